@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Set up, build and run every test.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+"$here/scripts/setup.sh"
+cd "${ZEL_BUILD_DIR:-$here/build}"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
