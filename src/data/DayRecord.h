@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <optional>
+
+// One line of the data file: year,month,day,hours,minutes,books,brochures,
+// magazines,return visits,YYYYMMDD.
+namespace DayRecord {
+
+constexpr int CountFields = 6;
+// The six counts in line order: hours, minutes, books, brochures, magazines, return visits.
+using CountTexts = std::array<QString, CountFields>;
+using Counts = std::array<qint16, CountFields>;
+
+// Inclusive upper limits in line order; every count starts at 0.
+constexpr std::array<qint16, CountFields> CountLimits = {23, 59, 29, 29, 29, 29};
+
+// Characters 1-4, 6-7 and 9-10 of a date text, in label ("yyyy/mm/dd") or comma form.
+QString dayKey(QStringView dateText);
+
+// The line stored for a day, built from the date label and the six count texts.
+QString build(QStringView dateLabel, const CountTexts &counts);
+
+// Stands for a day with no line; nine fields and a trailing comma, never stored.
+QString zeroRecord(QStringView dateLabel);
+
+// A day is stored only when its counts, as texts, are not all "0".
+bool isEmptyDay(const CountTexts &counts);
+
+struct Fields
+{
+    QString dateLabel; // "yyyy/mm/dd" as shown, month and day padded to two characters
+    CountTexts countTexts;
+    Counts counts;
+};
+
+enum class ReadError { None, MissingComma, NotInt16, OutOfRange };
+
+struct ReadResult
+{
+    ReadError error = ReadError::None;
+    int field = 0; // the 1-based field that failed
+    Fields fields;
+    bool ok() const { return error == ReadError::None; }
+};
+
+// Reads fields 1 to 9; the key is not read. Each field from the second on ends at
+// the next comma after its own first character, as the stored files expect.
+ReadResult read(QStringView line);
+
+} // namespace DayRecord

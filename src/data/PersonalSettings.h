@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct Module1;
+
+// The goals of one data file, kept beside it.
+namespace PersonalSettings {
+
+constexpr qint16 DefaultYearGoalHours = 840;
+constexpr qint16 DefaultMonthGoalHours = 70;
+
+// The data file's path with its last three characters replaced by "ini";
+// empty when there is no data file.
+QString pathFor(const QString &dataFilePath);
+
+std::optional<QByteArray> format(const QString &dataFilePath, qint16 yearGoal, qint16 monthGoal);
+
+// A key whose value is not a 16-bit whole number leaves its variable as it was.
+void parse(const QStringList &lines, qint16 &yearGoal, qint16 &monthGoal);
+
+// Twips of graph height per hour; a month goal of 0 or below keeps the current scale.
+qint16 graphScaleFor(qint16 monthGoal, qint16 currentScale);
+
+} // namespace PersonalSettings
+
+// Both answer false when the file could not be read or written.
+bool LoadPersonalSettings(Module1 &state);
+bool SavePersonalSettings(Module1 &state);

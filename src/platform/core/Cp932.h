@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// The code page every file of the notebook is written in.
+namespace Cp932 {
+
+// Bytes that are not CP932 become U+001A each, so a caller can still show the rest.
+QString decode(const QByteArray &bytes);
+
+// Empty when any character has no CP932 form: a half-converted text is never written.
+std::optional<QByteArray> encode(const QString &text);
+
+} // namespace Cp932

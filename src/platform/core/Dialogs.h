@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QObject;
+
+// Message boxes and file choosers, so that tests can answer them in order.
+class Dialogs
+{
+public:
+    enum class Buttons { Ok, OkCancel };
+    enum class Answer { Ok, Cancel };
+
+    struct FileRequest
+    {
+        QString title;
+        QString startFolder;
+        struct Filter
+        {
+            QString label;   // as the user reads it
+            QString pattern; // patterns separated by ';'
+            bool operator==(const Filter &) const = default;
+        };
+        QList<Filter> filters;
+        bool mustExist = false;
+        bool overwritePrompt = false;
+    };
+
+    virtual ~Dialogs() = default;
+
+    virtual Answer message(QObject *owner, const QString &text, const QString &title, Buttons buttons) = 0;
+    // The chosen full path, or empty text when the user cancelled.
+    virtual QString chooseOpenFile(QObject *owner, const FileRequest &request) = 0;
+    virtual QString chooseSaveFile(QObject *owner, const FileRequest &request) = 0;
+};

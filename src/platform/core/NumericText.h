@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// Number rules shared by the settings files, the day records and the drawings.
+namespace NumericText {
+
+// The longest leading part of the text that reads as a decimal number, after
+// leading blanks: sign, digits, fraction, exponent. Empty when there is none.
+std::optional<double> leadingNumber(QStringView text);
+
+// Rounded to the nearest whole number, halves to even; empty outside -32768..32767.
+std::optional<qint16> toInt16(double value);
+
+// leadingNumber then toInt16; empty when there is no number or it does not fit.
+std::optional<qint16> readInt16(QStringView text);
+
+// A number as printed: a blank (or the minus sign) before the digits, a blank after.
+QString numberForm(int value);
+
+} // namespace NumericText

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Whole-file reads and atomic whole-file writes of CP932 text with CR LF ends.
+namespace TextFile {
+
+bool exists(const QString &path);
+
+// The file's lines as raw bytes: split at LF, a CR before it dropped, a last line
+// without an end kept. Empty when the file cannot be read.
+std::optional<QList<QByteArray>> readLines(const QString &path);
+
+// The same lines decoded from CP932.
+std::optional<QStringList> readTextLines(const QString &path);
+
+// Written beside and renamed over, so a failure leaves the old file whole.
+bool writeBytes(const QString &path, const QByteArray &bytes);
+
+// Each line CP932 with CR LF. Nothing is written when a line has no CP932 form.
+bool writeLines(const QString &path, const QStringList &lines);
+
+} // namespace TextFile

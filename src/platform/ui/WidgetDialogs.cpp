@@ -1,0 +1,71 @@
+#include "platform/ui/WidgetDialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+namespace {
+
+QWidget *ownerWidget(QObject *owner)
+{
+    return qobject_cast<QWidget *>(owner);
+}
+
+QString choose(QObject *owner, const Dialogs::FileRequest &request, bool save)
+{
+    QFileDialog dialog(ownerWidget(owner), request.title, request.startFolder);
+    dialog.setNameFilters(WidgetDialogs::nameFilters(request));
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : QDir::toNativeSeparators(files.first());
+}
+
+} // namespace
+
+Dialogs::Answer WidgetDialogs::message(QObject *owner, const QString &text, const QString &title,
+                                       Buttons buttons)
+{
+    QMessageBox box(ownerWidget(owner));
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setIcon(buttons == Buttons::OkCancel ? QMessageBox::Question : QMessageBox::Information);
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton *cancel = nullptr;
+    if (buttons == Buttons::OkCancel)
+        cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(cancel ? static_cast<QAbstractButton *>(cancel) : ok);
+    box.exec();
+    return box.clickedButton() == ok || !cancel ? Answer::Ok : Answer::Cancel;
+}
+
+QString WidgetDialogs::chooseOpenFile(QObject *owner, const FileRequest &request)
+{
+    return choose(owner, request, false);
+}
+
+QString WidgetDialogs::chooseSaveFile(QObject *owner, const FileRequest &request)
+{
+    return choose(owner, request, true);
+}
+
+QStringList WidgetDialogs::nameFilters(const FileRequest &request)
+{
+    QStringList filters;
+    for (const auto &filter : request.filters) {
+        const QString patterns = filter.pattern.split(u';', Qt::SkipEmptyParts).join(u' ');
+        filters.append(filter.label + QStringLiteral(" (") + patterns + u')');
+    }
+    return filters;
+}

@@ -1,0 +1,228 @@
+#include "TestEnvironment.h"
+
+#include "data/AppSettings.h"
+#include "data/Module1.h"
+#include "data/PersonalSettings.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString SettingsName = u"zel設定.ini"_s;
+} // namespace
+
+class SettingsFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // ---- the application settings file
+
+    void missingAppSettingsAreCreatedWithDefaults()
+    {
+        TestEnvironment env;
+        Module1 state;
+        QVERIFY(LoadAppSettings(state, env.folder.path()));
+        QCOMPARE(state.DataFilePath, QString());
+        QCOMPARE(state.StartupPage, qint16(0));
+        QCOMPARE(env.read(SettingsName), goldenFile(u"app_settings_empty.ini"_s));
+    }
+
+    void appSettingsAreWrittenByteForByte()
+    {
+        TestEnvironment env;
+        Module1 state;
+        state.DataFilePath = u"C:\\奉仕\\2024年～記録.zel"_s;
+        state.StartupPage = 1;
+        QVERIFY(SaveAppSettings(state, env.folder.path()));
+        QCOMPARE(env.read(SettingsName), goldenFile(u"app_settings_record_page.ini"_s));
+
+        Module1 loaded;
+        QVERIFY(LoadAppSettings(loaded, env.folder.path()));
+        QCOMPARE(loaded.DataFilePath, state.DataFilePath);
+        QCOMPARE(loaded.StartupPage, qint16(1));
+    }
+
+    void appSettingsReader_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("page");
+        QTest::newRow("other order, other lines, LF, no final end")
+            << goldenFile(u"app_settings_reordered_lf.ini"_s) << u"D:\\x.zel"_s << 3;
+        QTest::newRow("page with letters") << QByteArray("s201=a\r\ni116=abc\r\n") << u"a"_s << 0;
+        QTest::newRow("page empty") << QByteArray("i116=\r\n") << QString() << 0;
+        QTest::newRow("page 7 stays 7") << QByteArray("i116= 7 \r\n") << QString() << 7;
+        QTest::newRow("page beyond 16 bits") << QByteArray("i116=70000\r\n") << QString() << 0;
+        QTest::newRow("later line wins") << QByteArray("i116=2\r\ni116=1\r\ns201=a\r\ns201=\r\n")
+                                         << QString() << 1;
+        QTest::newRow("key must start the line") << QByteArray(" i116=2\r\n[s201=x]\r\n")
+                                                 << QString() << 0;
+        QTest::newRow("path bytes not CP932") << QByteArray("s201=\xff\xfe.zel\r\n")
+                                              << u"\x1a\x1a.zel"_s << 0;
+    }
+    void appSettingsReader()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, path);
+        QFETCH(int, page);
+        TestEnvironment env;
+        env.write(SettingsName, bytes);
+        Module1 state;
+        QVERIFY(LoadAppSettings(state, env.folder.path()));
+        QCOMPARE(state.DataFilePath, path);
+        QCOMPARE(int(state.StartupPage), page);
+        QCOMPARE(env.read(SettingsName), bytes); // reading never rewrites
+    }
+
+    void unwritableAppSettingsAreNotClaimedSaved()
+    {
+        // A folder that is not there stands for one that cannot be written: the
+        // tests run as an administrator, whom mode bits do not stop.
+        TestEnvironment env;
+        const QString folder = env.path(u"gone"_s);
+        Module1 state;
+        state.DataFilePath = u"/data/x.zel"_s;
+        QVERIFY(!LoadAppSettings(state, folder));
+        QCOMPARE(state.DataFilePath, u"/data/x.zel"_s); // values in memory stay
+        QVERIFY(!SaveAppSettings(state, folder));
+    }
+
+    void pathWithoutCp932FormLeavesTheFileAlone()
+    {
+        TestEnvironment env;
+        Module1 state;
+        QVERIFY(SaveAppSettings(state, env.folder.path()));
+        state.DataFilePath = u"/data/☃.zel"_s;
+        QVERIFY(!SaveAppSettings(state, env.folder.path()));
+        QCOMPARE(env.read(SettingsName), goldenFile(u"app_settings_empty.ini"_s));
+    }
+
+    // ---- the personal settings file
+
+    void personalSettingsPathReplacesThreeCharacters_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("ini");
+        QTest::newRow("zel") << u"/d/2024.zel"_s << u"/d/2024.ini"_s;
+        QTest::newRow("csv shares with zel") << u"/d/a.csv"_s << u"/d/a.ini"_s;
+        QTest::newRow("no extension") << u"/d/data"_s << u"/d/dini"_s;
+        QTest::newRow("no data file") << QString() << QString();
+    }
+    void personalSettingsPathReplacesThreeCharacters()
+    {
+        QFETCH(QString, data);
+        QFETCH(QString, ini);
+        QCOMPARE(PersonalSettings::pathFor(data), ini);
+    }
+
+    void firstLoadCreatesTheDefaults()
+    {
+        TestEnvironment env;
+        Module1 state;
+        state.DataFilePath = env.path(u"2024.zel"_s);
+        QVERIFY(LoadPersonalSettings(state));
+        QCOMPARE(state.PersonalSettingsPath, env.path(u"2024.ini"_s));
+        QCOMPARE(state.YearGoalHours, qint16(840));
+        QCOMPARE(state.MonthGoalHours, qint16(70));
+        QCOMPARE(state.GraphScale, qint16(42));
+        QByteArray expected = goldenFile(u"personal_settings_default.ini"_s);
+        expected.replace("C:\\data\\2024.zel", env.path(u"2024.zel"_s).toLocal8Bit());
+        QCOMPARE(env.read(u"2024.ini"_s), expected);
+    }
+
+    void personalSettingsRoundTripNegativeAndTop()
+    {
+        TestEnvironment env;
+        Module1 state;
+        state.DataFilePath = u"C:\\data\\2024.zel"_s;
+        QCOMPARE(PersonalSettings::format(state.DataFilePath, -5, 32767).value(),
+                 goldenFile(u"personal_settings_negative.ini"_s));
+        qint16 year = 1, month = 1;
+        PersonalSettings::parse({u"i114=-5 "_s, u"i115= 32767 "_s}, year, month);
+        QCOMPARE(year, qint16(-5));
+        QCOMPARE(month, qint16(32767));
+    }
+
+    void personalSettingsReader_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        // Both start at 1000 and 90.
+        QTest::newRow("no blanks") << QStringList{u"i114=900"_s, u"i115=80"_s} << 900 << 80;
+        QTest::newRow("blank each side") << QStringList{u"i114= 900 "_s} << 900 << 90;
+        QTest::newRow("letters keep the value") << QStringList{u"i114=abc"_s, u"i115="_s} << 1000 << 90;
+        QTest::newRow("beyond 16 bits keeps the value") << QStringList{u"i114=40000"_s} << 1000 << 90;
+        QTest::newRow("later key wins") << QStringList{u"i115=10"_s, u"i115=20"_s} << 1000 << 20;
+        QTest::newRow("case matters, comments skipped")
+            << QStringList{u"I114=5"_s, u"[i115=5]"_s, QString(), u"x"_s} << 1000 << 90;
+    }
+    void personalSettingsReader()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, year);
+        QFETCH(int, month);
+        qint16 y = 1000, m = 90;
+        PersonalSettings::parse(lines, y, m);
+        QCOMPARE(int(y), year);
+        QCOMPARE(int(m), month);
+    }
+
+    void graphScale_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("scale");
+        const int rows[][2] = {{1, 120},  {10, 120}, {11, 100}, {20, 100}, {21, 70},
+                               {40, 70},  {41, 50},  {60, 50},  {61, 42},  {80, 42},
+                               {81, 35},  {100, 35}, {101, 28}, {120, 28}, {121, 25},
+                               {32767, 25}, {0, 7},  {-3, 7}};
+        for (const auto &row : rows)
+            QTest::addRow("%d", row[0]) << row[0] << row[1];
+    }
+    void graphScale()
+    {
+        QFETCH(int, month);
+        QFETCH(int, scale);
+        QCOMPARE(int(PersonalSettings::graphScaleFor(qint16(month), 7)), scale);
+    }
+
+    void saveAfterTheFileVanishedWritesTheDefaults()
+    {
+        TestEnvironment env;
+        Module1 state;
+        state.DataFilePath = env.path(u"x.zel"_s);
+        QVERIFY(LoadPersonalSettings(state));
+        QVERIFY(QFile::remove(env.path(u"x.ini"_s)));
+        state.YearGoalHours = 1000;
+        state.MonthGoalHours = 90;
+        QVERIFY(SavePersonalSettings(state));
+        QCOMPARE(state.YearGoalHours, qint16(840));
+        QCOMPARE(state.MonthGoalHours, qint16(70));
+        QVERIFY(env.read(u"x.ini"_s).contains("i114= 840 \r\n[\x88\xea\x83\x96\x8c\x8e"));
+
+        // With the file present the confirmed goals are stored.
+        state.YearGoalHours = 1000;
+        state.MonthGoalHours = 90;
+        QVERIFY(SavePersonalSettings(state));
+        QVERIFY(env.read(u"x.ini"_s).endsWith("i114= 1000 \r\n[\x88\xea\x83\x96\x8c\x8e\x82\xcc\x96\xda\x95W\x8e\x9e\x8a\xd4]\r\ni115= 90 \r\n"));
+        QCOMPARE(state.GraphScale, qint16(35));
+    }
+
+    void unwritablePersonalSettingsAreNotClaimedSaved()
+    {
+        TestEnvironment env;
+        Module1 state;
+        state.DataFilePath = env.path(u"gone/x.zel"_s);
+        QVERIFY(!LoadPersonalSettings(state));
+        // The goals are the defaults the file would have held, so the graph still has a scale.
+        QCOMPARE(state.MonthGoalHours, qint16(70));
+        QCOMPARE(state.GraphScale, qint16(42));
+        QVERIFY(!SavePersonalSettings(state));
+    }
+};
+
+QTEST_GUILESS_MAIN(SettingsFilesTest)
+#include "tst_settingsfiles.moc"

@@ -1,0 +1,139 @@
+#include "platform/core/AppFolder.h"
+#include "platform/core/Cp932.h"
+#include "platform/core/NumericText.h"
+#include "platform/core/TextFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TextRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void leadingNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<double>("value");
+        QTest::newRow("plain") << u"42"_s << true << 42.0;
+        QTest::newRow("blanks around") << u"  7 "_s << true << 7.0;
+        QTest::newRow("number form") << u" 840 "_s << true << 840.0;
+        QTest::newRow("negative") << u"-5 "_s << true << -5.0;
+        QTest::newRow("digits then letters") << u"12abc"_s << true << 12.0;
+        QTest::newRow("fraction") << u"2.5x"_s << true << 2.5;
+        QTest::newRow("exponent") << u"1e3"_s << true << 1000.0;
+        QTest::newRow("bare e is not an exponent") << u"3e"_s << true << 3.0;
+        QTest::newRow("letters") << u"abc"_s << false << 0.0;
+        QTest::newRow("nothing") << QString() << false << 0.0;
+        QTest::newRow("sign alone") << u"-"_s << false << 0.0;
+        QTest::newRow("full-width digits are not digits") << u"１２"_s << false << 0.0;
+    }
+    void leadingNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, found);
+        QFETCH(double, value);
+        const auto result = NumericText::leadingNumber(text);
+        QCOMPARE(result.has_value(), found);
+        if (found)
+            QCOMPARE(*result, value);
+    }
+
+    void toInt16_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("expected"); // -99999: does not fit
+        QTest::newRow("half to even, down") << 2.5 << 2;
+        QTest::newRow("half to even, up") << 3.5 << 4;
+        QTest::newRow("negative half") << -0.5 << 0;
+        QTest::newRow("top") << 32767.0 << 32767;
+        QTest::newRow("bottom") << -32768.0 << -32768;
+        QTest::newRow("over") << 32767.5 << -99999;
+        QTest::newRow("under") << -32769.0 << -99999;
+    }
+    void toInt16()
+    {
+        QFETCH(double, value);
+        QFETCH(int, expected);
+        const auto result = NumericText::toInt16(value);
+        if (expected == -99999)
+            QVERIFY(!result);
+        else
+            QCOMPARE(int(result.value_or(-1)), expected);
+    }
+
+    void numberForm()
+    {
+        QCOMPARE(NumericText::numberForm(0), u" 0 "_s);
+        QCOMPARE(NumericText::numberForm(840), u" 840 "_s);
+        QCOMPARE(NumericText::numberForm(-5), u"-5 "_s);
+        QCOMPARE(NumericText::numberForm(-32768), u"-32768 "_s);
+    }
+
+    void cp932MapsLikeWindows()
+    {
+        // The dash and the wave dash are the two places where code page tables differ.
+        QCOMPARE(Cp932::encode(u"―～"_s).value(), QByteArray("\x81\x5c\x81\x60"));
+        QCOMPARE(Cp932::decode("\x81\x5c\x81\x60"), u"―～"_s);
+        QVERIFY(!Cp932::encode(u"café ☃"_s)); // no form: nothing half-converted
+    }
+
+    void readLinesAcceptsEveryEnding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<QByteArray>>("lines");
+        using L = QList<QByteArray>;
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << L{"a", "b"};
+        QTest::newRow("LF only") << QByteArray("a\nb\n") << L{"a", "b"};
+        QTest::newRow("no final end") << QByteArray("a\r\nb") << L{"a", "b"};
+        QTest::newRow("one empty line") << QByteArray("\r\n") << L{""};
+        QTest::newRow("empty file") << QByteArray() << L{};
+        QTest::newRow("not CP932 kept raw") << QByteArray("\xff\x80,1\r\n") << L{"\xff\x80,1"};
+    }
+    void readLinesAcceptsEveryEnding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<QByteArray>, lines);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.txt"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QCOMPARE(TextFile::readLines(path).value(), lines);
+    }
+
+    void writeIsAllOrNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.txt"_s);
+        QVERIFY(TextFile::writeLines(path, {u"一"_s, u"two"_s}));
+        QCOMPARE(TextFile::readLines(path).value(), (QList<QByteArray>{"\x88\xea", "two"}));
+
+        // A line that CP932 cannot hold leaves the old file as it was.
+        QVERIFY(!TextFile::writeLines(path, {u"ok"_s, u"☃"_s}));
+        QCOMPARE(TextFile::readLines(path).value(), (QList<QByteArray>{"\x88\xea", "two"}));
+
+        // A read-only file is not renamed over.
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+        QVERIFY(!TextFile::writeBytes(path, "x"));
+        QCOMPARE(TextFile::readLines(path).value().size(), 2);
+
+        QVERIFY(!TextFile::writeBytes(dir.filePath(u"no/such/folder/f.txt"_s), "x"));
+        QVERIFY(!TextFile::readLines(dir.filePath(u"missing.txt"_s)));
+    }
+
+    void joinPutsOneSeparator()
+    {
+        QCOMPARE(AppFolder::join(u"/opt/zel"_s, u"a.ini"_s), u"/opt/zel/a.ini"_s);
+        QCOMPARE(AppFolder::join(u"/"_s, u"a.ini"_s), u"/a.ini"_s);
+        QCOMPARE(AppFolder::join(u"C:\\"_s, u"a.ini"_s), u"C:\\a.ini"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TextRulesTest)
+#include "tst_textrules.moc"
