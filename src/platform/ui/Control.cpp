@@ -1,0 +1,147 @@
+#include "platform/ui/Control.h"
+
+#include "platform/ui/BgrColor.h"
+#include "platform/ui/Twips.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+Control::Control(QWidget *widget)
+    : m_widget(widget)
+{
+}
+
+void Control::setTwipsGeometry(double left, double top, double width, double height)
+{
+    m_twips = QRectF(left, top, width, height);
+    m_placedPixels = Twips::toPixels(m_twips);
+    m_placed = true;
+    m_widget->setGeometry(m_placedPixels);
+}
+
+void Control::setTwipsLeft(double left)
+{
+    const QRectF r = twipsGeometry();
+    setTwipsGeometry(left, r.top(), r.width(), r.height());
+}
+
+void Control::setTwipsTop(double top)
+{
+    const QRectF r = twipsGeometry();
+    setTwipsGeometry(r.left(), top, r.width(), r.height());
+}
+
+void Control::setTwipsWidth(double width)
+{
+    const QRectF r = twipsGeometry();
+    setTwipsGeometry(r.left(), r.top(), width, r.height());
+}
+
+void Control::setTwipsHeight(double height)
+{
+    const QRectF r = twipsGeometry();
+    setTwipsGeometry(r.left(), r.top(), r.width(), height);
+}
+
+QRectF Control::twipsGeometry() const
+{
+    // Twips that fall between pixels must read back as set, not as rounded.
+    if (m_placed && m_widget->geometry() == m_placedPixels)
+        return m_twips;
+    return Twips::fromPixels(m_widget->geometry());
+}
+
+void Control::setFontName(const QString &family)
+{
+    QFont font = controlFont();
+    font.setFamily(family);
+    setControlFont(font);
+}
+
+QString Control::fontName() const
+{
+    return controlFont().family();
+}
+
+void Control::setFontSize(double points)
+{
+    QFont font = controlFont();
+    font.setPointSizeF(points);
+    setControlFont(font);
+}
+
+double Control::fontSize() const
+{
+    return controlFont().pointSizeF();
+}
+
+void Control::setFontBold(bool bold)
+{
+    QFont font = controlFont();
+    font.setBold(bold);
+    setControlFont(font);
+}
+
+bool Control::fontBold() const
+{
+    return controlFont().bold();
+}
+
+void Control::setFontUnderline(bool underline)
+{
+    QFont font = controlFont();
+    font.setUnderline(underline);
+    setControlFont(font);
+}
+
+bool Control::fontUnderline() const
+{
+    return controlFont().underline();
+}
+
+QFont Control::controlFont() const
+{
+    return m_widget->font();
+}
+
+void Control::setControlFont(const QFont &font)
+{
+    m_widget->setFont(font);
+}
+
+void Control::setForeColor(quint32 bgr)
+{
+    m_foreColor = bgr;
+    applyForeColor(BgrColor::toQColor(bgr));
+}
+
+void Control::applyForeColor(const QColor &color)
+{
+    QPalette palette = m_widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    m_widget->setPalette(palette);
+}
+
+void Control::setBackColor(quint32 bgr)
+{
+    m_backColor = bgr;
+    const QColor color = BgrColor::toQColor(bgr);
+    QPalette palette = m_widget->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Base, color);
+    palette.setColor(QPalette::Button, color);
+    m_widget->setPalette(palette);
+    m_widget->setAutoFillBackground(true);
+}
+
+QPointF Control::twipsAt(const QPointF &pixels) const
+{
+    return pixels * Twips::perPixel();
+}
+
+QPointF Control::twipsAt(const QMouseEvent *event) const
+{
+    return twipsAt(event->position());
+}

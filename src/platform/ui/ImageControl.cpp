@@ -1,0 +1,70 @@
+#include "platform/ui/ImageControl.h"
+
+#include "platform/ui/InputCodes.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ImageControl::ImageControl(QWidget *parent)
+    : QWidget(parent)
+    , Control(this)
+{
+    setMouseTracking(true);
+}
+
+void ImageControl::setPicture(const QString &path)
+{
+    m_path = path;
+    m_picture = path.isEmpty() ? QPixmap() : QPixmap(path);
+    if (!m_stretch)
+        fitToPicture();
+    update();
+}
+
+void ImageControl::setStretch(bool stretch)
+{
+    m_stretch = stretch;
+    update();
+}
+
+void ImageControl::fitToPicture()
+{
+    if (!m_picture.isNull())
+        resize(m_picture.deviceIndependentSize().toSize());
+}
+
+void ImageControl::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    if (m_stretch) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), m_picture);
+    } else {
+        painter.drawPixmap(0, 0, m_picture);
+    }
+}
+
+void ImageControl::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF at = twipsAt(event);
+    emit mouseDown(InputCodes::button(event->button()), InputCodes::shift(event->modifiers()),
+                   at.x(), at.y());
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPointF at = twipsAt(event);
+    emit mouseUp(InputCodes::button(event->button()), InputCodes::shift(event->modifiers()),
+                 at.x(), at.y());
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit click();
+}
+
+void ImageControl::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF at = twipsAt(event);
+    emit mouseMove(InputCodes::buttons(event->buttons()), InputCodes::shift(event->modifiers()),
+                   at.x(), at.y());
+}

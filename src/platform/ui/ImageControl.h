@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+// A picture from a resource. Stretched, it fills the control; otherwise the
+// control takes the picture's own size when the picture is set.
+class ImageControl : public QWidget, public Control
+{
+    Q_OBJECT
+
+public:
+    explicit ImageControl(QWidget *parent = nullptr);
+
+    // A resource path such as ":/app_icon.png"; an empty path removes the picture.
+    void setPicture(const QString &path);
+    QString picturePath() const { return m_path; }
+    QPixmap picture() const { return m_picture; }
+    void setStretch(bool stretch);
+    bool stretch() const { return m_stretch; }
+
+signals:
+    void click();
+    void mouseDown(int button, int shift, double x, double y);
+    void mouseUp(int button, int shift, double x, double y);
+    void mouseMove(int button, int shift, double x, double y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void fitToPicture();
+
+    QString m_path;
+    QPixmap m_picture;
+    bool m_stretch = false;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+
+#include <QLabel>
+
+// A caption that reports the mouse in twips and a change of its caption.
+// Set the caption with setCaption: QLabel::setText bypasses the change signal.
+class Label : public QLabel, public Control
+{
+    Q_OBJECT
+
+public:
+    explicit Label(QWidget *parent = nullptr);
+
+    // Emits change only when the text differs from the caption shown.
+    void setCaption(const QString &caption);
+    QString caption() const { return text(); }
+
+    // A back colour makes the label opaque; transparent again shows what lies behind.
+    void setBackColor(quint32 bgr) override;
+    void setTransparent(bool transparent);
+    bool isTransparent() const { return !autoFillBackground(); }
+
+    void setBorder(bool single);
+    bool hasBorder() const { return frameShape() != QFrame::NoFrame; }
+
+signals:
+    void click();
+    void change();
+    void mouseDown(int button, int shift, double x, double y);
+    void mouseUp(int button, int shift, double x, double y);
+    void mouseMove(int button, int shift, double x, double y);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+};

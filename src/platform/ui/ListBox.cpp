@@ -1,0 +1,59 @@
+#include "platform/ui/ListBox.h"
+
+#include "platform/ui/InputCodes.h"
+
+#include <QMouseEvent>
+
+ListBox::ListBox(QWidget *parent)
+    : QListWidget(parent)
+    , Control(this)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this] { emit click(); });
+}
+
+void ListBox::addItem(const QString &text, int index)
+{
+    if (index < 0 || index > count())
+        index = count();
+    insertItem(index, text);
+}
+
+void ListBox::removeItem(int index)
+{
+    delete takeItem(index);
+}
+
+QString ListBox::list(int index) const
+{
+    const QListWidgetItem *entry = item(index);
+    return entry ? entry->text() : QString();
+}
+
+void ListBox::setListIndex(int index)
+{
+    if (index < 0 || index >= count()) {
+        // A current row of −1 alone would leave the old entry painted as selected.
+        setCurrentRow(-1);
+        clearSelection();
+        return;
+    }
+    setCurrentRow(index);
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    // Before the press selects, as the handlers expect the down before the click.
+    const QPointF at = twipsAt(event->position());
+    emit mouseDown(InputCodes::button(event->button()), InputCodes::shift(event->modifiers()),
+                   at.x(), at.y());
+    QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    const QPointF at = twipsAt(event->position());
+    emit mouseUp(InputCodes::button(event->button()), InputCodes::shift(event->modifiers()),
+                 at.x(), at.y());
+}

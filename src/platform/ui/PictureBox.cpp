@@ -1,0 +1,245 @@
+#include "platform/ui/PictureBox.h"
+
+#include "platform/ui/BgrColor.h"
+#include "platform/ui/InputCodes.h"
+#include "platform/ui/Twips.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtMath>
+
+namespace {
+
+constexpr double twipsPerInch = 1440.0;
+constexpr double metresPerInch = 0.0254;
+
+} // namespace
+
+PictureBox::PictureBox(QWidget *parent)
+    : QWidget(parent)
+    , Control(this)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Control::setForeColor(BgrColor::Black);
+    Control::setBackColor(BgrColor::ButtonFace);
+}
+
+void PictureBox::setBackColor(quint32 bgr)
+{
+    Control::setBackColor(bgr);
+    clear();
+}
+
+void PictureBox::setBorder(bool single)
+{
+    m_border = single;
+    update();
+}
+
+QImage PictureBox::image() const
+{
+    syncImageSize();
+    return m_image;
+}
+
+QRect PictureBox::drawingRect() const
+{
+    const int b = borderWidth();
+    return rect().adjusted(b, b, -b, -b);
+}
+
+void PictureBox::syncImageSize() const
+{
+    // Never empty, so that text can be measured on a panel not yet laid out.
+    const QSize size = drawingRect().size().expandedTo(QSize(1, 1));
+    if (m_image.size() == size)
+        return;
+    QImage grown(size, QImage::Format_RGB32);
+    // Fonts are given in points: the image must count as many dots per inch as the
+    // screen, or text would be measured at one size and drawn at another.
+    const int dotsPerMetre = qRound(twipsPerInch / Twips::perPixel() / metresPerInch);
+    grown.setDotsPerMeterX(dotsPerMetre);
+    grown.setDotsPerMeterY(dotsPerMetre);
+    grown.fill(BgrColor::toQColor(backColor()));
+    if (!m_image.isNull()) {
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, m_image);
+    }
+    m_image = grown;
+}
+
+QPoint PictureBox::toImage(double x, double y) const
+{
+    return QPoint(Twips::toPixels(x), Twips::toPixels(y));
+}
+
+QRect PictureBox::boxRect(double x1, double y1, double x2, double y2) const
+{
+    // Both corners belong to the box, whichever way round they are given.
+    const QPoint a = toImage(x1, y1);
+    const QPoint b = toImage(x2, y2);
+    return QRect(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())),
+                 QPoint(qMax(a.x(), b.x()), qMax(a.y(), b.y())));
+}
+
+void PictureBox::prepare(QPainter &painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setCompositionMode(m_drawMode == DrawMode::NotXor
+                                   ? QPainter::RasterOp_NotSourceXorDestination
+                                   : QPainter::CompositionMode_SourceOver);
+}
+
+QFont PictureBox::controlFont() const
+{
+    return m_ownFont ? m_drawingFont : font();
+}
+
+void PictureBox::setControlFont(const QFont &font)
+{
+    m_drawingFont = font;
+    m_ownFont = true;
+}
+
+double PictureBox::textWidth(const QString &text) const
+{
+    syncImageSize();
+    return QFontMetricsF(controlFont(), &m_image).horizontalAdvance(text) * Twips::perPixel();
+}
+
+double PictureBox::textHeight(const QString &text) const
+{
+    syncImageSize();
+    const int lines = qMax<int>(1, text.count(QLatin1Char('\n')) + 1);
+    return QFontMetricsF(controlFont(), &m_image).height() * lines * Twips::perPixel();
+}
+
+void PictureBox::clear()
+{
+    syncImageSize();
+    m_image.fill(BgrColor::toQColor(backColor()));
+    m_currentX = 0.0;
+    m_currentY = 0.0;
+    update();
+}
+
+void PictureBox::setForeColor(quint32 bgr)
+{
+    Control::setForeColor(bgr);
+}
+
+void PictureBox::print(const QString &text)
+{
+    syncImageSize();
+    {
+        QPainter painter(&m_image);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setFont(controlFont());
+        painter.setPen(BgrColor::toQColor(foreColor()));
+        const QFontMetricsF metrics(controlFont(), &m_image);
+        const double perPixel = Twips::perPixel();
+        painter.drawText(QPointF(m_currentX / perPixel, m_currentY / perPixel + metrics.ascent()),
+                         text);
+    }
+    m_currentY += textHeight(text);
+    m_currentX = 0.0;
+    update();
+}
+
+void PictureBox::drawLine(double x1, double y1, double x2, double y2, quint32 bgr)
+{
+    syncImageSize();
+    {
+        QPainter painter(&m_image);
+        prepare(painter);
+        QPen pen(BgrColor::toQColor(bgr), m_drawWidth);
+        pen.setCapStyle(m_drawWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
+        painter.setPen(pen);
+        painter.drawLine(toImage(x1, y1), toImage(x2, y2));
+    }
+    m_currentX = x2;
+    m_currentY = y2;
+    update();
+}
+
+void PictureBox::drawBox(double x1, double y1, double x2, double y2, quint32 bgr)
+{
+    syncImageSize();
+    const QRect box = boxRect(x1, y1, x2, y2);
+    const int w = qMin(m_drawWidth, qMin(box.width(), box.height()));
+    {
+        // Four strips that never overlap, so not-xor touches each pixel once.
+        QPainter painter(&m_image);
+        prepare(painter);
+        const QColor color = BgrColor::toQColor(bgr);
+        painter.fillRect(QRect(box.left(), box.top(), box.width(), w), color);
+        if (box.height() > w)
+            painter.fillRect(QRect(box.left(), box.bottom() - w + 1, box.width(), w), color);
+        const int side = box.height() - 2 * w;
+        if (side > 0) {
+            painter.fillRect(QRect(box.left(), box.top() + w, w, side), color);
+            if (box.width() > w)
+                painter.fillRect(QRect(box.right() - w + 1, box.top() + w, w, side), color);
+        }
+    }
+    m_currentX = x2;
+    m_currentY = y2;
+    update();
+}
+
+void PictureBox::fillBox(double x1, double y1, double x2, double y2, quint32 bgr)
+{
+    syncImageSize();
+    {
+        // fillRect uses no pen: a pen would cover the edge pixels a second time.
+        QPainter painter(&m_image);
+        prepare(painter);
+        painter.fillRect(boxRect(x1, y1, x2, y2), BgrColor::toQColor(bgr));
+    }
+    m_currentX = x2;
+    m_currentY = y2;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    syncImageSize();
+    QPainter painter(this);
+    const QRect area = drawingRect();
+    painter.drawImage(area.topLeft(), m_image, QRect(QPoint(0, 0), area.size()));
+    if (m_border) {
+        painter.setPen(palette().color(QPalette::Shadow));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+QPointF PictureBox::drawingTwips(const QMouseEvent *event) const
+{
+    return twipsAt(event->position() - QPointF(drawingRect().topLeft()));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF at = drawingTwips(event);
+    emit mouseDown(InputCodes::button(event->button()), InputCodes::shift(event->modifiers()),
+                   at.x(), at.y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPointF at = drawingTwips(event);
+    emit mouseUp(InputCodes::button(event->button()), InputCodes::shift(event->modifiers()),
+                 at.x(), at.y());
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit click();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF at = drawingTwips(event);
+    emit mouseMove(InputCodes::buttons(event->buttons()), InputCodes::shift(event->modifiers()),
+                   at.x(), at.y());
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/core/Surface.h"
+#include "platform/ui/Control.h"
+
+#include <QImage>
+#include <QWidget>
+
+// A picture panel whose drawing lives in an image of its own, so it can be drawn
+// while hidden and survives hiding, showing and repainting. The drawing area is
+// the panel inside its border; coordinates are twips from its top left.
+class PictureBox : public QWidget, public Control, public Surface
+{
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    // Clears the drawing to the new colour.
+    void setBackColor(quint32 bgr) override;
+    void setBorder(bool single);
+    bool hasBorder() const { return m_border; }
+
+    // The drawing as it stands, for tests to compare pixels.
+    QImage image() const;
+
+    // Surface
+    double outerWidth() const override { return twipsWidth(); }
+    double outerHeight() const override { return twipsHeight(); }
+    double textWidth(const QString &text) const override;
+    double textHeight(const QString &text) const override;
+    void clear() override;
+    void setForeColor(quint32 bgr) override;
+    quint32 foreColor() const override { return Control::foreColor(); }
+    void setFontBold(bool bold) override { Control::setFontBold(bold); }
+    bool fontBold() const override { return Control::fontBold(); }
+    void setFontSize(double points) override { Control::setFontSize(points); }
+    double fontSize() const override { return Control::fontSize(); }
+    void setDrawMode(DrawMode mode) override { m_drawMode = mode; }
+    DrawMode drawMode() const override { return m_drawMode; }
+    void setDrawWidth(int pixels) override { m_drawWidth = qMax(1, pixels); }
+    int drawWidth() const override { return m_drawWidth; }
+    void setCurrentX(double x) override { m_currentX = x; }
+    void setCurrentY(double y) override { m_currentY = y; }
+    double currentX() const override { return m_currentX; }
+    double currentY() const override { return m_currentY; }
+    void print(const QString &text) override;
+    void drawLine(double x1, double y1, double x2, double y2, quint32 bgr) override;
+    void drawBox(double x1, double y1, double x2, double y2, quint32 bgr) override;
+    void fillBox(double x1, double y1, double x2, double y2, quint32 bgr) override;
+
+signals:
+    void click();
+    void mouseDown(int button, int shift, double x, double y);
+    void mouseUp(int button, int shift, double x, double y);
+    void mouseMove(int button, int shift, double x, double y);
+
+protected:
+    // Bold and size are drawing state: kept off the widget's font, so that they do
+    // not reach the labels placed on the panel.
+    QFont controlFont() const override;
+    void setControlFont(const QFont &font) override;
+    // The text colour is drawing state too.
+    void applyForeColor(const QColor &) override {}
+
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    int borderWidth() const { return m_border ? 1 : 0; }
+    QRect drawingRect() const;
+    // The image follows the panel's size lazily: a hidden widget gets no resize event.
+    void syncImageSize() const;
+    QPoint toImage(double x, double y) const;
+    QRect boxRect(double x1, double y1, double x2, double y2) const;
+    void prepare(QPainter &painter) const;
+    QPointF drawingTwips(const QMouseEvent *event) const;
+
+    mutable QImage m_image;
+    QFont m_drawingFont;
+    bool m_ownFont = false; // until set, the panel draws in the font it inherits
+    bool m_border = true;
+    DrawMode m_drawMode = DrawMode::Copy;
+    int m_drawWidth = 1;
+    double m_currentX = 0.0;
+    double m_currentY = 0.0;
+};

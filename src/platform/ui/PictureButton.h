@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+
+#include <QPushButton>
+
+// A push button showing a 20 × 20 picture or a caption. Its click is QPushButton's
+// clicked().
+class PictureButton : public QPushButton, public Control
+{
+    Q_OBJECT
+
+public:
+    explicit PictureButton(QWidget *parent = nullptr);
+
+    // A resource path; an empty path shows the caption alone.
+    void setPicture(const QString &path);
+    QString picturePath() const { return m_path; }
+    // Not a tab stop: Tab passes it by, a click still focuses it.
+    void setTabStop(bool tabStop);
+    bool isTabStop() const { return focusPolicy() == Qt::StrongFocus; }
+
+private:
+    QString m_path;
+};

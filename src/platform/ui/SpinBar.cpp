@@ -1,0 +1,157 @@
+#include "platform/ui/SpinBar.h"
+
+#include "platform/ui/InputCodes.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+
+SpinBar::SpinBar(QWidget *parent)
+    : QWidget(parent)
+    , Control(this)
+    , m_bar(new QScrollBar(Qt::Vertical, this))
+{
+    m_bar->setFocusPolicy(Qt::StrongFocus);
+    m_bar->setMinimumSize(0, 0);
+    m_bar->setPageStep(1); // one step for Page Up and Page Down unless told otherwise
+    m_bar->installEventFilter(this);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_bar);
+    applyRange(0);
+    connect(m_bar, &QScrollBar::valueChanged, this, [this] { emit change(); });
+}
+
+void SpinBar::setRange(int min, int max)
+{
+    const int before = value();
+    m_min = min;
+    m_max = max;
+    applyRange(before);
+}
+
+void SpinBar::setMin(int min)
+{
+    setRange(min, m_max);
+}
+
+void SpinBar::setMax(int max)
+{
+    setRange(m_min, max);
+}
+
+void SpinBar::applyRange(int before)
+{
+    {
+        const QSignalBlocker blocker(m_bar);
+        m_bar->setRange(sign() * m_min, sign() * m_max);
+        m_bar->setValue(sign() * qBound(qMin(m_min, m_max), before, qMax(m_min, m_max)));
+    }
+    // A range that moved the value changed it, as any other move does.
+    if (value() != before)
+        emit change();
+}
+
+void SpinBar::setValue(int value)
+{
+    m_bar->setValue(sign() * qBound(qMin(m_min, m_max), value, qMax(m_min, m_max)));
+}
+
+int SpinBar::value() const
+{
+    return sign() * m_bar->value();
+}
+
+void SpinBar::setSmallChange(int step)
+{
+    m_bar->setSingleStep(step);
+}
+
+int SpinBar::smallChange() const
+{
+    return m_bar->singleStep();
+}
+
+void SpinBar::setLargeChange(int step)
+{
+    m_bar->setPageStep(step);
+}
+
+int SpinBar::largeChange() const
+{
+    return m_bar->pageStep();
+}
+
+bool SpinBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_bar) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            // Before the bar's own key handling, which turns Left and Right the other way.
+            if (handleNavigation(static_cast<QKeyEvent *>(event)))
+                return true;
+            break; // the bar ignores characters and passes them up to keyPressEvent
+        case QEvent::FocusIn:
+            emit gotFocus();
+            break;
+        case QEvent::FocusOut:
+            emit lostFocus();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SpinBar::keyPressEvent(QKeyEvent *event)
+{
+    if (handleNavigation(event))
+        return;
+    int keyAscii = InputCodes::keyAscii(event);
+    if (keyAscii != 0) {
+        emit keyPress(keyAscii);
+        if (keyAscii == 0) {
+            event->accept();
+            return;
+        }
+    }
+    // Not swallowed: on to the window.
+    event->ignore();
+}
+
+bool SpinBar::handleNavigation(QKeyEvent *event)
+{
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        action = QAbstractSlider::SliderSingleStepSub;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        action = QAbstractSlider::SliderSingleStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = QAbstractSlider::SliderPageStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = QAbstractSlider::SliderPageStepAdd;
+        break;
+    case Qt::Key_Home:
+        action = QAbstractSlider::SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = QAbstractSlider::SliderToMaximum;
+        break;
+    default:
+        return false;
+    }
+    m_bar->triggerAction(action);
+    event->accept();
+    return true;
+}
+
+void SpinBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_bar->setGeometry(rect());
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+
+#include <QWidget>
+
+class QScrollBar;
+
+// A vertical scroll bar used as a spinner. Min is the value at the top end and
+// Max the value at the bottom end, so the top may be the larger one (29 … 0 for a
+// counter). With the focus: Up and Left step towards the top, Down and Right
+// towards the bottom, Page Up and Page Down by the large step, Home to the top
+// end, End to the bottom end; values stop at the ends.
+class SpinBar : public QWidget, public Control
+{
+    Q_OBJECT
+
+public:
+    explicit SpinBar(QWidget *parent = nullptr);
+
+    void setRange(int min, int max);
+    void setMin(int min);
+    void setMax(int max);
+    int minValue() const { return m_min; }
+    int maxValue() const { return m_max; }
+
+    // Clamped to the range; a value equal to the current one emits no change.
+    void setValue(int value);
+    int value() const;
+
+    void setSmallChange(int step);
+    int smallChange() const;
+    void setLargeChange(int step);
+    int largeChange() const;
+
+signals:
+    void change();
+    void gotFocus();
+    void lostFocus();
+    // A typed character (13 for Enter). Connect directly; setting keyAscii to 0
+    // swallows the key.
+    void keyPress(int &keyAscii);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Qt's bar runs from its minimum at the top; a top end larger than the bottom
+    // end is negated into that order.
+    int sign() const { return m_min <= m_max ? 1 : -1; }
+    // Keeps the value, clamped into the new range.
+    void applyRange(int before);
+    bool handleNavigation(QKeyEvent *event);
+
+    QScrollBar *m_bar;
+    int m_min = 0;
+    int m_max = 32767;
+};

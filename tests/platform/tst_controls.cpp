@@ -1,0 +1,603 @@
+#include "platform/ui/BgrColor.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Shape.h"
+#include "platform/ui/SpinBar.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QScrollBar>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A shown, active window holding one spinner with the focus, so keys take the
+// real road: focus window, focus widget, the bar inside the spinner.
+struct SpinWindow
+{
+    QWidget window;
+    SpinBar *spin;
+
+    SpinWindow(int min, int max, double width = 30, double height = 30)
+        : spin(new SpinBar(&window))
+    {
+        window.resize(300, 200);
+        spin->setTwipsGeometry(600, 600, width, height);
+        spin->setRange(min, max);
+        window.show();
+        window.activateWindow();
+    }
+
+    bool focus()
+    {
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        spin->setFocus();
+        return spin->hasFocus();
+    }
+};
+
+// Counts the key presses that reach a widget, propagated ones included.
+class KeyCounter : public QObject
+{
+public:
+    int returns = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return)
+            ++returns;
+        return false;
+    }
+};
+
+} // namespace
+
+class ControlsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void twipsToPixels_data()
+    {
+        QTest::addColumn<double>("twips");
+        QTest::addColumn<double>("perPixel");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("one pixel at 96 dpi") << 15.0 << 15.0 << 1;
+        QTest::newRow("calendar panel width") << 2115.0 << 15.0 << 141;
+        QTest::newRow("between pixels rounds down") << 6500.0 << 15.0 << 433;
+        QTest::newRow("under half a pixel") << 7.0 << 15.0 << 0;
+        QTest::newRow("over half a pixel") << 8.0 << 15.0 << 1;
+        QTest::newRow("120 dpi") << 6855.0 << 12.0 << 571;
+    }
+    void twipsToPixels()
+    {
+        QFETCH(double, twips);
+        QFETCH(double, perPixel);
+        QFETCH(int, pixels);
+        QCOMPARE(Twips::toPixels(twips, perPixel), pixels);
+    }
+
+    void screenGivesFifteenTwipsToThePixel()
+    {
+        // The offscreen screen reports 96 DPI, as the tests of every window assume.
+        QCOMPARE(Twips::perPixel(), 15.0);
+        QCOMPARE(Twips::fromPixels(141), 2115.0);
+    }
+
+    void geometryReadsBackInTwips()
+    {
+        QWidget window;
+        Label label(&window);
+        label.setTwipsGeometry(165, 360, 6500, 255);
+        QCOMPARE(label.geometry(), QRect(11, 24, 433, 17));
+        // 6500 twips lie between pixels; they read back as set, not as 6495.
+        QCOMPARE(label.twipsGeometry(), QRectF(165, 360, 6500, 255));
+
+        label.setTwipsWidth(330);
+        QCOMPARE(label.width(), 22);
+        QCOMPARE(label.twipsGeometry(), QRectF(165, 360, 330, 255));
+
+        // Moved by pixels, the twips follow the pixels.
+        label.move(10, 20);
+        QCOMPARE(label.twipsLeft(), 150.0);
+        QCOMPARE(label.twipsTop(), 300.0);
+    }
+
+    void bgrColor_data()
+    {
+        QTest::addColumn<quint32>("bgr");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("blue") << quint32(0x00FF0000) << QColor(0, 0, 255);
+        QTest::newRow("red") << quint32(0x000000FF) << QColor(255, 0, 0);
+        QTest::newRow("orange") << quint32(0x000080FF) << QColor(255, 128, 0);
+        QTest::newRow("pale yellow") << quint32(0x00C0FFFF) << QColor(255, 255, 192);
+        QTest::newRow("navy") << quint32(0x00800000) << QColor(0, 0, 128);
+    }
+    void bgrColor()
+    {
+        QFETCH(quint32, bgr);
+        QFETCH(QColor, color);
+        QCOMPARE(BgrColor::toQColor(bgr), color);
+        QCOMPARE(BgrColor::fromQColor(color), bgr);
+    }
+
+    void systemColorFollowsPalette()
+    {
+        QCOMPARE(BgrColor::toQColor(BgrColor::WindowText),
+                 QGuiApplication::palette().color(QPalette::Text));
+    }
+
+    void spinBarKeys_data()
+    {
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("largeChange");
+        QTest::addColumn<double>("widthTwips");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expected");
+
+        struct Row { const char *name; int start; Qt::Key key; int expected; };
+        // A counter: top end 29, bottom end 0.
+        const Row counter[] = {
+            {"counter Up", 5, Qt::Key_Up, 6},
+            {"counter Left", 5, Qt::Key_Left, 6},
+            {"counter Down", 5, Qt::Key_Down, 4},
+            {"counter Right", 5, Qt::Key_Right, 4},
+            {"counter PageUp", 5, Qt::Key_PageUp, 6},
+            {"counter PageDown", 5, Qt::Key_PageDown, 4},
+            {"counter Home", 5, Qt::Key_Home, 29},
+            {"counter End", 5, Qt::Key_End, 0},
+            {"counter Up stops at top", 29, Qt::Key_Up, 29},
+            {"counter Left stops at top", 29, Qt::Key_Left, 29},
+            {"counter PageUp stops at top", 29, Qt::Key_PageUp, 29},
+            {"counter Home at top", 29, Qt::Key_Home, 29},
+            {"counter Down stops at bottom", 0, Qt::Key_Down, 0},
+            {"counter Right stops at bottom", 0, Qt::Key_Right, 0},
+            {"counter End at bottom", 0, Qt::Key_End, 0},
+        };
+        for (const Row &r : counter)
+            QTest::newRow(r.name) << 29 << 0 << 1 << 30.0 << r.start << int(r.key) << r.expected;
+
+        // The date spin: top end -1000, bottom end 1000, resting at 0.
+        const Row date[] = {
+            {"date Up", 0, Qt::Key_Up, -1},
+            {"date Left", 0, Qt::Key_Left, -1},
+            {"date Down", 0, Qt::Key_Down, 1},
+            {"date Right", 0, Qt::Key_Right, 1},
+            {"date PageUp", 0, Qt::Key_PageUp, -1},
+            {"date PageDown", 0, Qt::Key_PageDown, 1},
+            {"date Home", 0, Qt::Key_Home, -1000},
+            {"date End", 0, Qt::Key_End, 1000},
+            {"date Up stops at top", -1000, Qt::Key_Up, -1000},
+            {"date Down stops at bottom", 1000, Qt::Key_Down, 1000},
+        };
+        for (const Row &r : date)
+            QTest::newRow(r.name) << -1000 << 1000 << 1 << 30.0 << r.start << int(r.key) << r.expected;
+
+        QTest::newRow("large step PageUp") << 29 << 0 << 5 << 30.0 << 10 << int(Qt::Key_PageUp) << 15;
+        QTest::newRow("large step PageDown stops at bottom")
+            << 29 << 0 << 5 << 30.0 << 3 << int(Qt::Key_PageDown) << 0;
+        QTest::newRow("large step PageUp stops at top")
+            << 29 << 0 << 5 << 30.0 << 27 << int(Qt::Key_PageUp) << 29;
+        // Top end the smaller: the plain order must work as well.
+        QTest::newRow("top smaller Up") << 0 << 100 << 10 << 30.0 << 50 << int(Qt::Key_Up) << 49;
+        QTest::newRow("top smaller Right") << 0 << 100 << 10 << 30.0 << 50 << int(Qt::Key_Right) << 51;
+        QTest::newRow("top smaller PageDown")
+            << 0 << 100 << 10 << 30.0 << 50 << int(Qt::Key_PageDown) << 60;
+        QTest::newRow("top smaller Home") << 0 << 100 << 10 << 30.0 << 50 << int(Qt::Key_Home) << 0;
+        // The return-visits spinner has no width at all.
+        QTest::newRow("zero-width counter Up") << 29 << 0 << 1 << 0.0 << 3 << int(Qt::Key_Up) << 4;
+    }
+    void spinBarKeys()
+    {
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(int, largeChange);
+        QFETCH(double, widthTwips);
+        QFETCH(int, start);
+        QFETCH(int, key);
+        QFETCH(int, expected);
+
+        SpinWindow w(min, max, widthTwips);
+        w.spin->setLargeChange(largeChange);
+        w.spin->setValue(start);
+        QVERIFY(w.focus());
+        QSignalSpy changes(w.spin, &SpinBar::change);
+
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key(key));
+
+        QCOMPARE(w.spin->value(), expected);
+        QCOMPARE(changes.count(), expected == start ? 0 : 1);
+    }
+
+    void spinBarArrows_data()
+    {
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("topArrow");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("counter top arrow") << 29 << 0 << 5 << true << 6;
+        QTest::newRow("counter bottom arrow") << 29 << 0 << 5 << false << 4;
+        QTest::newRow("date top arrow") << -1000 << 1000 << 0 << true << -1;
+        QTest::newRow("date bottom arrow") << -1000 << 1000 << 0 << false << 1;
+    }
+    void spinBarArrows()
+    {
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(int, start);
+        QFETCH(bool, topArrow);
+        QFETCH(int, expected);
+
+        SpinWindow w(min, max, 285, 1200);
+        w.spin->setValue(start);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        auto *bar = w.spin->findChild<QScrollBar *>();
+        QVERIFY(bar);
+        const QPoint at(bar->width() / 2, topArrow ? 3 : bar->height() - 4);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+        QCOMPARE(w.spin->value(), expected);
+    }
+
+    void spinBarSetValue_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("same value") << 7 << 7 << 7;
+        QTest::newRow("other value") << 7 << 8 << 8;
+        QTest::newRow("above the top end") << 7 << 40 << 29;
+        QTest::newRow("below the bottom end") << 7 << -3 << 0;
+        QTest::newRow("clamped to where it is") << 29 << 30 << 29;
+    }
+    void spinBarSetValue()
+    {
+        QFETCH(int, start);
+        QFETCH(int, set);
+        QFETCH(int, expected);
+        SpinBar spin;
+        spin.setRange(29, 0);
+        spin.setValue(start);
+        QSignalSpy changes(&spin, &SpinBar::change);
+        spin.setValue(set);
+        QCOMPARE(spin.value(), expected);
+        QCOMPARE(changes.count(), expected == start ? 0 : 1);
+    }
+
+    void spinBarRangeKeepsValue()
+    {
+        SpinBar spin;
+        QCOMPARE(spin.largeChange(), 1);
+        spin.setRange(0, 100);
+        spin.setValue(10);
+        QSignalSpy changes(&spin, &SpinBar::change);
+        // Turning the ends round keeps the value and so changes nothing.
+        spin.setRange(100, 0);
+        QCOMPARE(spin.value(), 10);
+        QCOMPARE(changes.count(), 0);
+        // A range that no longer holds it moves it to the nearer end.
+        spin.setMin(5);
+        QCOMPARE(spin.value(), 5);
+        QCOMPARE(changes.count(), 1);
+        spin.setRange(-1000, 1000);
+        QCOMPARE(spin.value(), 5);
+    }
+
+    void spinBarHandlerMayResetValue()
+    {
+        // The date spin's handler moves the date and puts the spin back to 0,
+        // which runs the handler once more with 0.
+        SpinWindow w(-1000, 1000);
+        QList<int> seen;
+        connect(w.spin, &SpinBar::change, w.spin, [&] {
+            seen << w.spin->value();
+            w.spin->setValue(0);
+        });
+        QVERIFY(w.focus());
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Up);
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Up);
+        QCOMPARE(seen, QList<int>({-1, 0, -1, 0}));
+        QCOMPARE(w.spin->value(), 0);
+    }
+
+    void spinBarEnter_data()
+    {
+        QTest::addColumn<bool>("swallow");
+        QTest::addColumn<int>("reachingWindow");
+        QTest::newRow("swallowed") << true << 0;
+        QTest::newRow("passed on") << false << 1;
+    }
+    void spinBarEnter()
+    {
+        QFETCH(bool, swallow);
+        QFETCH(int, reachingWindow);
+        SpinWindow w(29, 0);
+        KeyCounter counter;
+        w.window.installEventFilter(&counter);
+        QList<int> typed;
+        connect(w.spin, &SpinBar::keyPress, w.spin, [&](int &keyAscii) {
+            typed << keyAscii;
+            if (swallow && keyAscii == 13)
+                keyAscii = 0;
+        });
+        QVERIFY(w.focus());
+
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
+        // Arrows type no character.
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Up);
+
+        QCOMPARE(typed, QList<int>({13}));
+        QCOMPARE(counter.returns, reachingWindow);
+        QCOMPARE(w.spin->value(), 1);
+    }
+
+    void spinBarReportsFocus()
+    {
+        SpinWindow w(29, 0);
+        auto *other = new SpinBar(&w.window);
+        other->setTwipsGeometry(900, 600, 30, 30);
+        other->show();
+        QSignalSpy firstIn(w.spin, &SpinBar::gotFocus);
+        QSignalSpy firstOut(w.spin, &SpinBar::lostFocus);
+        QSignalSpy otherIn(other, &SpinBar::gotFocus);
+        QVERIFY(w.focus());
+        w.spin->setFocus(); // already there: nothing new
+        QCOMPARE(firstIn.count(), 1);
+
+        other->setFocus();
+        QVERIFY(other->hasFocus());
+        QCOMPARE(otherIn.count(), 1);
+        QCOMPARE(firstOut.count(), 1);
+    }
+
+    void labelChange_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("changes");
+        QTest::newRow("same date") << u"2000/01/01"_s << u"2000/01/01"_s << 0;
+        QTest::newRow("other date") << u"2000/01/01"_s << u"2000/01/02"_s << 1;
+        QTest::newRow("emptied") << u"2000/01/01"_s << QString() << 1;
+        QTest::newRow("empty to empty") << QString() << QString() << 0;
+    }
+    void labelChange()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(int, changes);
+        Label label;
+        label.setCaption(before);
+        QSignalSpy spy(&label, &Label::change);
+        label.setCaption(after);
+        QCOMPARE(spy.count(), changes);
+        QCOMPARE(label.caption(), after);
+    }
+
+    void labelMouseInTwips()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        auto *label = new Label(&window);
+        label->setTwipsGeometry(1920, 720, 615, 255);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy downs(label, &Label::mouseDown);
+        QSignalSpy ups(label, &Label::mouseUp);
+        QSignalSpy moves(label, &Label::mouseMove);
+        QSignalSpy clicks(label, &Label::click);
+
+        QTest::mouseMove(label, QPoint(4, 2));
+        QVERIFY(!moves.isEmpty());
+        QCOMPARE(moves.last(), QVariantList({0, 0, 60.0, 30.0}));
+
+        QTest::mousePress(label, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 5));
+        QTest::mouseRelease(label, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 5));
+        QCOMPARE(downs.count(), 1);
+        QCOMPARE(downs.first(), QVariantList({1, 1, 150.0, 75.0}));
+        QCOMPARE(ups.first(), QVariantList({1, 1, 150.0, 75.0}));
+        QCOMPARE(clicks.count(), 1);
+
+        // Pressed on the label, released off it: no click.
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(10, 5));
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() + 5, 5));
+        QCOMPARE(clicks.count(), 1);
+        // The right button clicks nothing either.
+        QTest::mouseClick(label, Qt::RightButton, {}, QPoint(10, 5));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(downs.last().at(0).toInt(), 2);
+    }
+
+    void labelShowsCaptionLiterally()
+    {
+        // A caption is text, never markup, whatever it looks like.
+        Label tagged;
+        tagged.setCaption(u"<b>1</b>"_s);
+        Label bare;
+        bare.setCaption(u"1"_s);
+        QVERIFY(tagged.sizeHint().width() > 3 * bare.sizeHint().width());
+    }
+
+    void labelFontPropertiesStayIndependent()
+    {
+        Label label;
+        label.setFontName(u"ＭＳ Ｐ明朝"_s);
+        label.setFontSize(11.25);
+        label.setFontUnderline(true);
+        label.setFontBold(true);
+        QVERIFY(label.fontUnderline());
+        label.setFontUnderline(false);
+        QVERIFY(label.fontBold());
+        QVERIFY(!label.fontUnderline());
+        QCOMPARE(label.fontSize(), 11.25);
+        QCOMPARE(label.fontName(), u"ＭＳ Ｐ明朝"_s);
+    }
+
+    void labelBackground()
+    {
+        Label label;
+        QVERIFY(label.isTransparent());
+        label.setBackColor(0x00C0FFFF);
+        QVERIFY(!label.isTransparent());
+        QCOMPARE(label.palette().color(QPalette::Window), QColor(255, 255, 192));
+        label.setTransparent(true);
+        QVERIFY(label.isTransparent());
+    }
+
+    void comboBoxSelectsNothingUntilTold()
+    {
+        ComboBox combo;
+        QSignalSpy clicks(&combo, &ComboBox::click);
+        // Filled by position, as each opening of a page does: no duplicates.
+        for (int opening = 0; opening < 2; ++opening) {
+            combo.setItem(0, u"表紙"_s);
+            combo.setItem(1, u"奉仕記録ページ"_s);
+        }
+        QCOMPARE(combo.listCount(), 2);
+        QCOMPARE(combo.listIndex(), -1);
+        QCOMPARE(combo.text(), QString());
+        QCOMPARE(clicks.count(), 0);
+
+        combo.setListIndex(1);
+        QCOMPARE(combo.text(), u"奉仕記録ページ"_s);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void listBoxReportsDownBeforeClick()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        auto *list = new ListBox(&window);
+        list->setTwipsGeometry(600, 600, 1455, 1140);
+        list->addItem(u"101"_s);
+        list->addItem(u"102"_s);
+        list->addItem(u"100"_s, 0);
+        QCOMPARE(list->list(0), u"100"_s);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // A handler of the press clears the other list before this one selects.
+        QStringList order;
+        connect(list, &ListBox::mouseDown, list, [&] { order << u"down"_s; });
+        connect(list, &ListBox::click, list, [&] { order << u"click"_s; });
+        const QRect second = list->visualItemRect(list->item(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+
+        QCOMPARE(list->listIndex(), 1);
+        QCOMPARE(list->text(), u"101"_s);
+        QCOMPARE(order, QStringList({u"down"_s, u"click"_s}));
+    }
+
+    void listBoxIndexMinusOneSelectsNothing()
+    {
+        ListBox list;
+        list.addItem(u"a"_s);
+        list.addItem(u"b"_s);
+        list.setListIndex(1);
+        QSignalSpy clicks(&list, &ListBox::click);
+        list.setListIndex(-1);
+        QCOMPARE(list.listIndex(), -1);
+        QVERIFY(list.selectedItems().isEmpty());
+        QCOMPARE(list.text(), QString());
+        QCOMPARE(clicks.count(), 1);
+    }
+    void textBoxKeyPress_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("replaceWith"); // -1 leaves the character alone
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("left alone") << int(Qt::Key_A) << -1 << u"xa"_s;
+        QTest::newRow("swallowed") << int(Qt::Key_A) << 0 << u"x"_s;
+        QTest::newRow("replaced") << int(Qt::Key_A) << int('b') << u"xb"_s;
+        QTest::newRow("Enter swallowed") << int(Qt::Key_Return) << 0 << u"x"_s;
+    }
+    void textBoxKeyPress()
+    {
+        QFETCH(int, key);
+        QFETCH(int, replaceWith);
+        QFETCH(QString, expected);
+        QWidget window;
+        auto *box = new TextBox(&window);
+        box->setText(u"x"_s);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+        QList<int> typed;
+        connect(box, &TextBox::keyPress, box, [&](int &keyAscii) {
+            typed << keyAscii;
+            if (replaceWith >= 0)
+                keyAscii = replaceWith;
+        });
+        QSignalSpy returns(box, &QLineEdit::returnPressed);
+        QSignalSpy changes(box, &TextBox::change);
+
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key(key));
+
+        QCOMPARE(typed.size(), 1);
+        QCOMPARE(typed.first(), key == Qt::Key_Return ? 13 : int('a'));
+        QCOMPARE(box->text(), expected);
+        QCOMPARE(changes.count(), expected == u"x"_s ? 0 : 1);
+        QCOMPARE(returns.count(), 0);
+    }
+
+    void shapeLetsClicksThrough()
+    {
+        // The yellow frame lies over the label that serves as a button.
+        QWidget window;
+        window.resize(400, 300);
+        auto *button = new Label(&window);
+        button->setTwipsGeometry(480, 1395, 1455, 300);
+        auto *frame = new Shape(&window);
+        frame->setTwipsGeometry(480, 1320, 1455, 345);
+        frame->setBorderColor(0x0000FFFF);
+        QSignalSpy clicks(button, &Label::click);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(frame->geometry().contains(button->geometry().center()));
+
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void imageTakesPictureSizeUnlessStretched()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"deco.png"_s);
+        QImage picture(84, 77, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(path));
+        QWidget window;
+
+        ImageControl plain(&window);
+        plain.setTwipsGeometry(2640, 240, 300, 300);
+        plain.setPicture(path);
+        QCOMPARE(plain.twipsWidth(), 1260.0);
+        QCOMPARE(plain.twipsHeight(), 1155.0);
+        QCOMPARE(plain.twipsLeft(), 2640.0);
+
+        ImageControl stretched(&window);
+        stretched.setStretch(true);
+        stretched.setTwipsGeometry(0, 0, 6945, 4620);
+        stretched.setPicture(path);
+        QCOMPARE(stretched.twipsWidth(), 6945.0);
+        QCOMPARE(stretched.grab().toImage().pixelColor(400, 300), QColor(Qt::green));
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "tst_controls.moc"

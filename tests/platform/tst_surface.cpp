@@ -1,0 +1,357 @@
+#include "fakes/RecordingSurface.h"
+#include "platform/ui/BgrColor.h"
+#include "platform/ui/PictureBox.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr quint32 paleYellow = 0x00C0FFFF;
+constexpr quint32 black = 0x00000000;
+constexpr quint32 silver = 0x00C0C0C0;
+constexpr quint32 red = 0x000000FF;
+constexpr quint32 blue = 0x00FF0000;
+
+// A panel as the record page has them: placed, hidden, drawn before it is shown.
+std::unique_ptr<PictureBox> makePanel(double width, double height, quint32 back = paleYellow,
+                                      bool border = true)
+{
+    auto panel = std::make_unique<PictureBox>();
+    panel->setBorder(border);
+    panel->setTwipsGeometry(0, 0, width, height);
+    panel->setBackColor(back);
+    return panel;
+}
+
+QColor pixel(const PictureBox &panel, int x, int y)
+{
+    return panel.image().pixelColor(x, y);
+}
+
+bool hasInk(const QImage &image, const std::function<bool(QColor)> &match)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (match(image.pixelColor(x, y)))
+                return true;
+    return false;
+}
+
+int rightmostInk(const QImage &image, QColor background)
+{
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != background)
+                right = qMax(right, x);
+    return right;
+}
+
+using SurfaceFactory = std::function<std::unique_ptr<Surface>()>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(SurfaceFactory)
+
+class SurfaceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void notXorBoxTwiceRestoresImage_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<double>("dx");
+        QTest::addColumn<double>("dy");
+        QTest::addColumn<quint32>("colour");
+        // Boxes over the printed day numbers, as the calendar's highlight lies.
+        QTest::newRow("weekday highlight") << 452.0 << 272.0 << 181.3 << 163.7 << black;
+        QTest::newRow("weekend highlight") << 150.0 << 90.0 << 181.3 << 163.7 << silver;
+        QTest::newRow("box off the panel's edge") << 1900.0 << 1300.0 << 400.0 << 400.0 << black;
+        QTest::newRow("second corner up and left") << 700.0 << 500.0 << -300.0 << -250.0 << silver;
+    }
+    void notXorBoxTwiceRestoresImage()
+    {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(double, dx);
+        QFETCH(double, dy);
+        QFETCH(quint32, colour);
+
+        auto panel = makePanel(2115, 1455);
+        panel->setForeColor(red);
+        panel->setCurrentX(150);
+        panel->setCurrentY(90);
+        panel->print(u" 7"_s);
+        panel->setForeColor(black);
+        panel->setCurrentX(452);
+        panel->setCurrentY(272);
+        panel->print(u"17"_s);
+        panel->print(u"日月火"_s);
+        panel->drawLine(0, 600, 2115, 600, blue);
+        const QImage before = panel->image();
+
+        panel->setDrawMode(Surface::DrawMode::NotXor);
+        panel->fillBoxRelative(x, y, dx, dy, colour);
+        const QImage marked = panel->image();
+        QVERIFY(marked != before);
+        // A background pixel at the box's first corner: NOT (colour XOR background).
+        const QPoint corner(qRound(x / 15), qRound(y / 15));
+        const quint32 inverted = ~(colour ^ paleYellow) & 0x00FFFFFF;
+        if (before.pixelColor(corner) == BgrColor::toQColor(paleYellow))
+            QCOMPARE(marked.pixelColor(corner), BgrColor::toQColor(inverted));
+
+        panel->fillBoxRelative(x, y, dx, dy, colour);
+        QVERIFY(panel->image() == before);
+    }
+
+    void notXorOutlineTwiceRestoresImage()
+    {
+        auto panel = makePanel(2115, 1455);
+        panel->print(u"12"_s);
+        const QImage before = panel->image();
+        panel->setDrawMode(Surface::DrawMode::NotXor);
+        panel->setDrawWidth(2);
+        panel->drawBox(0, 0, 600, 300, black);
+        QVERIFY(panel->image() != before);
+        panel->drawBox(0, 0, 600, 300, black);
+        QVERIFY(panel->image() == before);
+    }
+
+    void drawingHitsPixels_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QList<QPoint>>("inked");
+        QTest::addColumn<QList<QPoint>>("untouched");
+        // Twips / 15 = pixels; (300, 300) is pixel (20, 20), (900, 900) pixel (60, 60).
+        QTest::newRow("line") << u"line"_s << QList<QPoint>{{0, 20}, {40, 20}, {60, 20}}
+                              << QList<QPoint>{{40, 19}, {40, 21}};
+        QTest::newRow("line 3 pixels wide")
+            << u"wide line"_s << QList<QPoint>{{40, 19}, {40, 20}, {40, 21}}
+            << QList<QPoint>{{40, 17}, {40, 23}};
+        QTest::newRow("outline")
+            << u"box"_s << QList<QPoint>{{20, 20}, {60, 60}, {40, 20}, {20, 40}, {60, 40}, {40, 60}}
+            << QList<QPoint>{{40, 40}, {21, 21}, {19, 19}, {61, 61}};
+        QTest::newRow("filled, both corners included")
+            << u"fill"_s << QList<QPoint>{{20, 20}, {60, 60}, {40, 40}}
+            << QList<QPoint>{{19, 19}, {61, 61}, {61, 40}};
+        QTest::newRow("filled, second corner relative")
+            << u"fill relative"_s << QList<QPoint>{{20, 20}, {60, 60}, {40, 40}}
+            << QList<QPoint>{{19, 19}, {61, 61}};
+    }
+    void drawingHitsPixels()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QList<QPoint>, inked);
+        QFETCH(QList<QPoint>, untouched);
+
+        auto panel = makePanel(2115, 1455, paleYellow, false);
+        if (operation == u"line")
+            panel->drawLine(0, 300, 900, 300, blue);
+        else if (operation == u"wide line") {
+            panel->setDrawWidth(3);
+            panel->drawLine(0, 300, 900, 300, blue);
+        } else if (operation == u"box")
+            panel->drawBox(300, 300, 900, 900, blue);
+        else if (operation == u"fill")
+            panel->fillBox(900, 900, 300, 300, blue);
+        else
+            panel->fillBoxRelative(300, 300, 600, 600, blue);
+
+        for (const QPoint &p : inked)
+            QVERIFY2(pixel(*panel, p.x(), p.y()) == BgrColor::toQColor(blue),
+                     qPrintable(u"(%1, %2) not inked"_s.arg(p.x()).arg(p.y())));
+        for (const QPoint &p : untouched)
+            QVERIFY2(pixel(*panel, p.x(), p.y()) == BgrColor::toQColor(paleYellow),
+                     qPrintable(u"(%1, %2) inked"_s.arg(p.x()).arg(p.y())));
+    }
+
+    void textIsDrawnAsMeasured()
+    {
+        auto panel = makePanel(6500, 1455, 0x00FFFFFF, false);
+        panel->setFontSize(18);
+        panel->setForeColor(red);
+        panel->print(u"WWWW"_s);
+        const QImage image = panel->image();
+        QVERIFY(hasInk(image, [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }));
+        // Measured and drawn at one scale: the ink ends near the measured width.
+        const double inkRight = (rightmostInk(image, Qt::white) + 1) * 15.0;
+        const double measured = panel->textWidth(u"WWWW"_s);
+        QVERIFY2(inkRight <= measured + 30 && inkRight >= measured * 0.8,
+                 qPrintable(u"ink to %1 twips, measured %2"_s.arg(inkRight).arg(measured)));
+        // A larger font is measured larger.
+        panel->setFontSize(9);
+        QVERIFY(panel->textWidth(u"WWWW"_s) < measured * 0.6);
+    }
+
+    void drawingStateStaysOffControlsOnThePanel()
+    {
+        // The graph draws bold and in colours on the panel that carries the year
+        // links; they keep their own look.
+        auto panel = makePanel(6500, 7615);
+        panel->setFontSize(9);
+        auto *link = new QWidget(panel.get());
+        const QColor linkText = link->palette().color(QPalette::WindowText);
+        const double regularWidth = panel->textWidth(u"奉 仕 時 間"_s);
+        panel->setFontBold(true);
+        panel->setFontSize(12);
+        panel->setForeColor(red);
+        QCOMPARE(panel->foreColor(), red);
+        QCOMPARE(link->palette().color(QPalette::WindowText), linkText);
+        QVERIFY(panel->fontBold());
+        QCOMPARE(panel->fontSize(), 12.0);
+        QVERIFY(panel->textWidth(u"奉 仕 時 間"_s) > regularWidth);
+        QVERIFY(!link->font().bold());
+        QCOMPARE(link->font().pointSizeF(), panel->font().pointSizeF());
+        QVERIFY(panel->font().pointSizeF() != 12.0);
+    }
+
+    void drawingSurvivesHidingAndShowing()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        auto *panel = new PictureBox(&window);
+        panel->setTwipsGeometry(0, 0, 2115, 1455);
+        panel->setBackColor(paleYellow);
+        panel->hide();
+        panel->fillBox(300, 300, 600, 600, red); // drawn while hidden
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        for (int round = 0; round < 2; ++round) {
+            panel->show();
+            const QImage shown = panel->grab().toImage();
+            // The border takes the outer pixel; the drawing starts inside it.
+            QCOMPARE(shown.pixelColor(1 + 30, 1 + 30), BgrColor::toQColor(red));
+            QCOMPARE(shown.pixelColor(1 + 10, 1 + 10), BgrColor::toQColor(paleYellow));
+            panel->hide();
+        }
+    }
+
+    void resizingKeepsTheDrawing()
+    {
+        // The number pad grows to six rows while hidden and shrinks back.
+        auto panel = makePanel(2835, 660);
+        panel->fillBox(0, 0, 600, 300, blue);
+        panel->setTwipsHeight(1320);
+        QCOMPARE(panel->outerHeight(), 1320.0);
+        QCOMPARE(panel->image().height(), 88 - 2);
+        QCOMPARE(pixel(*panel, 5, 5), BgrColor::toQColor(blue));
+        QCOMPARE(pixel(*panel, 5, 70), BgrColor::toQColor(paleYellow));
+        panel->fillBox(0, 900, 300, 1200, blue);
+
+        panel->setTwipsHeight(660);
+        QCOMPARE(panel->image().height(), 44 - 2);
+        QCOMPARE(pixel(*panel, 5, 5), BgrColor::toQColor(blue));
+        panel->clear();
+        QCOMPARE(pixel(*panel, 5, 5), BgrColor::toQColor(paleYellow));
+    }
+
+    void outerSizeIsAsPlaced()
+    {
+        // 6500 twips are 433⅓ pixels: the drawing code must still see 6500.
+        auto panel = makePanel(6500, 7615);
+        QCOMPARE(panel->outerWidth(), 6500.0);
+        QCOMPARE(panel->outerHeight(), 7615.0);
+    }
+
+    void mouseDownInTwips_data()
+    {
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::newRow("with border") << true << 19 * 15.0 << 9 * 15.0;
+        QTest::newRow("without border") << false << 20 * 15.0 << 10 * 15.0;
+    }
+    void mouseDownInTwips()
+    {
+        QFETCH(bool, border);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QWidget window;
+        window.resize(300, 200);
+        auto *panel = new PictureBox(&window);
+        panel->setBorder(border);
+        panel->setTwipsGeometry(600, 600, 2115, 1455);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy downs(panel, &PictureBox::mouseDown);
+        QSignalSpy ups(panel, &PictureBox::mouseUp);
+        QTest::mouseClick(panel, Qt::RightButton, Qt::ControlModifier, QPoint(20, 10));
+        QCOMPARE(downs.count(), 1);
+        QCOMPARE(downs.first(), QVariantList({2, 2, x, y}));
+        QCOMPARE(ups.first(), QVariantList({2, 2, x, y}));
+    }
+
+    void positionRules_data()
+    {
+        QTest::addColumn<SurfaceFactory>("make");
+        QTest::newRow("picture box") << SurfaceFactory([] {
+            return std::unique_ptr<Surface>(makePanel(2115, 1455).release());
+        });
+        QTest::newRow("recording fake")
+            << SurfaceFactory([] { return std::unique_ptr<Surface>(new RecordingSurface); });
+    }
+    void positionRules()
+    {
+        // The fake must move the current position as the real panel does, or tests
+        // of the drawings would pass against a surface that behaves otherwise.
+        QFETCH(SurfaceFactory, make);
+        const std::unique_ptr<Surface> surface = make();
+        surface->setCurrentX(100);
+        surface->setCurrentY(50);
+        surface->print(u"12"_s);
+        QCOMPARE(surface->currentX(), 0.0);
+        QCOMPARE(surface->currentY(), 50 + surface->textHeight(u"12"_s));
+        QVERIFY(surface->textHeight(u"12"_s) > 0);
+        QVERIFY(surface->textWidth(u"WW"_s) > surface->textWidth(u"W"_s));
+
+        surface->drawLine(10, 20, 300, 400, black);
+        QCOMPARE(surface->currentX(), 300.0);
+        QCOMPARE(surface->currentY(), 400.0);
+        surface->fillBoxRelative(100, 100, 50, 60, black);
+        QCOMPARE(surface->currentX(), 150.0);
+        QCOMPARE(surface->currentY(), 160.0);
+
+        surface->clear();
+        QCOMPARE(surface->currentX(), 0.0);
+        QCOMPARE(surface->currentY(), 0.0);
+    }
+
+    void recordingKeepsStateOfEachPrint()
+    {
+        RecordingSurface surface;
+        surface.setForeColor(red);
+        surface.setFontBold(true);
+        surface.setCurrentX(302.5);
+        surface.setCurrentY(181.875);
+        surface.print(u" 7"_s);
+        surface.setForeColor(blue);
+        surface.setFontBold(false);
+        surface.print(u"8"_s);
+        surface.setDrawMode(Surface::DrawMode::NotXor);
+        surface.fillBoxRelative(10, 20, 30, 40, silver);
+
+        const auto prints = surface.calls(u"print"_s);
+        QCOMPARE(prints.size(), 2);
+        QCOMPARE(prints[0].text, u" 7"_s);
+        QCOMPARE(prints[0].x, 302.5);
+        QCOMPARE(prints[0].y, 181.875);
+        QCOMPARE(prints[0].foreColor, red);
+        QVERIFY(prints[0].bold);
+        QCOMPARE(prints[1].x, 0.0);
+        QCOMPARE(prints[1].foreColor, blue);
+        QVERIFY(!prints[1].bold);
+        QCOMPARE(surface.log().last(), u"fillBox 10,20,40,60,12632256 notxor"_s);
+    }
+};
+
+QTEST_MAIN(SurfaceTest)
+#include "tst_surface.moc"
