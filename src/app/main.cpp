@@ -1,1 +1,31 @@
-int main() { return 0; }
+#include "app/Application.h"
+#include "platform/core/AppFolder.h"
+#include "platform/core/ProcessShell.h"
+#include "platform/core/Services.h"
+#include "platform/core/SystemClock.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/WidgetDialogs.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication qtApp(argc, argv);
+    // Windows end the run through the application object, which knows when a
+    // window only hands over to the next.
+    qtApp.setQuitOnLastWindowClosed(false);
+    Fonts::installSubstitutions();
+
+    WidgetDialogs dialogs;
+    ProcessShell shell;
+    SystemClock clock;
+    QStringList arguments = qtApp.arguments();
+    arguments.removeFirst();
+    Services services{dialogs, shell, clock, AppFolder::executableFolder(), arguments.join(u' ')};
+
+    Application application(services);
+    QObject::connect(&application, &Application::runEnded, &qtApp, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    application.start();
+    return qtApp.exec();
+}

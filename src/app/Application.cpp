@@ -1,0 +1,72 @@
+#include "app/Application.h"
+
+#include "app/CoverForm.h"
+#include "record_page/RecordPageForm.h"
+
+// The pictures live in a static library, whose resources are not registered by themselves.
+static void registerPictures()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+Application::Application(Services &services, QObject *parent)
+    : QObject(parent)
+    , m_services(services)
+{
+    registerPictures();
+}
+
+Application::~Application()
+{
+    for (const QPointer<QWidget> &window : std::as_const(m_windows))
+        delete window.data();
+}
+
+void Application::start()
+{
+    m_cover = new CoverForm(*this);
+    track(m_cover);
+    m_cover->Form_Load();
+}
+
+void Application::showRecordPage()
+{
+    m_recordPage = new RecordPageForm(*this);
+    ++m_recordPagesShown;
+    track(m_recordPage);
+    m_recordPage->showPage();
+}
+
+void Application::endRunAtOnce()
+{
+    // Deleting skips the close handlers that would commit and save.
+    for (const QPointer<QWidget> &window : std::as_const(m_windows))
+        if (window) {
+            window->hide();
+            window->deleteLater();
+        }
+}
+
+bool Application::hasOpenWindow() const
+{
+    // A window is open from its creation until it is closed, shown or not: the
+    // about box hides the record page without ending anything.
+    for (const QPointer<QWidget> &window : m_windows)
+        if (window)
+            return true;
+    return false;
+}
+
+void Application::track(QWidget *window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    m_windows.append(window);
+    connect(window, &QObject::destroyed, this, &Application::windowGone, Qt::QueuedConnection);
+}
+
+void Application::windowGone()
+{
+    m_windows.removeAll(nullptr);
+    if (!hasOpenWindow())
+        emit runEnded();
+}
