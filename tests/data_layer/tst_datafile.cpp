@@ -1,0 +1,208 @@
+#include "FakeDataFilePage.h"
+#include "TestEnvironment.h"
+
+#include "data/AppSettings.h"
+#include "data/DataFile.h"
+#include "data/Module1.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const DayRecord::CountTexts TwoHours{u"2"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
+const DayRecord::CountTexts Nothing{u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
+
+struct Fixture
+{
+    TestEnvironment env;
+    Module1 state;
+    FakeDataFilePage page;
+
+    explicit Fixture(const QByteArray &file = QByteArray())
+    {
+        if (!file.isNull()) {
+            env.write(u"d.zel"_s, file);
+            state.DataFilePath = env.path(u"d.zel"_s);
+        }
+    }
+    QByteArray file() const { return env.read(u"d.zel"_s); }
+    CommitOutcome commit(const QString &label, const DayRecord::CountTexts &counts)
+    {
+        return CommitDayRecord(state, env.services, page, label, counts);
+    }
+};
+} // namespace
+
+class DataFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splitDay_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("day");
+        QTest::addColumn<QByteArray>("others");
+        const QByteArray a = "2000,1,1,1,0,0,0,0,0,20000101";
+        const QByteArray b = "2000,11,6,2,30,1,0,4,1,20001106";
+        const QByteArray b2 = "2000,11,6,9,0,0,0,0,0,20001106";
+        QTest::newRow("day in the middle") << a + "\r\n" + b + "\r\nxyz\r\n" << b << a + "\r\nxyz";
+        QTest::newRow("no such day") << a + "\r\n" << QByteArray() << a;
+        QTest::newRow("two lines of one date: the last wins, neither stays")
+            << b2 + "\r\n" + a + "\r\n" + b + "\r\n" << b << a;
+        QTest::newRow("LF only and no final end") << a + "\n" + b + "\ngarbage" << b << a + "\r\ngarbage";
+        QTest::newRow("empty file of one line") << QByteArray("\r\n") << QByteArray() << QByteArray();
+        QTest::newRow("foreign bytes pass through")
+            << QByteArray("\xff\xfe\x81,\r\n") + b + "\r\n" << b << QByteArray("\xff\xfe\x81,");
+        QTest::newRow("key found only at the end")
+            << QByteArray("20001106,1,1\r\n") << QByteArray() << QByteArray("20001106,1,1");
+    }
+    void splitDay()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, day);
+        QFETCH(QByteArray, others);
+        QByteArray gotDay, gotOthers;
+        DataFile::splitDay(file, "20001106", gotDay, gotOthers);
+        QCOMPARE(gotDay, day);
+        QCOMPARE(gotOthers, others);
+    }
+
+    void extensions_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("none") << u"abc"_s << u"abc.zel"_s;
+        QTest::newRow("csv kept") << u"abc.csv"_s << u"abc.csv"_s;
+        QTest::newRow("txt kept") << u"abc.txt"_s << u"abc.txt"_s;
+        QTest::newRow("case matters") << u"ABC.ZEL"_s << u"ABC.ZEL.zel"_s;
+    }
+    void extensions()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QCOMPARE(DataFile::withDataExtension(typed), stored);
+    }
+
+    void loadSplitsTheSelectedDayAndReadsTheGoals()
+    {
+        Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n2000,11,6,2,30,1,0,4,1,20001106\r\n");
+        f.state.CurrentDayRecord = u"2000/11/06"_s;
+        QCOMPARE(LoadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
+        QCOMPARE(f.state.CurrentDayRecord, u"2000,11,6,2,30,1,0,4,1,20001106"_s);
+        QCOMPARE(f.state.OtherDayRecords, QByteArray("2000,1,1,1,0,0,0,0,0,20000101"));
+        QCOMPARE(f.state.MonthGoalHours, qint16(70));
+        QVERIFY(QFile::exists(f.env.path(u"d.ini"_s)));
+
+        f.state.CurrentDayRecord = u"2000/11/07"_s;
+        QCOMPARE(LoadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
+        QCOMPARE(f.state.CurrentDayRecord, u"2000/11/07"_s); // no line: the date stays
+    }
+
+    void commitAppendsLastAndRemovesEmptyDays()
+    {
+        Fixture f("2000,11,6,1,0,0,0,0,0,20001106\r\n2000,1,1,1,0,0,0,0,0,20000101\r\n");
+        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
+        QCOMPARE(f.file(), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n2000,11,6,2,0,0,0,0,0,20001106\r\n"));
+        QVERIFY(!f.state.DayChanged);
+
+        QCOMPARE(f.commit(u"2000/01/01"_s, Nothing), CommitOutcome::Saved);
+        QCOMPARE(f.file(), QByteArray("2000,11,6,2,0,0,0,0,0,20001106\r\n"));
+        QCOMPARE(f.commit(u"2000/11/06"_s, Nothing), CommitOutcome::Saved);
+        QCOMPARE(f.file(), QByteArray("\r\n"));
+        QCOMPARE(f.commit(u"2000/03/05"_s, TwoHours), CommitOutcome::Saved);
+        QCOMPARE(f.file(), QByteArray("2000,3,5,2,0,0,0,0,0,20000305\r\n"));
+    }
+
+    void commitKeepsForeignLinesByteForByte()
+    {
+        const QByteArray foreign = "\x81\x9a\xff memo\r\n,,,\r\n2000,1,1,24,0,0,0,0,0,20000101\r\n";
+        Fixture f(foreign + "2000,11,6,1,0,0,0,0,0,20001106\nno end");
+        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
+        QCOMPARE(f.file(), foreign + "no end\r\n2000,11,6,2,0,0,0,0,0,20001106\r\n");
+    }
+
+    void commitTwiceWithoutFileWritesTheDayOnce()
+    {
+        // Without a data file the buffer is never refreshed between commits.
+        Fixture f;
+        f.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+        f.env.dialogs.chosenPaths = {QString()};
+        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Declined);
+        QCOMPARE(f.env.dialogs.messages.at(0).text, u"まず、ファイル名と保存先を指定してください・・・"_s);
+        QCOMPARE(f.env.dialogs.messages.at(0).title, u"ご確認"_s);
+        QCOMPARE(f.env.dialogs.messages.at(1).text, u"それでは保存しないで先に進みます・・・"_s);
+        QCOMPARE(f.env.dialogs.messages.at(1).title, u"ご確認・・・"_s);
+        QCOMPARE(f.page.zeroCountsShown, 1);
+        QVERIFY(!f.state.DateChangeEnabled);
+
+        f.env.dialogs.chosenPaths = {f.env.path(u"abc"_s)};
+        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
+        QCOMPARE(f.env.read(u"abc.zel"_s), QByteArray("2000,11,6,2,0,0,0,0,0,20001106\r\n"));
+        QCOMPARE(f.state.DataFilePath, f.env.path(u"abc.zel"_s));
+        QCOMPARE(f.page.title, f.env.path(u"abc.zel"_s));
+        // The chosen file is remembered for the next run.
+        Module1 next;
+        QVERIFY(LoadAppSettings(next, f.env.folder.path()));
+        QCOMPARE(next.DataFilePath, f.env.path(u"abc.zel"_s));
+    }
+
+    void cancelBringsTheSaveChooserBack()
+    {
+        Fixture f;
+        f.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Cancel};
+        f.env.dialogs.chosenPaths = {QString(), f.env.path(u"n.csv"_s)};
+        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
+        QCOMPARE(f.env.dialogs.choosers.size(), 2);
+        QCOMPARE(f.env.read(u"n.csv"_s), QByteArray("2000,11,6,2,0,0,0,0,0,20001106\r\n"));
+    }
+
+    void failedWriteKeepsTheOldFileAndTheChange()
+    {
+        Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n");
+        QFile::setPermissions(f.state.DataFilePath, QFileDevice::ReadOwner);
+        f.env.dialogs.answers = {Dialogs::Answer::Ok};
+        f.state.DayChanged = true;
+        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::WriteFailed);
+        QVERIFY(f.state.DayChanged);
+        QCOMPARE(f.file(), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n"));
+        QCOMPARE(f.env.dialogs.messages.at(0).title, u"ご報告"_s);
+
+        QFile::setPermissions(f.state.DataFilePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
+        QCOMPARE(f.file(), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n2000,11,6,2,0,0,0,0,0,20001106\r\n"));
+    }
+
+    void removedFileIsNotReplacedByOneDay()
+    {
+        Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n");
+        QVERIFY(QFile::remove(f.state.DataFilePath));
+        f.env.dialogs.answers = {Dialogs::Answer::Ok};
+        f.state.DayChanged = true;
+        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::ReadFailed);
+        QVERIFY(f.state.DayChanged);
+        QVERIFY(!QFile::exists(f.state.DataFilePath));
+    }
+
+    void openChooserCancelFallsBackToThePreviousFile()
+    {
+        Fixture f("2000,11,6,1,0,0,0,0,0,20001106\r\n");
+        f.state.PreviousDataFilePath = f.state.DataFilePath;
+        f.state.DataFilePath.clear();
+        f.state.CurrentDayRecord = u"2000/11/06"_s;
+        f.env.dialogs.chosenPaths = {QString(), QString()};
+        QCOMPARE(LoadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
+        QCOMPARE(f.state.DataFilePath, f.env.path(u"d.zel"_s));
+        QVERIFY(f.state.PreviousDataFilePath.isEmpty());
+        QCOMPARE(f.state.CurrentDayRecord, u"2000,11,6,1,0,0,0,0,0,20001106"_s);
+
+        f.state.DataFilePath.clear();
+        QCOMPARE(LoadDataFile(f.state, f.env.services, f.page), LoadOutcome::NoFile);
+        QVERIFY(f.state.DataFilePath.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(DataFileTest)
+#include "tst_datafile.moc"
