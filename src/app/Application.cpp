@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/CoverForm.h"
+#include "platform/ui/Fonts.h"
 #include "record_page/RecordPageForm.h"
 
 // The pictures live in a static library, whose resources are not registered by themselves.
@@ -14,6 +15,7 @@ Application::Application(Services &services, QObject *parent)
     , m_services(services)
 {
     registerPictures();
+    Fonts::installSubstitutions();
 }
 
 Application::~Application()
@@ -67,6 +69,8 @@ void Application::track(QWidget *window)
 void Application::windowGone()
 {
     m_windows.removeAll(nullptr);
-    if (!hasOpenWindow())
+    if (!hasOpenWindow() && !m_ended) {
+        m_ended = true;
         emit runEnded();
+    }
 }

@@ -49,4 +49,5 @@ private:
     QPointer<RecordPageForm> m_recordPage;
     QList<QPointer<QWidget>> m_windows;
     int m_recordPagesShown = 0;
+    bool m_ended = false;
 };

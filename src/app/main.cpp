@@ -3,7 +3,6 @@
 #include "platform/core/ProcessShell.h"
 #include "platform/core/Services.h"
 #include "platform/core/SystemClock.h"
-#include "platform/ui/Fonts.h"
 #include "platform/ui/WidgetDialogs.h"
 
 #include <QApplication>
@@ -14,7 +13,6 @@ int main(int argc, char *argv[])
     // Windows end the run through the application object, which knows when a
     // window only hands over to the next.
     qtApp.setQuitOnLastWindowClosed(false);
-    Fonts::installSubstitutions();
 
     WidgetDialogs dialogs;
     ProcessShell shell;

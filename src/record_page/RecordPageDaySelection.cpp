@@ -97,6 +97,9 @@ void RecordPageForm::ShowDayRecord()
         } else {
             m_state.DataFilePath = m_state.PreviousDataFilePath;
             m_state.PreviousDataFilePath.clear();
+            // The settings file still names the unreadable file; reading it again
+            // would bring the same question back forever.
+            m_keepDataFileOnLoad = true;
             Form_Load();
         }
         return;

@@ -120,7 +120,10 @@ void RecordPageForm::Form_Load()
     Label3[6]->setVisible(TextFile::exists(AppFolder::join(folder, QStringLiteral("devuzu.exe"))));
     Label3[0]->setVisible(TextFile::exists(AppFolder::join(folder, QStringLiteral("zodire.exe"))));
 
+    const QString fileInUse = m_state.DataFilePath;
     LoadAppSettings(m_state, folder);
+    if (std::exchange(m_keepDataFileOnLoad, false))
+        m_state.DataFilePath = fileInUse;
     if (!TextFile::exists(m_state.DataFilePath))
         m_state.DataFilePath.clear();
 

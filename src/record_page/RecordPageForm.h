@@ -116,4 +116,5 @@ private:
     qint16 m_padTarget = 0;
     qint16 HoveredNavIndex = 0;
     bool m_endingRun = false;
+    bool m_keepDataFileOnLoad = false;
 };
