@@ -36,6 +36,7 @@ void Application::showRecordPage()
     m_recordPage = new RecordPageForm(*this);
     ++m_recordPagesShown;
     track(m_recordPage);
+    connect(m_recordPage, &RecordPageForm::firstPainted, this, &Application::recordPagePainted);
     m_recordPage->showPage();
 }
 

@@ -38,6 +38,7 @@ public:
 
 signals:
     void runEnded();
+    void recordPagePainted();
 
 private:
     void track(QWidget *window);

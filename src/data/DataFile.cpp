@@ -10,53 +10,159 @@
 #include "platform/core/Services.h"
 #include "platform/core/TextFile.h"
 
-#include <QFile>
+#include <QVarLengthArray>
+
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace DataFile {
 
-void splitDay(const QByteArray &file, const QByteArray &key, QByteArray &dayLine,
-              QByteArray &otherLines)
+namespace {
+
+// Lines are found by their LF bytes, sixteen bytes at a time where the processor
+// allows: a per-line search call costs more than the reading of the file.
+template <typename OnNewline>
+void forEachNewline(const char *data, qsizetype size, OnNewline onNewline)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)));
+        while (mask) {
+            onNewline(i + std::countr_zero(mask));
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; i < size; ++i)
+        if (data[i] == '\n')
+            onNewline(i);
+}
+
+// The general form, for files with other line ends: each line is rebuilt with CR LF.
+void splitDayLineByLine(const QByteArray &file, const QByteArray &key, QByteArray &dayLine,
+                        QByteArray &otherLines)
+{
+    const char *data = file.constData();
+    const qsizetype size = file.size();
+    qsizetype lineStart = 0;
+    auto takeLine = [&](qsizetype end, qsizetype next) {
+        qsizetype contentEnd = end;
+        if (contentEnd > lineStart && data[contentEnd - 1] == '\r')
+            --contentEnd;
+        if (contentEnd - lineStart >= 8 && std::memcmp(data + contentEnd - 8, key.constData(), 8) == 0)
+            dayLine = QByteArray(data + lineStart, contentEnd - lineStart);
+        else {
+            otherLines.append(data + lineStart, contentEnd - lineStart);
+            otherLines.append("\r\n", 2);
+        }
+        lineStart = next;
+    };
+    forEachNewline(data, size, [&](qsizetype newline) { takeLine(newline, newline + 1); });
+    if (lineStart < size)
+        takeLine(size, size);
+    if (otherLines.endsWith("\r\n"))
+        otherLines.chop(2);
+}
+
+} // namespace
+
+namespace {
+
+struct LineRange
+{
+    qsizetype start, end; // end: after the line's CR LF, or the end of the file
+};
+
+// True when `p` starts the key and the key ends its line.
+bool dayKeyAt(const char *data, qsizetype size, qsizetype p, const char *key)
+{
+    if (std::memcmp(data + p, key, 8) != 0)
+        return false;
+    const qsizetype after = p + 8;
+    return after == size || (data[after] == '\r' && after + 1 < size && data[after + 1] == '\n');
+}
+
+// One pass over a file whose lines all end with CR LF (the last may have no end):
+// the lines whose last eight bytes are the key. False when some line ends otherwise.
+bool findDayLines(const char *data, qsizetype size, const char *key,
+                  QVarLengthArray<LineRange, 4> &found)
+{
+    auto record = [&](qsizetype p) {
+        qsizetype start = p;
+        while (start > 0 && data[start - 1] != '\n')
+            --start;
+        found.append({start, p + 8 == size ? size : p + 10});
+    };
+    if (size > 0 && (data[0] == '\n' || data[size - 1] == '\r'))
+        return false;
+    if (size >= 8 && dayKeyAt(data, size, 0, key))
+        record(0);
+    qsizetype i = 1;
+#if defined(__SSE2__) || defined(_M_X64)
+    // Sixteen positions at a time: an LF without a CR before it, and the key's
+    // first and last bytes with a CR after them, rare enough to check one by one.
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i first = _mm_set1_epi8(key[0]);
+    const __m128i last = _mm_set1_epi8(key[7]);
+    auto load = [data](qsizetype at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+    };
+    for (; i + 16 + 8 <= size; i += 16) {
+        const __m128i here = load(i);
+        const __m128i lone = _mm_andnot_si128(_mm_cmpeq_epi8(load(i - 1), cr), _mm_cmpeq_epi8(here, lf));
+        const __m128i keyish = _mm_and_si128(
+            _mm_and_si128(_mm_cmpeq_epi8(here, first), _mm_cmpeq_epi8(load(i + 7), last)),
+            _mm_cmpeq_epi8(load(i + 8), cr));
+        if (!_mm_movemask_epi8(_mm_or_si128(lone, keyish)))
+            continue;
+        if (_mm_movemask_epi8(lone))
+            return false;
+        for (unsigned mask = unsigned(_mm_movemask_epi8(keyish)); mask; mask &= mask - 1) {
+            const qsizetype p = i + std::countr_zero(mask);
+            if (dayKeyAt(data, size, p, key))
+                record(p);
+        }
+    }
+#endif
+    for (; i < size; ++i) {
+        if (data[i] == '\n' && data[i - 1] != '\r')
+            return false;
+        if (i + 8 <= size && dayKeyAt(data, size, i, key))
+            record(i);
+    }
+    return true;
+}
+
+} // namespace
+
+void splitDay(QByteArray file, const QByteArray &key, QByteArray &dayLine, QByteArray &otherLines)
 {
     dayLine.clear();
     otherLines.clear();
-    otherLines.reserve(file.size() + 2);
-    const char *data = file.constData();
-    const qsizetype size = file.size();
-    const bool keyUsable = key.size() == 8;
-
-    // Lines already ended by CR LF are copied in runs; only a day's line or a
-    // line with another ending breaks a run.
-    qsizetype runStart = 0;
-    auto flushRun = [&](qsizetype runEnd) {
-        if (runEnd > runStart)
-            otherLines.append(data + runStart, runEnd - runStart);
-    };
-
-    qsizetype pos = 0;
-    while (pos < size) {
-        const char *newline = static_cast<const char *>(std::memchr(data + pos, '\n', size - pos));
-        const qsizetype end = newline ? newline - data : size;
-        qsizetype contentEnd = end;
-        if (contentEnd > pos && data[contentEnd - 1] == '\r')
-            --contentEnd;
-        const qsizetype next = newline ? end + 1 : size;
-        const bool endsWithCrLf = newline && contentEnd == end - 1;
-        const bool isDay = keyUsable && contentEnd - pos >= 8
-                           && std::memcmp(data + contentEnd - 8, key.constData(), 8) == 0;
-        if (isDay) {
-            flushRun(pos);
-            dayLine = QByteArray(data + pos, contentEnd - pos);
-            runStart = next;
-        } else if (!endsWithCrLf) {
-            flushRun(pos);
-            otherLines.append(data + pos, contentEnd - pos);
-            otherLines.append("\r\n", 2);
-            runStart = next;
-        }
-        pos = next;
+    QVarLengthArray<LineRange, 4> dayLines;
+    if (key.size() != 8 || !findDayLines(file.constData(), file.size(), key.constData(), dayLines)) {
+        splitDayLineByLine(file, key, dayLine, otherLines);
+        return;
     }
-    flushRun(size);
+    if (!dayLines.isEmpty()) {
+        const LineRange last = dayLines.last();
+        qsizetype dayEnd = last.end;
+        while (dayEnd > last.start && (file.at(dayEnd - 1) == '\n' || file.at(dayEnd - 1) == '\r'))
+            --dayEnd;
+        dayLine = file.sliced(last.start, dayEnd - last.start);
+        for (qsizetype i = dayLines.size() - 1; i >= 0; --i)
+            file.remove(dayLines[i].start, dayLines[i].end - dayLines[i].start);
+    }
+    // The file's own buffer becomes the other lines: no copy when nothing was removed.
+    otherLines = std::move(file);
     if (otherLines.endsWith("\r\n"))
         otherLines.chop(2);
 }
@@ -98,16 +204,13 @@ LoadOutcome LoadDataFile(Module1 &state, Services &services, DataFilePage &page)
     }
 
     const QByteArray key = keyBytes(state.CurrentDayRecord);
-    QFile file(state.DataFilePath);
-    if (!file.open(QIODevice::ReadOnly))
+    // Room for the day's line, which a commit appends before writing.
+    auto bytes = TextFile::readAll(state.DataFilePath, 256);
+    if (!bytes)
         return LoadOutcome::ReadFailed;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return LoadOutcome::ReadFailed;
-    file.close();
 
     QByteArray dayLine;
-    DataFile::splitDay(bytes, key, dayLine, state.OtherDayRecords);
+    DataFile::splitDay(std::move(*bytes), key, dayLine, state.OtherDayRecords);
     if (!dayLine.isEmpty())
         state.CurrentDayRecord = Cp932::decode(dayLine);
 
@@ -141,12 +244,9 @@ SaveOutcome SaveDataFile(Module1 &state, Services &services, DataFilePage &page)
         }
     }
 
-    QByteArray bytes;
-    bytes.reserve(state.OtherDayRecords.size() + 2);
-    bytes += state.OtherDayRecords;
-    bytes += "\r\n";
-    return TextFile::writeBytes(state.DataFilePath, bytes) ? SaveOutcome::Saved
-                                                           : SaveOutcome::WriteFailed;
+    return TextFile::writeBytes(state.DataFilePath, {state.OtherDayRecords, "\r\n"})
+               ? SaveOutcome::Saved
+               : SaveOutcome::WriteFailed;
 }
 
 CommitOutcome CommitDayRecord(Module1 &state, Services &services, DataFilePage &page,
@@ -179,8 +279,9 @@ CommitOutcome CommitDayRecord(Module1 &state, Services &services, DataFilePage &
     if (!freshlyRead) {
         // The buffer may still hold this day from an earlier commit; the file gets it once.
         QByteArray stale;
-        const QByteArray others = state.OtherDayRecords + "\r\n";
-        DataFile::splitDay(others, keyBytes(label), stale, state.OtherDayRecords);
+        QByteArray others = std::move(state.OtherDayRecords);
+        others += "\r\n";
+        DataFile::splitDay(std::move(others), keyBytes(label), stale, state.OtherDayRecords);
     }
     if (!DayRecord::isEmptyDay(counts)) {
         state.OtherDayRecords += "\r\n";

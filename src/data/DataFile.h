@@ -21,8 +21,7 @@ const QString SaveFilter = QStringLiteral("zelkoraファイル(*.zel)") + QChar(
 // Splits the file's bytes into the last line whose final eight bytes are the key
 // and all other lines, each kept byte for byte and ended by CR LF; the CR LF
 // after the last of them is dropped. Empty `dayLine` when no line has the key.
-void splitDay(const QByteArray &file, const QByteArray &key, QByteArray &dayLine,
-              QByteArray &otherLines);
+void splitDay(QByteArray file, const QByteArray &key, QByteArray &dayLine, QByteArray &otherLines);
 
 // A typed name that does not end in one of the known extensions gets ".zel".
 QString withDataExtension(const QString &name);

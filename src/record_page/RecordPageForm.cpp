@@ -185,6 +185,13 @@ void RecordPageForm::Form_Activate()
     setWindowTitle(m_state.DataFilePath);
 }
 
+void RecordPageForm::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!std::exchange(m_painted, true))
+        emit firstPainted();
+}
+
 bool RecordPageForm::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)

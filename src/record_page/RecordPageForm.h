@@ -85,7 +85,11 @@ public:
     PictureBox *Picture1 = nullptr;
     PictureBox *Picture2 = nullptr;
 
+signals:
+    void firstPainted();
+
 protected:
+    void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -117,4 +121,5 @@ private:
     qint16 HoveredNavIndex = 0;
     bool m_endingRun = false;
     bool m_keepDataFileOnLoad = false;
+    bool m_painted = false;
 };

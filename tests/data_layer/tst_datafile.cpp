@@ -56,6 +56,14 @@ private slots:
         QTest::newRow("empty file of one line") << QByteArray("\r\n") << QByteArray() << QByteArray();
         QTest::newRow("foreign bytes pass through")
             << QByteArray("\xff\xfe\x81,\r\n") + b + "\r\n" << b << QByteArray("\xff\xfe\x81,");
+        QTest::newRow("day last without a final end") << a + "\r\n" + b << b << a;
+        QTest::newRow("day first, two others") << b + "\r\n" + a + "\r\n" + a + "\r\n" << b
+                                               << a + "\r\n" + a;
+        QTest::newRow("stray CR at the very end") << a + "\r\n" + b + "\r" << b << a;
+        QTest::newRow("CR inside a line is content") << QByteArray("x\ry\r\n") + b + "\r\n" << b
+                                                     << QByteArray("x\ry");
+        QTest::newRow("a line that is only the key, first") << "20001106\r\n" + a + "\r\n"
+                                                            << QByteArray("20001106") << a;
         QTest::newRow("key found only at the end")
             << QByteArray("20001106,1,1\r\n") << QByteArray() << QByteArray("20001106,1,1");
     }

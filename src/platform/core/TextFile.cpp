@@ -16,14 +16,34 @@ bool exists(const QString &path)
     return info.exists() && info.isFile();
 }
 
-std::optional<QList<QByteArray>> readLines(const QString &path)
+std::optional<QByteArray> readAll(const QString &path, qsizetype slack)
 {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    const QByteArray all = file.readAll();
+    QByteArray bytes;
+    const qint64 expected = file.size();
+    if (expected > 0 && expected < (qint64(1) << 31)) {
+        bytes.reserve(qsizetype(expected) + slack);
+        bytes.resize(qsizetype(expected));
+        const qint64 got = file.read(bytes.data(), expected);
+        if (got < 0)
+            return std::nullopt;
+        bytes.resize(qsizetype(got));
+    }
+    // A file that grew while being read, or whose size the system does not tell.
+    bytes += file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
+    return bytes;
+}
+
+std::optional<QList<QByteArray>> readLines(const QString &path)
+{
+    const auto read = readAll(path);
+    if (!read)
+        return std::nullopt;
+    const QByteArray &all = *read;
 
     QList<QByteArray> lines;
     qsizetype start = 0;
@@ -52,7 +72,7 @@ std::optional<QStringList> readTextLines(const QString &path)
     return lines;
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
+bool writeBytes(const QString &path, std::initializer_list<QByteArrayView> parts)
 {
     if (path.isEmpty())
         return false;
@@ -64,9 +84,11 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
+    for (QByteArrayView part : parts) {
+        if (file.write(part.data(), part.size()) != part.size()) {
+            file.cancelWriting();
+            return false;
+        }
     }
     return file.commit();
 }

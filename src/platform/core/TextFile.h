@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 
 // Whole-file reads and atomic whole-file writes of CP932 text with CR LF ends.
@@ -19,7 +21,15 @@ std::optional<QList<QByteArray>> readLines(const QString &path);
 std::optional<QStringList> readTextLines(const QString &path);
 
 // Written beside and renamed over, so a failure leaves the old file whole.
-bool writeBytes(const QString &path, const QByteArray &bytes);
+bool writeBytes(const QString &path, std::initializer_list<QByteArrayView> parts);
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    return writeBytes(path, {QByteArrayView(bytes)});
+}
+
+// The whole file, with room for `slack` more bytes so that appending a line does
+// not copy it. Empty when the file cannot be read.
+std::optional<QByteArray> readAll(const QString &path, qsizetype slack = 0);
 
 // Each line CP932 with CR LF. Nothing is written when a line has no CP932 form.
 bool writeLines(const QString &path, const QStringList &lines);
