@@ -88,6 +88,26 @@ private slots:
         QCOMPARE(env.read(u"zel設定.ini"_s), settings);
     }
 
+    void japaneseFacesResolveToInstalledFonts_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("proportional Mincho") << u"ＭＳ Ｐ明朝"_s << u"IPAPMincho"_s;
+        QTest::newRow("proportional Gothic") << u"ＭＳ Ｐゴシック"_s << u"IPAPGothic"_s;
+        QTest::newRow("fixed-pitch Gothic") << u"ＭＳ ゴシック"_s << u"IPAGothic"_s;
+    }
+    void japaneseFacesResolveToInstalledFonts()
+    {
+        QFETCH(QString, asked);
+        QFETCH(QString, face);
+        TestEnvironment env;
+        Application app(env.services);
+        QFont font(asked);
+        QCOMPARE(QFontInfo(font).family(), face);
+        // A face that has the glyphs: no boxes in place of the captions.
+        QVERIFY(QFontMetrics(font).inFontUcs4(U'奉'));
+    }
+
     void coverIsCentredBorderlessAndOffTheTaskbar()
     {
         TestEnvironment env;

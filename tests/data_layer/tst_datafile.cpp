@@ -126,10 +126,14 @@ private slots:
 
     void commitKeepsForeignLinesByteForByte()
     {
-        const QByteArray foreign = "\x81\x9a\xff memo\r\n,,,\r\n2000,1,1,24,0,0,0,0,0,20000101\r\n";
-        Fixture f(foreign + "2000,11,6,1,0,0,0,0,0,20001106\nno end");
-        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
-        QCOMPARE(f.file(), foreign + "no end\r\n2000,11,6,2,0,0,0,0,0,20001106\r\n");
+        // Lines of other programs, other line ends, two lines of one date, no final end.
+        Fixture f(goldenFile(u"data_file_mixed.zel"_s));
+        f.state.CurrentDayRecord = u"2000/11/06"_s;
+        QCOMPARE(LoadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
+        QCOMPARE(f.state.CurrentDayRecord, u"2000,11,6,3,0,0,0,0,0,20001106"_s); // the later line
+        const DayRecord::CountTexts counts{u"2"_s, u"30"_s, u"1"_s, u"0"_s, u"4"_s, u"1"_s};
+        QCOMPARE(f.commit(u"2000/11/06"_s, counts), CommitOutcome::Saved);
+        QCOMPARE(f.file(), goldenFile(u"data_file_mixed_committed.zel"_s));
     }
 
     void commitTwiceWithoutFileWritesTheDayOnce()
