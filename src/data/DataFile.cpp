@@ -222,13 +222,12 @@ LoadOutcome LoadDataFile(Module1 &state, Services &services, DataFilePage &page)
 
 SaveOutcome SaveDataFile(Module1 &state, Services &services, DataFilePage &page)
 {
-    while (state.DataFilePath.isEmpty()) {
+    QString chosen;
+    while (state.DataFilePath.isEmpty() && chosen.isEmpty()) {
         const QString name = ShowSaveDialog(services.dialogs, page.dialogOwner(),
                                             services.appFolder, DataFile::SaveFilter);
         if (!name.isEmpty()) {
-            state.DataFilePath = DataFile::withDataExtension(name);
-            SaveAppSettings(state, services.appFolder);
-            page.setPageTitle(state.DataFilePath);
+            chosen = DataFile::withDataExtension(name);
             break;
         }
         const bool goOn = state.SaveAsInProgress
@@ -244,9 +243,17 @@ SaveOutcome SaveDataFile(Module1 &state, Services &services, DataFilePage &page)
         }
     }
 
-    return TextFile::writeBytes(state.DataFilePath, {state.OtherDayRecords, "\r\n"})
-               ? SaveOutcome::Saved
-               : SaveOutcome::WriteFailed;
+    const QString path = chosen.isEmpty() ? state.DataFilePath : chosen;
+    if (!TextFile::writeBytes(path, {state.OtherDayRecords, "\r\n"}))
+        return SaveOutcome::WriteFailed;
+    // A name is taken only once its file is written: a name that could not be
+    // written would leave every later commit unable to read its file.
+    if (!chosen.isEmpty()) {
+        state.DataFilePath = chosen;
+        SaveAppSettings(state, services.appFolder);
+        page.setPageTitle(state.DataFilePath);
+    }
+    return SaveOutcome::Saved;
 }
 
 CommitOutcome CommitDayRecord(Module1 &state, Services &services, DataFilePage &page,
@@ -257,7 +264,17 @@ CommitOutcome CommitDayRecord(Module1 &state, Services &services, DataFilePage &
 
     bool freshlyRead = false;
     if (!state.SaveAsInProgress) {
-        if (!state.DataFilePath.isEmpty()) {
+        if (!state.DataFilePath.isEmpty() && !TextFile::exists(state.DataFilePath)) {
+            // Removed while the page was open: nothing is left to keep, so the day
+            // is saved where the user says, as for a page without a data file.
+            services.dialogs.message(page.dialogOwner(),
+                                     QStringLiteral("データーファイルが見つかりません。\r\n")
+                                         + state.DataFilePath
+                                         + QStringLiteral("\r\n保存先を指定してください・・・"),
+                                     QStringLiteral("ご確認"), Dialogs::Buttons::Ok);
+            state.DataFilePath.clear();
+            state.OtherDayRecords.clear();
+        } else if (!state.DataFilePath.isEmpty()) {
             if (LoadDataFile(state, services, page) != LoadOutcome::Loaded) {
                 services.dialogs.message(page.dialogOwner(),
                                          QStringLiteral("データーファイルを読み込めないため、この日の記録を保存できませんでした。\r\n")
@@ -302,8 +319,8 @@ CommitOutcome CommitDayRecord(Module1 &state, Services &services, DataFilePage &
     state.DayChanged = true;
     services.dialogs.message(page.dialogOwner(),
                              QStringLiteral("データーファイルに書き込めないため、この日の記録を保存できませんでした。\r\n")
-                                 + state.DataFilePath
-                                 + QStringLiteral("\r\n入力した内容は画面に残っています。"),
+                                 + (state.DataFilePath.isEmpty() ? QString() : state.DataFilePath + QStringLiteral("\r\n"))
+                                 + QStringLiteral("入力した内容は画面に残っています。"),
                              QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
     return CommitOutcome::WriteFailed;
 }

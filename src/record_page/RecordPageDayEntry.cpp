@@ -213,6 +213,10 @@ void RecordPageForm::connectDayEntry()
 void RecordPageForm::counterChanged(int index)
 {
     Label2[index]->setCaption(QString::number(counterSpin(index)->value()));
+    // Home, End and the page keys change a count as the arrows do; a change that
+    // is not marked would be lost when the day is left.
+    if (!m_showingDay)
+        m_state.DayChanged = true;
 }
 
 void RecordPageForm::clearRowMarks()
@@ -324,8 +328,13 @@ void RecordPageForm::HideInputPad()
 
 void RecordPageForm::showUnsavedCountsAsZero()
 {
-    for (Label *label : Label2)
-        label->setCaption(QStringLiteral("0"));
+    // The spinners follow, so that the next key counts on from what is shown.
+    m_showingDay = true;
+    for (int i = 0; i < 6; ++i) {
+        Label2[i]->setCaption(QStringLiteral("0"));
+        counterSpin(i)->setValue(0);
+    }
+    m_showingDay = false;
     if (Picture2->isVisible())
         HideInputPad();
 }

@@ -38,11 +38,11 @@ void RecordPageForm::lblDate_Change()
     ShowDayRecord();
 }
 
-void RecordPageForm::loadLabelDay()
+void RecordPageForm::loadLabelDay(bool askForFile)
 {
     const QString label = lblDate->caption();
     m_state.CurrentDayRecord = label;
-    if (!m_state.DataFilePath.isEmpty()
+    if ((askForFile || !m_state.DataFilePath.isEmpty())
         && LoadDataFile(m_state, m_services, *this) == LoadOutcome::ReadFailed) {
         m_services.dialogs.message(this,
                                    QStringLiteral("データーファイルを読み込めません。\r\n")
@@ -93,7 +93,10 @@ void RecordPageForm::ShowDayRecord()
             QStringLiteral("ご報告"), Dialogs::Buttons::OkCancel);
         if (answer == Dialogs::Answer::Ok) {
             m_state.DataFilePath.clear();
-            LoadDataFile(m_state, m_services, *this);
+            // The day on the label is shown from the file chosen now: counts of the
+            // day before, left on screen, would be committed under this date.
+            loadLabelDay(true);
+            ShowDayRecord();
         } else {
             m_state.DataFilePath = m_state.PreviousDataFilePath;
             m_state.PreviousDataFilePath.clear();
@@ -111,9 +114,11 @@ void RecordPageForm::ShowDayRecord()
 
     // Screen order: books, brochures, hours, minutes, magazines, return visits.
     static constexpr int lineField[] = {2, 3, 0, 1, 4, 5};
+    m_showingDay = true;
     for (int i = 0; i < 6; ++i) {
         Label2[i]->setCaption(record.fields.countTexts[lineField[i]]);
         counterSpin(i)->setValue(record.fields.counts[lineField[i]]);
     }
+    m_showingDay = false;
     setWindowTitle(m_state.DataFilePath);
 }

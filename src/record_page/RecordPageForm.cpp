@@ -66,9 +66,11 @@ RecordPageForm::RecordPageForm(Application &app, QWidget *parent)
     buildCounters();
     connectDayEntry();
 
-    // Key preview: the page sees every key released on any of its controls.
+    // Key preview: the page sees every key released on any of its controls, once:
+    // a widget that hands its focus to an inner one would see the key again.
     for (QWidget *child : findChildren<QWidget *>())
-        child->installEventFilter(this);
+        if (child->focusPolicy() != Qt::NoFocus && !child->focusProxy())
+            child->installEventFilter(this);
 }
 
 void RecordPageForm::buildShell()
@@ -194,9 +196,19 @@ void RecordPageForm::paintEvent(QPaintEvent *event)
 
 bool RecordPageForm::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // Activation comes with every return from a message box or another program;
+    // the page's own activation is its first, when it is shown.
+    if (event->type() == QEvent::WindowActivate && !std::exchange(m_activated, true))
         Form_Activate();
     return QWidget::event(event);
+}
+
+void RecordPageForm::keyReleaseEvent(QKeyEvent *event)
+{
+    // Keys of a focused control have been seen already; this is for the page itself.
+    if ((!focusWidget() || focusWidget() == this) && !event->isAutoRepeat())
+        Form_KeyUp(InputCodes::keyCode(event->key()), InputCodes::shift(event->modifiers()));
+    QWidget::keyReleaseEvent(event);
 }
 
 bool RecordPageForm::eventFilter(QObject *watched, QEvent *event)

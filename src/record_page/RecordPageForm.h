@@ -91,6 +91,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -103,8 +104,9 @@ private:
     SpinBar *counterSpin(int index) const;
     void clearRowMarks();
     void followMouse(Label *label);
-    // The day of the date label into CurrentDayRecord, or its zero record.
-    void loadLabelDay();
+    // The day of the date label into CurrentDayRecord, or its zero record; with no
+    // data file, the open chooser is shown first when `askForFile`.
+    void loadLabelDay(bool askForFile = false);
     QDate labelDate() const;
     void writeLabelDate(const QDate &date);
     // The command line, taken once per run; false when the run must end at once.
@@ -122,4 +124,7 @@ private:
     bool m_endingRun = false;
     bool m_keepDataFileOnLoad = false;
     bool m_painted = false;
+    bool m_activated = false;
+    // While a day is put on screen, the spinners' changes are not the user's.
+    bool m_showingDay = false;
 };

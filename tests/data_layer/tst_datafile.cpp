@@ -5,6 +5,7 @@
 #include "data/DataFile.h"
 #include "data/Module1.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -187,15 +188,33 @@ private slots:
         QCOMPARE(f.file(), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n2000,11,6,2,0,0,0,0,0,20001106\r\n"));
     }
 
-    void removedFileIsNotReplacedByOneDay()
+    void removedFileAsksWhereToSave()
     {
         Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n");
         QVERIFY(QFile::remove(f.state.DataFilePath));
         f.env.dialogs.answers = {Dialogs::Answer::Ok};
+        f.env.dialogs.chosenPaths = {f.env.path(u"again.zel"_s)};
         f.state.DayChanged = true;
-        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::ReadFailed);
+        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
+        QVERIFY(f.env.dialogs.messages.at(0).text.startsWith(u"データーファイルが見つかりません。"_s));
+        QCOMPARE(f.env.read(u"again.zel"_s), QByteArray("2000,11,6,2,0,0,0,0,0,20001106\r\n"));
+        QCOMPARE(f.state.DataFilePath, f.env.path(u"again.zel"_s));
+    }
+
+    void nameThatCannotBeWrittenIsNotKept()
+    {
+        // A first save into a folder that is not there fails; the next commit asks again.
+        Fixture f;
+        f.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+        f.env.dialogs.chosenPaths = {f.env.path(u"later/x"_s)};
+        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::WriteFailed);
+        QVERIFY(f.state.DataFilePath.isEmpty());
         QVERIFY(f.state.DayChanged);
-        QVERIFY(!QFile::exists(f.state.DataFilePath));
+        QVERIFY(QDir(f.env.folder.path()).mkdir(u"later"_s));
+        f.env.dialogs.chosenPaths = {f.env.path(u"later/x"_s)};
+        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
+        QCOMPARE(f.env.read(u"later/x.zel"_s), QByteArray("2000,11,6,2,0,0,0,0,0,20001106\r\n"));
+        QCOMPARE(f.state.DataFilePath, f.env.path(u"later/x.zel"_s));
     }
 
     void openChooserCancelFallsBackToThePreviousFile()

@@ -201,6 +201,7 @@ private slots:
                                              page->VScroll5, page->VScroll6, page->VScroll7};
         keyOn(spins[counter], Qt::Key(key));
         QCOMPARE(page->Label2[counter]->caption(), shown);
+        QVERIFY(run.state().DayChanged); // a count moved by any key is committed later
     }
 
     void enterRunsThroughTheChain()
@@ -346,6 +347,23 @@ private slots:
         QCOMPARE(run.file(), bad);
     }
 
+    void readErrorOkShowsTheDayFromTheChosenFile()
+    {
+        Run run(Nov1 + "\r\n2000,11,2,24,0,0,0,0,0,20001102\r\n");
+        run.env.clock.day = QDate(2000, 11, 1);
+        run.env.write(u"other.zel"_s, "2000,11,2,5,0,0,0,0,0,20001102\r\n");
+        RecordPageForm *page = run.start();
+        QCOMPARE(counts(page), u"0 0 1 0 0 0"_s);
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        run.env.dialogs.chosenPaths = {run.env.path(u"other.zel"_s)};
+        keyOn(page->VScroll1, Qt::Key_Up);
+        QCOMPARE(page->lblDate->caption(), u"2000/11/02"_s);
+        QCOMPARE(run.state().DataFilePath, run.env.path(u"other.zel"_s));
+        // Not the first day's counts under the second day's date.
+        QCOMPARE(counts(page), u"0 0 5 0 0 0"_s);
+        QVERIFY(!run.state().DayChanged);
+    }
+
     void failedCommitKeepsTheDayOnScreen()
     {
         Run run;
@@ -460,6 +478,14 @@ private slots:
         QCOMPARE(run.file(), Nov1 + "\r\n2000,11,6,2,30,1,1,4,1,20001106\r\n");
         QCOMPARE(run.state().OverviewMonthKey, u"200011"_s);
         QVERIFY(!run.state().GraphMode);
+
+        // One key, one command: a commit that fails is reported once.
+        keyOn(page->VScroll3, Qt::Key_Up);
+        QFile::setPermissions(run.env.path(u"d.zel"_s), QFileDevice::ReadOwner);
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QCOMPARE(run.env.dialogs.messages.size(), 1);
+        QVERIFY(run.state().DayChanged);
     }
 
     void noDataFileAsksForANameOnTheFirstCommit()
