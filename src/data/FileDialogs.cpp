@@ -23,27 +23,30 @@ QString cutAtNul(const QString &path)
     return nul < 0 ? path : path.first(nul);
 }
 
+Dialogs::FileRequest requestFor(const QString &title, const QString &appFolder,
+                                const QString &filter, bool overwritePrompt)
+{
+    Dialogs::FileRequest request;
+    request.title = title;
+    request.startFolder = appFolder; // never the folder of the last data file
+    request.filters = parseFilter(filter);
+    request.mustExist = true;
+    request.overwritePrompt = overwritePrompt;
+    return request;
+}
+
 } // namespace
 
 QString ShowOpenDialog(Dialogs &dialogs, QObject *owner, const QString &appFolder,
                        const QString &filter)
 {
-    Dialogs::FileRequest request;
-    request.title = QStringLiteral("ファイルを開く");
-    request.startFolder = appFolder;
-    request.filters = parseFilter(filter);
-    request.mustExist = true;
-    return cutAtNul(dialogs.chooseOpenFile(owner, request));
+    return cutAtNul(dialogs.chooseOpenFile(
+        owner, requestFor(QStringLiteral("ファイルを開く"), appFolder, filter, false)));
 }
 
 QString ShowSaveDialog(Dialogs &dialogs, QObject *owner, const QString &appFolder,
                        const QString &filter)
 {
-    Dialogs::FileRequest request;
-    request.title = QStringLiteral("ファイルを保存する");
-    request.startFolder = appFolder;
-    request.filters = parseFilter(filter);
-    request.mustExist = true;
-    request.overwritePrompt = true;
-    return cutAtNul(dialogs.chooseSaveFile(owner, request));
+    return cutAtNul(dialogs.chooseSaveFile(
+        owner, requestFor(QStringLiteral("ファイルを保存する"), appFolder, filter, true)));
 }
