@@ -1,6 +1,9 @@
 #include "app/Application.h"
 
 #include "app/CoverForm.h"
+#include "platform/core/Cp932.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/Services.h"
 #include "platform/ui/Fonts.h"
 #include "record_page/RecordPageForm.h"
 
@@ -26,6 +29,14 @@ Application::~Application()
 
 void Application::start()
 {
+    if (!Cp932::available()) {
+        m_services.dialogs.message(nullptr,
+                                   QStringLiteral("この環境では記録の文字コード (CP932) を扱えないため、起動できません。"),
+                                   QStringLiteral("お知らせ"), Dialogs::Buttons::Ok);
+        m_ended = true;
+        emit runEnded();
+        return;
+    }
     m_cover = new CoverForm(*this);
     track(m_cover);
     m_cover->Form_Load();

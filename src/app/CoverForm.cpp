@@ -117,7 +117,7 @@ bool CoverForm::event(QEvent *event)
 void CoverForm::showCentred()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
+        const QRect available = screen->geometry();
         move(available.center() - rect().center());
     }
     show();

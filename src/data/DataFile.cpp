@@ -185,6 +185,19 @@ QByteArray keyBytes(const QString &dateText)
     return DayRecord::dayKey(dateText).toLatin1();
 }
 
+// The settings files hold the path in CP932: a name they cannot hold would be
+// forgotten at the next start, so it is refused when it is chosen.
+bool storableName(Services &services, DataFilePage &page, const QString &name)
+{
+    if (Cp932::encode(name))
+        return true;
+    services.dialogs.message(page.dialogOwner(),
+                             QStringLiteral("ファイル名に使えない文字が含まれています。別の名前を指定してください・・・\r\n")
+                                 + name,
+                             QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
+    return false;
+}
+
 } // namespace
 
 LoadOutcome LoadDataFile(Module1 &state, Services &services, DataFilePage &page)
@@ -193,6 +206,8 @@ LoadOutcome LoadDataFile(Module1 &state, Services &services, DataFilePage &page)
     if (state.DataFilePath.isEmpty()) {
         QString name = ShowOpenDialog(services.dialogs, page.dialogOwner(), services.appFolder,
                                       DataFile::OpenFilter);
+        if (!name.isEmpty() && !storableName(services, page, name))
+            name.clear();
         if (name.isEmpty()) {
             if (state.PreviousDataFilePath.isEmpty())
                 return LoadOutcome::NoFile;
@@ -227,6 +242,8 @@ SaveOutcome SaveDataFile(Module1 &state, Services &services, DataFilePage &page)
         const QString name = ShowSaveDialog(services.dialogs, page.dialogOwner(),
                                             services.appFolder, DataFile::SaveFilter);
         if (!name.isEmpty()) {
+            if (!storableName(services, page, name))
+                continue;
             chosen = DataFile::withDataExtension(name);
             break;
         }

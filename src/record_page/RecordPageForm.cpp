@@ -110,7 +110,7 @@ void RecordPageForm::showPage()
     if (m_endingRun)
         return;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(screen->geometry().center() - rect().center());
     show();
     activateWindow();
 }

@@ -118,7 +118,7 @@ private slots:
         QVERIFY(cover->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(cover->windowFlags() & Qt::WindowType_Mask, Qt::SplashScreen);
         QCOMPARE(cover->size(), QSize(463, 328)); // 6945 x 4920 twips
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(qAbs(cover->geometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(cover->geometry().center().y() - screen.center().y()) <= 1);
         QVERIFY(!cover->Image1->picture().isNull());

@@ -188,6 +188,27 @@ private slots:
         QCOMPARE(f.file(), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n2000,11,6,2,0,0,0,0,0,20001106\r\n"));
     }
 
+    void namesTheSettingsCannotHoldAreRefused()
+    {
+        Fixture f;
+        f.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+        f.env.dialogs.chosenPaths = {f.env.path(u"café"_s), f.env.path(u"cafe"_s)};
+        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
+        QCOMPARE(f.env.dialogs.messages.at(1).title, u"ご報告"_s);
+        QCOMPARE(f.env.dialogs.choosers.size(), 2); // asked again
+        QCOMPARE(f.state.DataFilePath, f.env.path(u"cafe.zel"_s));
+        QVERIFY(!QFile::exists(f.env.path(u"café.zel"_s)));
+
+        // Opening: refused like a cancel, so nothing is read and no name is kept.
+        Fixture g;
+        g.env.write(u"café.zel"_s, "\r\n");
+        g.env.dialogs.answers = {Dialogs::Answer::Ok};
+        g.env.dialogs.chosenPaths = {g.env.path(u"café.zel"_s)};
+        g.state.CurrentDayRecord = u"2000/11/06"_s;
+        QCOMPARE(LoadDataFile(g.state, g.env.services, g.page), LoadOutcome::NoFile);
+        QVERIFY(g.state.DataFilePath.isEmpty());
+    }
+
     void removedFileAsksWhereToSave()
     {
         Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n");

@@ -80,6 +80,7 @@ private slots:
         QCOMPARE(Cp932::encode(u"―～"_s).value(), QByteArray("\x81\x5c\x81\x60"));
         QCOMPARE(Cp932::decode("\x81\x5c\x81\x60"), u"―～"_s);
         QVERIFY(!Cp932::encode(u"café ☃"_s)); // no form: nothing half-converted
+        QCOMPARE(Cp932::decode("ab\x82"), u"ab\x1a"_s); // a lead byte left alone at the end
     }
 
     void readLinesAcceptsEveryEnding_data()
@@ -131,7 +132,12 @@ private slots:
     {
         QCOMPARE(AppFolder::join(u"/opt/zel"_s, u"a.ini"_s), u"/opt/zel/a.ini"_s);
         QCOMPARE(AppFolder::join(u"/"_s, u"a.ini"_s), u"/a.ini"_s);
+#ifdef Q_OS_WIN
         QCOMPARE(AppFolder::join(u"C:\\"_s, u"a.ini"_s), u"C:\\a.ini"_s);
+#else
+        // A backslash is an ordinary character of a name here.
+        QCOMPARE(AppFolder::join(u"/opt/a\\"_s, u"b.ini"_s), u"/opt/a\\/b.ini"_s);
+#endif
     }
 };
 

@@ -12,7 +12,7 @@ QString executableFolder()
 
 QString join(const QString &folder, const QString &name)
 {
-    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
+    if (folder.endsWith(u'/') || folder.endsWith(QDir::separator()))
         return folder + name;
     return folder + QDir::separator() + name;
 }

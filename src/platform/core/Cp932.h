@@ -7,6 +7,10 @@
 // The code page every file of the notebook is written in.
 namespace Cp932 {
 
+// False where the toolkit was built without the converter: then no file can be
+// read or written faithfully, and the program must not start.
+bool available();
+
 // Bytes that are not CP932 become U+001A each, so a caller can still show the rest.
 QString decode(const QByteArray &bytes);
 

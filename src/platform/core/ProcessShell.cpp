@@ -3,6 +3,10 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 QString styleName(Shell::WindowStyle style)
 {
@@ -23,8 +27,16 @@ qint64 ProcessShell::start(const QString &program, WindowStyle style)
     QProcess process;
     process.setProgram(info.absoluteFilePath());
     process.setWorkingDirectory(info.absolutePath());
-    // A desktop has no portable way to ask a started program for a window state;
-    // the style travels as a hint in the environment.
+#ifdef Q_OS_WIN
+    process.setCreateProcessArgumentsModifier([style](QProcess::CreateProcessArguments *args) {
+        args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        args->startupInfo->wShowWindow = style == Shell::WindowStyle::MaximizedFocus ? SW_SHOWMAXIMIZED
+                                         : style == Shell::WindowStyle::MinimizedFocus ? SW_SHOWMINIMIZED
+                                                                                       : SW_SHOWNORMAL;
+    });
+#endif
+    // Elsewhere there is no portable way to ask a started program for a window
+    // state; the style travels as a hint in the environment.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ZEL_WINDOW_STYLE"), styleName(style));
     process.setProcessEnvironment(env);

@@ -16,6 +16,8 @@ QString choose(QObject *owner, const Dialogs::FileRequest &request, bool save)
 {
     QFileDialog dialog(ownerWidget(owner), request.title, request.startFolder);
     dialog.setNameFilters(WidgetDialogs::nameFilters(request));
+    // The label names its patterns already.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setOption(QFileDialog::ReadOnly, false);
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
