@@ -120,5 +120,5 @@ void RecordPageForm::ShowDayRecord()
         counterSpin(i)->setValue(record.fields.counts[lineField[i]]);
     }
     m_showingDay = false;
-    setWindowTitle(m_state.DataFilePath);
+    setPageTitle(m_state.DataFilePath);
 }

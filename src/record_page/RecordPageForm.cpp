@@ -184,7 +184,13 @@ void RecordPageForm::Form_Activate()
 {
     if (!inSummaryState())
         VScroll1->setFocus();
-    setWindowTitle(m_state.DataFilePath);
+    setPageTitle(m_state.DataFilePath);
+}
+
+void RecordPageForm::setPageTitle(const QString &title)
+{
+    // An empty title would be replaced by the program's name; a blank one stays blank.
+    setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
 }
 
 void RecordPageForm::paintEvent(QPaintEvent *event)

@@ -63,7 +63,7 @@ public:
 
     // DataFilePage
     QObject *dialogOwner() override { return this; }
-    void setPageTitle(const QString &title) override { setWindowTitle(title); }
+    void setPageTitle(const QString &title) override;
     void showUnsavedCountsAsZero() override;
 
     // Controls, named as the handlers name them.

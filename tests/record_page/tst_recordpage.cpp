@@ -492,7 +492,7 @@ private slots:
     {
         Run run{QByteArray()};
         RecordPageForm *page = run.start();
-        QVERIFY(page->windowTitle().isEmpty());
+        QVERIFY(page->windowTitle().trimmed().isEmpty());
         QCOMPARE(counts(page), u"0 0 0 0 0 0"_s);
         keyOn(page->VScroll2, Qt::Key_Up);
         run.env.dialogs.answers = {Dialogs::Answer::Ok};
