@@ -380,6 +380,12 @@ private slots:
         QVERIFY(run.state().DayChanged);
         QCOMPARE(run.file(), Nov1 + "\r\n" + Nov6 + "\r\n");
 
+        // Closing asks before an unsaved day is left behind.
+        run.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Cancel};
+        QVERIFY(!page->close());
+        QVERIFY(page->isVisible());
+        QCOMPARE(run.env.dialogs.messages.last().buttons, Dialogs::Buttons::OkCancel);
+
         // Writable again: the next move saves what stayed on screen.
         QFile::setPermissions(run.env.path(u"d.zel"_s), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         keyOn(page->VScroll1, Qt::Key_Up);
