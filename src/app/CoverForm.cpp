@@ -5,8 +5,7 @@
 #include "platform/core/AppFolder.h"
 #include "platform/core/Services.h"
 #include "platform/core/Shell.h"
-#include "platform/ui/BgrColor.h"
-#include "platform/ui/Twips.h"
+#include "platform/ui/FormSetup.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -29,14 +28,7 @@ CoverForm::CoverForm(Application &app, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
     , m_app(app)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QStringLiteral(":/app_icon.png")));
-    setFixedSize(Twips::toPixels(6945), Twips::toPixels(4920));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, BgrColor::toQColor(0x00C0FFFF));
-    setPalette(background);
-    setAutoFillBackground(true);
+    FormSetup::setUp(this, QStringLiteral("Form1"), QStringLiteral("Form1"), 6945, 4920, 0x00C0FFFF);
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setEnabled(false);

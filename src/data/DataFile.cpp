@@ -23,50 +23,19 @@ namespace DataFile {
 
 namespace {
 
-// Lines are found by their LF bytes, sixteen bytes at a time where the processor
-// allows: a per-line search call costs more than the reading of the file.
-template <typename OnNewline>
-void forEachNewline(const char *data, qsizetype size, OnNewline onNewline)
-{
-    qsizetype i = 0;
-#if defined(__SSE2__) || defined(_M_X64)
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (; i + 16 <= size; i += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
-        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)));
-        while (mask) {
-            onNewline(i + std::countr_zero(mask));
-            mask &= mask - 1;
-        }
-    }
-#endif
-    for (; i < size; ++i)
-        if (data[i] == '\n')
-            onNewline(i);
-}
-
 // The general form, for files with other line ends: each line is rebuilt with CR LF.
 void splitDayLineByLine(const QByteArray &file, const QByteArray &key, QByteArray &dayLine,
                         QByteArray &otherLines)
 {
-    const char *data = file.constData();
-    const qsizetype size = file.size();
-    qsizetype lineStart = 0;
-    auto takeLine = [&](qsizetype end, qsizetype next) {
-        qsizetype contentEnd = end;
-        if (contentEnd > lineStart && data[contentEnd - 1] == '\r')
-            --contentEnd;
-        if (contentEnd - lineStart >= 8 && std::memcmp(data + contentEnd - 8, key.constData(), 8) == 0)
-            dayLine = QByteArray(data + lineStart, contentEnd - lineStart);
-        else {
-            otherLines.append(data + lineStart, contentEnd - lineStart);
-            otherLines.append("\r\n", 2);
+    const bool keyUsable = key.size() == 8;
+    for (const QByteArray &line : TextFile::splitLines(file)) {
+        if (keyUsable && line.endsWith(key)) {
+            dayLine = line;
+        } else {
+            otherLines += line;
+            otherLines += "\r\n";
         }
-        lineStart = next;
-    };
-    forEachNewline(data, size, [&](qsizetype newline) { takeLine(newline, newline + 1); });
-    if (lineStart < size)
-        takeLine(size, size);
+    }
     if (otherLines.endsWith("\r\n"))
         otherLines.chop(2);
 }

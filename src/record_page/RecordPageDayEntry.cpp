@@ -46,6 +46,9 @@ struct PadPlace
 {
     double left, top;
 };
+// The caption label of each counter's row; hours and minutes share one.
+constexpr int CaptionOf[] = {1, 2, 3, 3, 4, 5};
+
 constexpr PadPlace PadPlaces[] = {{2640, 1680}, {2640, 2160}, {2640, 2640},
                                   {3800, 2640}, {2640, 3120}, {2640, 3600}};
 
@@ -234,14 +237,12 @@ void RecordPageForm::counterGotFocus(SpinBar *spin)
         Label1[0]->setFontUnderline(true);
         return;
     }
-    // Caption label and value label of the row, by counter index.
-    static constexpr int captionOf[] = {1, 2, 3, 3, 4, 5};
     for (int i = 0; i < 6; ++i) {
         if (counterSpin(i) != spin)
             continue;
         if (i == InputPad::ReturnVisits && Command1->isHidden())
             return;
-        Label1[captionOf[i]]->setFontUnderline(true);
+        Label1[CaptionOf[i]]->setFontUnderline(true);
         Label2[i]->setFontUnderline(true);
     }
 }
@@ -287,8 +288,7 @@ void RecordPageForm::Command2_Click(int index)
 
     Picture2->setTwipsLeft(PadPlaces[index].left);
     Picture2->setTwipsTop(PadPlaces[index].top);
-    static constexpr int captionOf[] = {1, 2, 3, 3, 4, 5};
-    Label1[captionOf[index]]->setFontUnderline(true);
+    Label1[CaptionOf[index]]->setFontUnderline(true);
     if (index == InputPad::Hours || index == InputPad::Minutes)
         Label2[index]->setFontUnderline(true);
     counterSpin(index)->setFocus();

@@ -10,7 +10,7 @@
 #include "platform/core/Services.h"
 #include "platform/core/Shell.h"
 #include "platform/core/TextFile.h"
-#include "platform/ui/BgrColor.h"
+#include "platform/ui/FormSetup.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/InputCodes.h"
 #include "platform/ui/Label.h"
@@ -18,7 +18,6 @@
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/SpinBar.h"
 #include "platform/ui/TextBox.h"
-#include "platform/ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -52,14 +51,8 @@ RecordPageForm::RecordPageForm(Application &app, QWidget *parent)
     , m_state(app.state())
     , m_services(app.services())
 {
-    setObjectName(QStringLiteral("奉仕記録ページ"));
-    setWindowTitle(QStringLiteral("奉仕の記録のページ"));
-    setWindowIcon(QIcon(QStringLiteral(":/app_icon.png")));
-    setFixedSize(Twips::toPixels(6855), Twips::toPixels(4605));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, BgrColor::toQColor(0x00800000));
-    setPalette(background);
-    setAutoFillBackground(true);
+    FormSetup::setUp(this, QStringLiteral("奉仕記録ページ"), QStringLiteral("奉仕の記録のページ"), 6855,
+                     4605, 0x00800000);
 
     buildShell();
     buildDateRow();

@@ -38,13 +38,8 @@ std::optional<QByteArray> readAll(const QString &path, qsizetype slack)
     return bytes;
 }
 
-std::optional<QList<QByteArray>> readLines(const QString &path)
+QList<QByteArray> splitLines(const QByteArray &all)
 {
-    const auto read = readAll(path);
-    if (!read)
-        return std::nullopt;
-    const QByteArray &all = *read;
-
     QList<QByteArray> lines;
     qsizetype start = 0;
     while (start < all.size()) {
@@ -58,6 +53,14 @@ std::optional<QList<QByteArray>> readLines(const QString &path)
         start = end + 1;
     }
     return lines;
+}
+
+std::optional<QList<QByteArray>> readLines(const QString &path)
+{
+    const auto read = readAll(path);
+    if (!read)
+        return std::nullopt;
+    return splitLines(*read);
 }
 
 std::optional<QStringList> readTextLines(const QString &path)

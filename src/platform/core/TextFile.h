@@ -13,8 +13,11 @@ namespace TextFile {
 
 bool exists(const QString &path);
 
-// The file's lines as raw bytes: split at LF, a CR before it dropped, a last line
-// without an end kept. Empty when the file cannot be read.
+// Lines as raw bytes: split at LF, a CR before it dropped, a last line without an
+// end kept.
+QList<QByteArray> splitLines(const QByteArray &bytes);
+
+// The file's lines as splitLines gives them. Empty when the file cannot be read.
 std::optional<QList<QByteArray>> readLines(const QString &path);
 
 // The same lines decoded from CP932.

@@ -1,0 +1,24 @@
+#include "platform/ui/FormSetup.h"
+
+#include "platform/ui/BgrColor.h"
+#include "platform/ui/Twips.h"
+
+#include <QIcon>
+#include <QWidget>
+
+namespace FormSetup {
+
+void setUp(QWidget *form, const QString &name, const QString &title, double width,
+           double height, quint32 backColor)
+{
+    form->setObjectName(name);
+    form->setWindowTitle(title);
+    form->setWindowIcon(QIcon(QStringLiteral(":/app_icon.png")));
+    form->setFixedSize(Twips::toPixels(width), Twips::toPixels(height));
+    QPalette background = form->palette();
+    background.setColor(QPalette::Window, BgrColor::toQColor(backColor));
+    form->setPalette(background);
+    form->setAutoFillBackground(true);
+}
+
+} // namespace FormSetup

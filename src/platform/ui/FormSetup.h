@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QWidget;
+
+namespace FormSetup {
+
+// What every window of the program sets first: its name, design title, the
+// application icon, a fixed client size in twips and a solid back colour.
+void setUp(QWidget *form, const QString &name, const QString &title, double width,
+           double height, quint32 backColor);
+
+} // namespace FormSetup
