@@ -3,6 +3,9 @@
 #include "platform/core/NumericText.h"
 #include "platform/core/TextFile.h"
 
+#include "FileSizeLimit.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +97,9 @@ private slots:
         QTest::newRow("one empty line") << QByteArray("\r\n") << L{""};
         QTest::newRow("empty file") << QByteArray() << L{};
         QTest::newRow("not CP932 kept raw") << QByteArray("\xff\x80,1\r\n") << L{"\xff\x80,1"};
+        QTest::newRow("CR only, as older editors write") << QByteArray("a\rb\r") << L{"a", "b"};
+        QTest::newRow("every end mixed") << QByteArray("a\r\nb\nc\rd") << L{"a", "b", "c", "d"};
+        QTest::newRow("lone CR before CR LF is an empty line") << QByteArray("a\r\r\nb") << L{"a", "", "b"};
     }
     void readLinesAcceptsEveryEnding()
     {
@@ -126,6 +132,44 @@ private slots:
 
         QVERIFY(!TextFile::writeBytes(dir.filePath(u"no/such/folder/f.txt"_s), "x"));
         QVERIFY(!TextFile::readLines(dir.filePath(u"missing.txt"_s)));
+    }
+
+    void fullDiskNeverReplacesAFile_data()
+    {
+        QTest::addColumn<int>("limit");  // bytes any file may grow to
+        QTest::addColumn<int>("size");   // bytes meant to be written
+        QTest::addColumn<bool>("written");
+        QTest::newRow("small file, no room at all") << 0 << 40 << false;
+        QTest::newRow("small file, part of it fits") << 16 << 40 << false;
+        QTest::newRow("one byte over the limit") << 20000 << 20001 << false;
+        QTest::newRow("exactly at the limit") << 20000 << 20000 << true;
+    }
+    void fullDiskNeverReplacesAFile()
+    {
+        QFETCH(int, limit);
+        QFETCH(int, size);
+        QFETCH(bool, written);
+        if (!FileSizeLimit::available())
+            QSKIP("no per-process file-size limit here");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.zel"_s);
+        const QByteArray old = "2000,11,6,2,30,1,0,4,1,20001106\r\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        const QByteArray meant(size, 'x');
+        bool ok = false;
+        {
+            FileSizeLimit full(limit);
+            ok = TextFile::writeBytes(path, meant);
+        }
+        QCOMPARE(ok, written);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), written ? meant : old);
+        // Nothing half-written is left beside it.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"f.zel"_s});
     }
 
     void joinPutsOneSeparator()

@@ -6,7 +6,43 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace TextFile {
+
+namespace {
+
+// The bytes on the disk before the rename, so that a power cut leaves the old file or the new.
+bool syncFile(int handle)
+{
+#ifdef Q_OS_WIN
+    return _commit(handle) == 0;
+#else
+    return ::fsync(handle) == 0;
+#endif
+}
+
+// The rename itself is durable only once its folder is synced; Windows needs no such step.
+void syncFolderOf(const QString &filePath)
+{
+#ifndef Q_OS_WIN
+    const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
+    const int handle = ::open(folder.constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0)
+        return;
+    ::fsync(handle); // some file systems cannot sync a folder; the file itself is whole
+    ::close(handle);
+#else
+    Q_UNUSED(filePath);
+#endif
+}
+
+} // namespace
 
 bool exists(const QString &path)
 {
@@ -41,15 +77,16 @@ std::optional<QByteArray> readAll(const QString &path, qsizetype slack)
 QList<QByteArray> splitLines(const QByteArray &all)
 {
     QList<QByteArray> lines;
+    const char *data = all.constData();
+    const qsizetype size = all.size();
     qsizetype start = 0;
-    while (start < all.size()) {
-        qsizetype end = all.indexOf('\n', start);
-        if (end < 0)
-            end = all.size();
-        qsizetype len = end - start;
-        if (len > 0 && all.at(end - 1) == '\r')
-            --len;
-        lines.append(all.mid(start, len));
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        lines.append(all.mid(start, end - start));
+        if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n')
+            ++end;
         start = end + 1;
     }
     return lines;
@@ -85,7 +122,10 @@ bool writeBytes(const QString &path, std::initializer_list<QByteArrayView> parts
     if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that every write meets the disk here and its failure is seen: a
+    // buffered save file can report success after its last write failed, and rename a
+    // short file over the whole one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     for (QByteArrayView part : parts) {
         if (file.write(part.data(), part.size()) != part.size()) {
@@ -93,7 +133,14 @@ bool writeBytes(const QString &path, std::initializer_list<QByteArrayView> parts
             return false;
         }
     }
-    return file.commit();
+    if (file.error() != QFileDevice::NoError || !syncFile(file.handle())) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit())
+        return false;
+    syncFolderOf(info.absoluteFilePath());
+    return true;
 }
 
 bool writeLines(const QString &path, const QStringList &lines)

@@ -13,8 +13,8 @@ namespace TextFile {
 
 bool exists(const QString &path);
 
-// Lines as raw bytes: split at LF, a CR before it dropped, a last line without an
-// end kept.
+// Lines as raw bytes: CR LF, LF and a lone CR each end a line; a last line
+// without an end is kept.
 QList<QByteArray> splitLines(const QByteArray &bytes);
 
 // The file's lines as splitLines gives them. Empty when the file cannot be read.
@@ -23,7 +23,8 @@ std::optional<QList<QByteArray>> readLines(const QString &path);
 // The same lines decoded from CP932.
 std::optional<QStringList> readTextLines(const QString &path);
 
-// Written beside and renamed over, so a failure leaves the old file whole.
+// Written beside, synced and renamed over, so a failure leaves the old file whole;
+// false unless every byte reached the disk.
 bool writeBytes(const QString &path, std::initializer_list<QByteArrayView> parts);
 inline bool writeBytes(const QString &path, const QByteArray &bytes)
 {
