@@ -3,8 +3,12 @@
 #include "data/Module1.h"
 #include "platform/core/AppFolder.h"
 #include "platform/core/Cp932.h"
+#include "platform/core/Dialogs.h"
 #include "platform/core/NumericText.h"
+#include "platform/core/Services.h"
 #include "platform/core/TextFile.h"
+
+#include <utility>
 
 namespace AppSettings {
 
@@ -53,4 +57,18 @@ bool SaveAppSettings(const Module1 &state, const QString &appFolder)
 {
     const auto bytes = AppSettings::format(state.DataFilePath, state.StartupPage);
     return bytes && TextFile::writeBytes(AppSettings::settingsFilePath(appFolder), *bytes);
+}
+
+bool SaveAppSettings(Module1 &state, Services &services, QObject *owner)
+{
+    if (SaveAppSettings(state, services.appFolder))
+        return true;
+    if (!std::exchange(state.AppSettingsFailureTold, true)) {
+        services.dialogs.message(owner,
+                                 QStringLiteral("設定ファイルに書き込めません。\r\n")
+                                     + AppSettings::settingsFilePath(services.appFolder)
+                                     + QStringLiteral("\r\n次回の起動時には、今のデーターファイルが開かれません・・・"),
+                                 QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
+    }
+    return false;
 }

@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <optional>
 
+class QObject;
 struct Module1;
+struct Services;
 
 // "zel設定.ini" beside the executable: the data file last in use and the start page.
 namespace AppSettings {
@@ -24,3 +26,7 @@ void parse(const QStringList &lines, QString &dataFilePath, qint16 &startupPage)
 // memory then stay as they were.
 bool LoadAppSettings(Module1 &state, const QString &appFolder);
 bool SaveAppSettings(const Module1 &state, const QString &appFolder);
+
+// The same save, after something the user did: a failure is told once per run, since
+// the data file in use would otherwise be forgotten at the next start without a word.
+bool SaveAppSettings(Module1 &state, Services &services, QObject *owner);

@@ -6,6 +6,7 @@
 #include <QString>
 
 class DataFilePage;
+class QObject;
 struct Module1;
 struct Services;
 
@@ -18,10 +19,9 @@ const QString OpenFilter = QStringLiteral("zelkoraファイル(*.zel,*.jwc,*.csv
 const QString SaveFilter = QStringLiteral("zelkoraファイル(*.zel)") + QChar(0)
                            + QStringLiteral("*.zel") + QChar(0);
 
-// Splits the file's bytes into the last line whose final eight bytes are the key
-// and all other lines, each kept byte for byte and ended by CR LF; the CR LF
-// after the last of them is dropped. Empty `dayLine` when no line has the key.
-void splitDay(QByteArray file, const QByteArray &key, QByteArray &dayLine, QByteArray &otherLines);
+// The settings files hold a data file's path in CP932: a name they cannot hold would
+// be forgotten at the next start, so it is refused, with a word to the user.
+bool nameCanBeStored(Services &services, QObject *owner, const QString &name);
 
 // A typed name that does not end in one of the known extensions gets ".zel".
 QString withDataExtension(const QString &name);
@@ -32,15 +32,18 @@ enum class LoadOutcome { Loaded, NoFile, ReadFailed };
 enum class SaveOutcome { Saved, Declined, WriteFailed };
 enum class CommitOutcome { Saved, Declined, ReadFailed, WriteFailed };
 
-// Reads the data file (asking for one when none is set) into CurrentDayRecord and
-// OtherDayRecords, then the file's personal settings.
+// Reads the data file (asking for one when none is set): its bytes are kept, the
+// selected day's line becomes CurrentDayRecord; then the file's personal settings.
 LoadOutcome LoadDataFile(Module1 &state, Services &services, DataFilePage &page);
 
-// Writes OtherDayRecords and one CR LF, asking for a name when none is set.
-SaveOutcome SaveDataFile(Module1 &state, Services &services, DataFilePage &page);
+// Writes the lines and one CR LF, asking for a name when none is set; the lines
+// written become the file's known bytes. Declined leaves them as they were.
+SaveOutcome SaveDataFile(Module1 &state, Services &services, DataFilePage &page,
+                         const QByteArray &lines);
 
 // Builds the selected day's line from the date label and the six count texts (in
 // line order), puts it last among the other days and saves. A failure is told to
-// the user and leaves DayChanged set, so that a later commit can still save.
+// the user and leaves DayChanged set, so that a later commit can still save; a
+// declined save keeps nothing of the day.
 CommitOutcome CommitDayRecord(Module1 &state, Services &services, DataFilePage &page,
                               const QString &dateLabel, const DayRecord::CountTexts &counts);

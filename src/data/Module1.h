@@ -9,12 +9,14 @@ struct Module1
     // Application settings
     QString DataFilePath;
     qint16 StartupPage = 0;
+    bool AppSettingsFailureTold = false;
 
     // The data-file buffers
     QString CurrentDayRecord;
-    // Raw bytes, so that lines of other days pass through untouched even when
-    // they are not valid text.
-    QByteArray OtherDayRecords;
+    // The data file as last read or written, raw, so that lines of other days pass
+    // through untouched even when they are not valid text. The other days come from
+    // here when a day is committed, also when the file has gone since.
+    QByteArray DataFileBytes;
     QString PreviousDataFilePath;
     bool DayChanged = false;
     bool DateChangeEnabled = false;

@@ -20,6 +20,8 @@
 #include "platform/ui/TextBox.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -151,7 +153,6 @@ bool RecordPageForm::takeCommandLine()
     QString path = m_services.commandLine.trimmed();
     if (path.size() >= 2 && path.startsWith(u'"') && path.endsWith(u'"'))
         path = path.mid(1, path.size() - 2);
-    m_state.DataFilePath = path;
 
     if (path.endsWith(QLatin1String("LNK")) || path.endsWith(QLatin1String("lnk"))) {
         m_services.dialogs.message(this,
@@ -162,6 +163,12 @@ bool RecordPageForm::takeCommandLine()
         m_app.endRunAtOnce();
         return false;
     }
+    // Stored as typed, a relative name would point elsewhere at the next start from
+    // another folder.
+    path = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (!DataFile::nameCanBeStored(m_services, this, path))
+        return true;
+    m_state.DataFilePath = path;
     // A name that points nowhere would otherwise leave the page without a file and
     // make the next commit ask for a new one; the file last used serves better.
     if (!TextFile::exists(path)) {
@@ -235,7 +242,7 @@ void RecordPageForm::closeEvent(QCloseEvent *event)
             return;
         }
     }
-    SaveAppSettings(m_state, m_services.appFolder);
+    SaveAppSettings(m_state, m_services, this);
     event->accept();
 }
 
@@ -312,7 +319,7 @@ void RecordPageForm::Label3_Click(int index)
     case 5:
         if (m_state.DayChanged && !CommitDay())
             return;
-        SaveAppSettings(m_state, m_services.appFolder);
+        SaveAppSettings(m_state, m_services, this);
         close();
         break;
     case 6:

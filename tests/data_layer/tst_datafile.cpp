@@ -1,8 +1,10 @@
 #include "FakeDataFilePage.h"
+#include "FileSizeLimit.h"
 #include "TestEnvironment.h"
 
 #include "data/AppSettings.h"
 #include "data/DataFile.h"
+#include "data/DayLineSearch.h"
 #include "data/Module1.h"
 
 #include <QDir>
@@ -41,7 +43,7 @@ class DataFileTest : public QObject
     Q_OBJECT
 
 private slots:
-    void splitDay_data()
+    void dayLines_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QByteArray>("day");
@@ -54,6 +56,8 @@ private slots:
         QTest::newRow("two lines of one date: the last wins, neither stays")
             << b2 + "\r\n" + a + "\r\n" + b + "\r\n" << b << a;
         QTest::newRow("LF only and no final end") << a + "\n" + b + "\ngarbage" << b << a + "\r\ngarbage";
+        QTest::newRow("CR only, as older editors write") << a + "\r" + b + "\r" + a + "\r" << b
+                                                         << a + "\r\n" + a;
         QTest::newRow("empty file of one line") << QByteArray("\r\n") << QByteArray() << QByteArray();
         QTest::newRow("foreign bytes pass through")
             << QByteArray("\xff\xfe\x81,\r\n") + b + "\r\n" << b << QByteArray("\xff\xfe\x81,");
@@ -61,22 +65,61 @@ private slots:
         QTest::newRow("day first, two others") << b + "\r\n" + a + "\r\n" + a + "\r\n" << b
                                                << a + "\r\n" + a;
         QTest::newRow("stray CR at the very end") << a + "\r\n" + b + "\r" << b << a;
-        QTest::newRow("CR inside a line is content") << QByteArray("x\ry\r\n") + b + "\r\n" << b
-                                                     << QByteArray("x\ry");
+        QTest::newRow("a lone CR inside ends a line") << QByteArray("x\ry\r\n") + b + "\r\n" << b
+                                                      << QByteArray("x\r\ny");
         QTest::newRow("a line that is only the key, first") << "20001106\r\n" + a + "\r\n"
                                                             << QByteArray("20001106") << a;
-        QTest::newRow("key found only at the end")
-            << QByteArray("20001106,1,1\r\n") << QByteArray() << QByteArray("20001106,1,1");
+        QTest::newRow("key found only at the start") << QByteArray("20001106,1,1\r\n") << QByteArray()
+                                                     << QByteArray("20001106,1,1");
+        QTest::newRow("key that a line only contains") << a + "20001106x\r\n" << QByteArray()
+                                                       << a + "20001106x";
     }
-    void splitDay()
+    void dayLines()
     {
         QFETCH(QByteArray, file);
         QFETCH(QByteArray, day);
         QFETCH(QByteArray, others);
-        QByteArray gotDay, gotOthers;
-        DataFile::splitDay(file, "20001106", gotDay, gotOthers);
-        QCOMPARE(gotDay, day);
-        QCOMPARE(gotOthers, others);
+        for (const auto scan : {DayLineSearch::Scan::Portable, DayLineSearch::Scan::Vector}) {
+            const auto found = DayLineSearch::lastDayLine(file, "20001106", scan);
+            QCOMPARE(found.value_or(QByteArrayView()).toByteArray(), day);
+            QCOMPARE(DayLineSearch::otherLines(file, "20001106", scan), others);
+        }
+    }
+
+    void bothScansAgreeOnLongFiles_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        // Every kind of line, at every distance from a sixteen-byte boundary.
+        const QList<QByteArray> kinds{"2000,11,6,1,0,0,0,0,0,20001106", "2000,1,1,1,0,0,0,0,0,20000101",
+                                      "20001106", "", "x20001106", "20001106,", "\xff\x81\x40,",
+                                      "2000,11,6,1,0,0,0,0,0,2000110"};
+        const QList<QByteArray> ends{"\r\n", "\n", "\r", "\r\n", "\r\n"};
+        for (int variant = 0; variant < 3; ++variant) {
+            QByteArray file;
+            for (int i = 0; i < 4000; ++i) {
+                file += kinds[(i * 7 + variant) % kinds.size()];
+                // Variant 0 keeps CR LF throughout, as the program writes.
+                file += variant == 0 ? QByteArray("\r\n") : ends[(i * 3 + variant) % ends.size()];
+                if (i % 13 == variant)
+                    file += QByteArray(i % 5, 'z');
+            }
+            QTest::addRow("variant %d", variant) << file;
+            QTest::addRow("variant %d without a final end", variant) << file.chopped(1);
+        }
+    }
+    void bothScansAgreeOnLongFiles()
+    {
+        QFETCH(QByteArray, file);
+        using DayLineSearch::Scan;
+        for (const char *key : {"20001106", "20000101", "19990101"}) {
+            for (qsizetype cut : {file.size(), file.size() - 7, file.size() / 2 + 3}) {
+                const QByteArray part = file.left(cut);
+                QCOMPARE(DayLineSearch::lastDayLine(part, key, Scan::Vector).value_or(QByteArrayView()).toByteArray(),
+                         DayLineSearch::lastDayLine(part, key, Scan::Portable).value_or(QByteArrayView()).toByteArray());
+                QCOMPARE(DayLineSearch::otherLines(part, key, Scan::Vector),
+                         DayLineSearch::otherLines(part, key, Scan::Portable));
+            }
+        }
     }
 
     void extensions_data()
@@ -101,7 +144,7 @@ private slots:
         f.state.CurrentDayRecord = u"2000/11/06"_s;
         QCOMPARE(LoadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
         QCOMPARE(f.state.CurrentDayRecord, u"2000,11,6,2,30,1,0,4,1,20001106"_s);
-        QCOMPARE(f.state.OtherDayRecords, QByteArray("2000,1,1,1,0,0,0,0,0,20000101"));
+        QCOMPARE(f.state.DataFileBytes, f.file());
         QCOMPARE(f.state.MonthGoalHours, qint16(70));
         QVERIFY(QFile::exists(f.env.path(u"d.ini"_s)));
 
@@ -149,7 +192,6 @@ private slots:
         QCOMPARE(f.env.dialogs.messages.at(1).text, u"それでは保存しないで先に進みます・・・"_s);
         QCOMPARE(f.env.dialogs.messages.at(1).title, u"ご確認・・・"_s);
         QCOMPARE(f.page.zeroCountsShown, 1);
-        QVERIFY(!f.state.DateChangeEnabled);
 
         f.env.dialogs.chosenPaths = {f.env.path(u"abc"_s)};
         QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
@@ -209,17 +251,113 @@ private slots:
         QVERIFY(g.state.DataFilePath.isEmpty());
     }
 
-    void removedFileAsksWhereToSave()
+    void vanishedFileGivesEveryLineToTheNewOne_data()
     {
-        Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n");
+        QTest::addColumn<bool>("folderInItsPlace");
+        QTest::newRow("removed") << false;
+        QTest::newRow("replaced by a folder") << true;
+    }
+    void vanishedFileGivesEveryLineToTheNewOne()
+    {
+        QFETCH(bool, folderInItsPlace);
+        const QByteArray lines = "2000,1,1,1,0,0,0,0,0,20000101\r\n#foreign \xff line\r\n"
+                                 "2000,11,6,1,0,0,0,0,0,20001106\r\n";
+        Fixture f(lines);
+        f.state.CurrentDayRecord = u"2000/11/06"_s;
+        QCOMPARE(LoadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
         QVERIFY(QFile::remove(f.state.DataFilePath));
+        if (folderInItsPlace)
+            QVERIFY(QDir(f.env.folder.path()).mkdir(u"d.zel"_s));
+        // A selection meanwhile cannot read it and forgets nothing.
         f.env.dialogs.answers = {Dialogs::Answer::Ok};
+        f.state.CurrentDayRecord = u"2000/11/07"_s;
+        QCOMPARE(LoadDataFile(f.state, f.env.services, f.page), LoadOutcome::ReadFailed);
+
         f.env.dialogs.chosenPaths = {f.env.path(u"again.zel"_s)};
         f.state.DayChanged = true;
         QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
         QVERIFY(f.env.dialogs.messages.at(0).text.startsWith(u"データーファイルが見つかりません。"_s));
-        QCOMPARE(f.env.read(u"again.zel"_s), QByteArray("2000,11,6,2,0,0,0,0,0,20001106\r\n"));
+        QCOMPARE(f.env.read(u"again.zel"_s), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n#foreign \xff line\r\n"
+                                                        "2000,11,6,2,0,0,0,0,0,20001106\r\n"));
         QCOMPARE(f.state.DataFilePath, f.env.path(u"again.zel"_s));
+    }
+
+    void declinedDayIsNeverWritten()
+    {
+        // A file that vanished holds a line of the day that is then declined.
+        Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n2000,11,6,1,0,0,0,0,0,20001106\r\n");
+        f.state.CurrentDayRecord = u"2000/11/06"_s;
+        QCOMPARE(LoadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
+        QVERIFY(QFile::remove(f.state.DataFilePath));
+        f.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+        f.env.dialogs.chosenPaths = {QString()};
+        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Declined);
+        QCOMPARE(f.page.zeroCountsShown, 1);
+
+        // The next save writes what was entered for the other day, and the declined
+        // day as it last stood in a file, not as declined.
+        const DayRecord::CountTexts threeBooks{u"0"_s, u"0"_s, u"3"_s, u"0"_s, u"0"_s, u"0"_s};
+        f.env.dialogs.answers = {Dialogs::Answer::Ok};
+        f.env.dialogs.chosenPaths = {f.env.path(u"new.zel"_s)};
+        QCOMPARE(f.commit(u"2000/11/07"_s, threeBooks), CommitOutcome::Saved);
+        QCOMPARE(f.env.read(u"new.zel"_s), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n"
+                                                      "2000,11,6,1,0,0,0,0,0,20001106\r\n"
+                                                      "2000,11,7,0,0,3,0,0,0,20001107\r\n"));
+    }
+
+    void typedNameWithoutExtensionNeverReplacesUnasked_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("No keeps the file and asks for a name again") << false;
+        QTest::newRow("OK replaces it") << true;
+    }
+    void typedNameWithoutExtensionNeverReplacesUnasked()
+    {
+        QFETCH(bool, replace);
+        Fixture f;
+        f.env.write(u"abc.zel"_s, "2000,1,1,1,0,0,0,0,0,20000101\r\n");
+        f.env.dialogs.answers = {Dialogs::Answer::Ok, replace ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel};
+        f.env.dialogs.chosenPaths = {f.env.path(u"abc"_s)};
+        if (!replace)
+            f.env.dialogs.chosenPaths.append(f.env.path(u"other"_s));
+        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
+        QCOMPARE(f.env.dialogs.messages.at(1).title, u"ご確認"_s);
+        QVERIFY(f.env.dialogs.messages.at(1).text.startsWith(f.env.path(u"abc.zel"_s)));
+        QCOMPARE(f.env.dialogs.messages.at(1).buttons, Dialogs::Buttons::OkCancel);
+        const QByteArray day = "2000,11,6,2,0,0,0,0,0,20001106\r\n";
+        QCOMPARE(f.env.read(u"abc.zel"_s), replace ? day : QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n"));
+        if (!replace)
+            QCOMPARE(f.env.read(u"other.zel"_s), day);
+    }
+
+    void fullDiskKeepsTheFileAndTheDay_data()
+    {
+        QTest::addColumn<int>("otherDays");
+        QTest::addColumn<int>("room"); // bytes over the old file's size
+        QTest::newRow("a first year's small file") << 3 << 0;
+        QTest::newRow("a file that just does not fit") << 600 << 31;
+    }
+    void fullDiskKeepsTheFileAndTheDay()
+    {
+        QFETCH(int, otherDays);
+        QFETCH(int, room);
+        if (!FileSizeLimit::available())
+            QSKIP("no per-process file-size limit here");
+        QByteArray lines;
+        for (int i = 0; i < otherDays; ++i)
+            lines += QStringLiteral("1999,1,1,%1,0,0,0,0,0,1999%2\r\n").arg(i % 24).arg(i, 4, 10, QChar(u'0')).toLatin1();
+        Fixture f(lines);
+        f.state.DayChanged = true;
+        f.env.dialogs.answers = {Dialogs::Answer::Ok};
+        {
+            // The day's line is 32 bytes with its line end: one byte short of room.
+            FileSizeLimit full(lines.size() + room);
+            QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::WriteFailed);
+        }
+        QCOMPARE(f.file(), lines);
+        QVERIFY(f.state.DayChanged);
+        QCOMPARE(f.env.dialogs.messages.size(), 1);
+        QVERIFY(f.env.dialogs.messages[0].text.startsWith(u"データーファイルに書き込めないため"_s));
     }
 
     void nameThatCannotBeWrittenIsNotKept()

@@ -3,6 +3,9 @@
 #include "data/AppSettings.h"
 #include "data/Module1.h"
 #include "data/PersonalSettings.h"
+#include "platform/core/Dialogs.h"
+
+#include "FileSizeLimit.h"
 
 #include <QFile>
 #include <QTest>
@@ -88,6 +91,68 @@ private slots:
         QVERIFY(!LoadAppSettings(state, folder));
         QCOMPARE(state.DataFilePath, u"/data/x.zel"_s); // values in memory stay
         QVERIFY(!SaveAppSettings(state, folder));
+    }
+
+    void fullDiskLeavesBothSettingsFilesWhole()
+    {
+        if (!FileSizeLimit::available())
+            QSKIP("no per-process file-size limit here");
+        TestEnvironment env;
+        Module1 state;
+        state.DataFilePath = env.path(u"x.zel"_s);
+        state.StartupPage = 1;
+        QVERIFY(SaveAppSettings(state, env.folder.path()));
+        QVERIFY(LoadPersonalSettings(state));
+        const QByteArray appBefore = env.read(SettingsName);
+        const QByteArray goalsBefore = env.read(u"x.ini"_s);
+
+        state.DataFilePath = env.path(u"a much longer name than before.zel"_s);
+        state.YearGoalHours = 1000;
+        {
+            // Room for less than either file.
+            FileSizeLimit full(appBefore.size() - 1);
+            QVERIFY(!SaveAppSettings(state, env.folder.path()));
+            state.DataFilePath = env.path(u"x.zel"_s);
+            QVERIFY(!SavePersonalSettings(state));
+        }
+        QCOMPARE(env.read(SettingsName), appBefore);
+        QCOMPARE(env.read(u"x.ini"_s), goalsBefore);
+
+        // The goals read back as they were, not as 0.
+        Module1 next;
+        next.DataFilePath = env.path(u"x.zel"_s);
+        QVERIFY(LoadPersonalSettings(next));
+        QCOMPARE(next.YearGoalHours, qint16(840));
+        QCOMPARE(next.MonthGoalHours, qint16(70));
+    }
+
+    void unwritableAppSettingsAreToldOncePerRun()
+    {
+        TestEnvironment env;
+        Services services = env.services;
+        services.appFolder = env.path(u"gone"_s);
+        Module1 state;
+        env.dialogs.answers = {Dialogs::Answer::Ok};
+        QVERIFY(!SaveAppSettings(state, services, nullptr));
+        QVERIFY(!SaveAppSettings(state, services, nullptr));
+        QCOMPARE(env.dialogs.messages.size(), 1);
+        QVERIFY(env.dialogs.messages[0].text.startsWith(u"設定ファイルに書き込めません。"_s));
+        QCOMPARE(env.dialogs.messages[0].title, u"ご報告"_s);
+    }
+
+    void settingsWithCrOnlyLineEndsAreRead()
+    {
+        TestEnvironment env;
+        env.write(SettingsName, "[a]\rs201=D:\\x.zel\ri116= 1 \r");
+        env.write(u"x.ini"_s, "[x]\ri114= 900 \ri115= 80 \r");
+        Module1 state;
+        QVERIFY(LoadAppSettings(state, env.folder.path()));
+        QCOMPARE(state.DataFilePath, u"D:\\x.zel"_s);
+        QCOMPARE(state.StartupPage, qint16(1));
+        state.DataFilePath = env.path(u"x.zel"_s);
+        QVERIFY(LoadPersonalSettings(state));
+        QCOMPARE(state.YearGoalHours, qint16(900));
+        QCOMPARE(state.MonthGoalHours, qint16(80));
     }
 
     void pathWithoutCp932FormLeavesTheFileAlone()

@@ -1,0 +1,210 @@
+#include "data/DayLineSearch.h"
+
+#include "platform/core/TextFile.h"
+
+#include <QVarLengthArray>
+
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#define ZEL_HAVE_SSE2 1
+#include <emmintrin.h>
+#endif
+
+namespace DayLineSearch {
+
+namespace {
+
+constexpr qsizetype KeySize = 8;
+
+bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// The key's eight bytes at p, and a line end or the file's end right after them.
+bool keyEndsLineAt(const char *data, qsizetype size, qsizetype p, const char *key)
+{
+    const qsizetype after = p + KeySize;
+    return (after == size || isLineEnd(data[after])) && std::memcmp(data + p, key, KeySize) == 0;
+}
+
+qsizetype lineStartBefore(const char *data, qsizetype p)
+{
+    while (p > 0 && !isLineEnd(data[p - 1]))
+        --p;
+    return p;
+}
+
+// A line end that is not part of a CR LF pair.
+bool loneLineEndAt(const char *data, qsizetype size, qsizetype i)
+{
+    if (data[i] == '\n')
+        return i == 0 || data[i - 1] != '\r';
+    if (data[i] == '\r')
+        return i + 1 == size || data[i + 1] != '\n';
+    return false;
+}
+
+// Positions p from `hi` down to 0 where the key ends a line; the highest, or -1.
+qsizetype lastKeyEndPortable(const char *data, qsizetype size, const char *key, qsizetype hi)
+{
+    for (; hi >= 0; --hi)
+        if (keyEndsLineAt(data, size, hi, key))
+            return hi;
+    return -1;
+}
+
+#ifdef ZEL_HAVE_SSE2
+__m128i load(const char *at)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+}
+
+qsizetype lastKeyEndVector(const char *data, qsizetype size, const char *key)
+{
+    qsizetype hi = size - KeySize;
+    // Positions whose sixteen-byte window would reach past the end, one by one.
+    for (; hi >= 0 && hi > size - KeySize - 16; --hi)
+        if (keyEndsLineAt(data, size, hi, key))
+            return hi;
+    // Then sixteen positions at a time: the key's first and last bytes with a line
+    // end after them are rare enough to check one by one, highest first.
+    const __m128i first = _mm_set1_epi8(key[0]);
+    const __m128i last = _mm_set1_epi8(key[KeySize - 1]);
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; hi - 15 >= 0; hi -= 16) {
+        const char *at = data + hi - 15;
+        const __m128i end = load(at + KeySize);
+        const __m128i candidates = _mm_and_si128(
+            _mm_and_si128(_mm_cmpeq_epi8(load(at), first), _mm_cmpeq_epi8(load(at + KeySize - 1), last)),
+            _mm_or_si128(_mm_cmpeq_epi8(end, cr), _mm_cmpeq_epi8(end, lf)));
+        for (unsigned mask = unsigned(_mm_movemask_epi8(candidates)); mask;) {
+            const int bit = 31 - std::countl_zero(mask);
+            const qsizetype p = hi - 15 + bit;
+            if (keyEndsLineAt(data, size, p, key))
+                return p;
+            mask &= ~(1u << bit);
+        }
+    }
+    return lastKeyEndPortable(data, size, key, hi);
+}
+#endif
+
+qsizetype lastKeyEnd(const char *data, qsizetype size, const char *key, Scan scan)
+{
+#ifdef ZEL_HAVE_SSE2
+    if (scan == Scan::Vector)
+        return lastKeyEndVector(data, size, key);
+#endif
+    Q_UNUSED(scan);
+    return lastKeyEndPortable(data, size, key, size - KeySize);
+}
+
+struct LineRange
+{
+    qsizetype start, end; // end: after the line's CR LF, or the file's end
+};
+
+// One forward pass over a file that is expected to end every line with CR LF: the
+// day's lines, or false as soon as a lone CR or LF shows another kind of line end.
+bool findDayLinesPortable(const char *data, qsizetype size, const char *key, qsizetype from,
+                          QVarLengthArray<LineRange, 4> &found)
+{
+    for (qsizetype i = from; i < size; ++i) {
+        if (loneLineEndAt(data, size, i))
+            return false;
+        if (i + KeySize <= size && keyEndsLineAt(data, size, i, key)) {
+            const qsizetype end = i + KeySize == size ? size : i + KeySize + 2;
+            found.append({lineStartBefore(data, i), end});
+        }
+    }
+    return true;
+}
+
+bool findDayLines(const char *data, qsizetype size, const char *key, Scan scan,
+                  QVarLengthArray<LineRange, 4> &found)
+{
+    qsizetype i = 0;
+#ifdef ZEL_HAVE_SSE2
+    if (scan == Scan::Vector && size > 0) {
+        if (loneLineEndAt(data, size, 0))
+            return false;
+        if (size >= KeySize && keyEndsLineAt(data, size, 0, key))
+            found.append({0, KeySize == size ? size : KeySize + 2});
+        i = 1;
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i first = _mm_set1_epi8(key[0]);
+        const __m128i last = _mm_set1_epi8(key[KeySize - 1]);
+        for (; i + 16 + KeySize <= size; i += 16) {
+            const char *at = data + i;
+            const __m128i here = load(at);
+            const __m128i crHere = _mm_cmpeq_epi8(here, cr);
+            const __m128i lfHere = _mm_cmpeq_epi8(here, lf);
+            // LF without a CR before it, CR without an LF after it.
+            const __m128i lone = _mm_or_si128(_mm_andnot_si128(_mm_cmpeq_epi8(load(at - 1), cr), lfHere),
+                                              _mm_andnot_si128(_mm_cmpeq_epi8(load(at + 1), lf), crHere));
+            const __m128i keyish = _mm_and_si128(
+                _mm_and_si128(_mm_cmpeq_epi8(here, first), _mm_cmpeq_epi8(load(at + KeySize - 1), last)),
+                _mm_cmpeq_epi8(load(at + KeySize), cr));
+            if (!_mm_movemask_epi8(_mm_or_si128(lone, keyish)))
+                continue;
+            if (_mm_movemask_epi8(lone))
+                return false;
+            for (unsigned mask = unsigned(_mm_movemask_epi8(keyish)); mask; mask &= mask - 1) {
+                const qsizetype p = i + std::countr_zero(mask);
+                if (keyEndsLineAt(data, size, p, key))
+                    found.append({lineStartBefore(data, p), p + KeySize + 2});
+            }
+        }
+    }
+#endif
+    Q_UNUSED(scan);
+    return findDayLinesPortable(data, size, key, i, found);
+}
+
+bool endsWithKey(const QByteArray &line, QByteArrayView key)
+{
+    return line.size() >= KeySize && QByteArrayView(line).last(KeySize) == key;
+}
+
+} // namespace
+
+std::optional<QByteArrayView> lastDayLine(QByteArrayView file, QByteArrayView key, Scan scan)
+{
+    if (key.size() != KeySize || file.size() < KeySize)
+        return std::nullopt;
+    const qsizetype p = lastKeyEnd(file.data(), file.size(), key.data(), scan);
+    if (p < 0)
+        return std::nullopt;
+    const qsizetype start = lineStartBefore(file.data(), p);
+    return file.sliced(start, p + KeySize - start);
+}
+
+QByteArray otherLines(QByteArray file, QByteArrayView key, Scan scan)
+{
+    QVarLengthArray<LineRange, 4> dayLines;
+    if (key.size() != KeySize || !findDayLines(file.constData(), file.size(), key.data(), scan, dayLines)) {
+        // Other line ends: every line is rebuilt with CR LF.
+        QByteArray others;
+        others.reserve(file.size() + 2);
+        for (const QByteArray &line : TextFile::splitLines(file)) {
+            if (endsWithKey(line, key))
+                continue;
+            others += line;
+            others += "\r\n";
+        }
+        others.chop(others.endsWith("\r\n") ? 2 : 0);
+        return others;
+    }
+    for (qsizetype i = dayLines.size() - 1; i >= 0; --i)
+        file.remove(dayLines[i].start, dayLines[i].end - dayLines[i].start);
+    if (file.endsWith("\r\n"))
+        file.chop(2);
+    return file;
+}
+
+} // namespace DayLineSearch
