@@ -70,8 +70,9 @@ private slots:
             QCOMPARE(app.recordPagesShown(), 0);
             QVERIFY(app.cover()->Timer1.isEnabled());
             QCOMPARE(app.cover()->Timer1.interval(), 1000);
-            // One second later the cover hands over and is gone.
-            QTRY_COMPARE_WITH_TIMEOUT(app.recordPagesShown(), 1, 3000);
+            // When its one second is up the cover hands over and is gone.
+            emit app.cover()->Timer1.timer();
+            QCOMPARE(app.recordPagesShown(), 1);
             QTRY_VERIFY(!app.cover());
             QVERIFY(app.recordPage()->isVisible());
         } else if (outcome == u"record page") {

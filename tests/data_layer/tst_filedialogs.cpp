@@ -14,16 +14,39 @@ namespace {
 const QString OpenFilter = u"zelkoraファイル(*.zel,*.jwc,*.csv)\0*.zel;*.jwc;*.csv\0"_s;
 const QString SaveFilter = u"zelkoraファイル(*.zel)\0*.zel\0"_s;
 
-// Runs `inspect` on the file chooser once it is open, then answers it.
-void whenChooserOpens(std::function<void(QFileDialog *)> inspect)
+// What the file chooser showed. Recorded while it is open, asserted once it has
+// closed: a failed assertion inside would leave it open and hang the run.
+struct ChooserSeen
 {
-    QTimer::singleShot(0, [inspect] {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *dialog = qobject_cast<QFileDialog *>(widget); dialog && dialog->isVisible()) {
-                inspect(dialog);
-                return;
-            }
-        QFAIL("no file chooser opened");
+    bool opened = false;
+    QString title;
+    QString folder;
+    QStringList filters;
+    QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+    bool confirmsOverwrite = false;
+};
+
+// Records the chooser once it is open, then lets `answer` close it.
+void whenChooserOpens(ChooserSeen &seen, std::function<void(QFileDialog *)> answer, int tries = 50)
+{
+    QTimer::singleShot(tries == 50 ? 0 : 20, [&seen, answer, tries] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (tries > 0)
+                whenChooserOpens(seen, answer, tries - 1);
+            return;
+        }
+        seen.opened = true;
+        seen.title = dialog->windowTitle();
+        seen.folder = QDir(dialog->directory()).canonicalPath();
+        seen.filters = dialog->nameFilters();
+        seen.fileMode = dialog->fileMode();
+        seen.acceptMode = dialog->acceptMode();
+        seen.confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        answer(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
     });
 }
 } // namespace
@@ -69,17 +92,18 @@ private slots:
         TestEnvironment env;
         env.write(u"a.zel"_s, "\r\n");
         WidgetDialogs dialogs;
-        whenChooserOpens([&](QFileDialog *dialog) {
-            QCOMPARE(dialog->windowTitle(), u"ファイルを開く"_s);
-            QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(env.folder.path()).canonicalPath());
-            QCOMPARE(dialog->nameFilters(),
-                     QStringList{u"zelkoraファイル(*.zel,*.jwc,*.csv) (*.zel *.jwc *.csv)"_s});
-            QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
-            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        ChooserSeen seen;
+        whenChooserOpens(seen, [&](QFileDialog *dialog) {
             dialog->selectFile(env.path(u"a.zel"_s));
             QMetaObject::invokeMethod(dialog, "accept");
         });
         const QString chosen = ShowOpenDialog(dialogs, nullptr, env.folder.path(), OpenFilter);
+        QVERIFY(seen.opened);
+        QCOMPARE(seen.title, u"ファイルを開く"_s);
+        QCOMPARE(seen.folder, QDir(env.folder.path()).canonicalPath());
+        QCOMPARE(seen.filters, QStringList{u"zelkoraファイル(*.zel,*.jwc,*.csv) (*.zel *.jwc *.csv)"_s});
+        QCOMPARE(seen.fileMode, QFileDialog::ExistingFile);
+        QCOMPARE(seen.acceptMode, QFileDialog::AcceptOpen);
         QCOMPARE(QFileInfo(chosen).canonicalFilePath(), QFileInfo(env.path(u"a.zel"_s)).canonicalFilePath());
     }
 
@@ -87,13 +111,13 @@ private slots:
     {
         TestEnvironment env;
         WidgetDialogs dialogs;
-        whenChooserOpens([](QFileDialog *dialog) {
-            QCOMPARE(dialog->windowTitle(), u"ファイルを保存する"_s);
-            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-            QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
-            dialog->reject();
-        });
+        ChooserSeen seen;
+        whenChooserOpens(seen, [](QFileDialog *dialog) { dialog->reject(); });
         QCOMPARE(ShowSaveDialog(dialogs, nullptr, env.folder.path(), SaveFilter), QString());
+        QVERIFY(seen.opened);
+        QCOMPARE(seen.title, u"ファイルを保存する"_s);
+        QCOMPARE(seen.acceptMode, QFileDialog::AcceptSave);
+        QVERIFY(seen.confirmsOverwrite);
     }
 };
 

@@ -6,6 +6,8 @@ Dialogs::Answer ScriptedDialogs::message(QObject *, const QString &text, const Q
                                          Buttons buttons)
 {
     messages.append({text, title, buttons});
+    if (whileShown)
+        whileShown(messages.last());
     if (answers.isEmpty()) {
         QTest::qFail(qPrintable("unexpected message box: " + text), __FILE__, __LINE__);
         return Answer::Cancel;

@@ -3,6 +3,7 @@
 #include "platform/core/Dialogs.h"
 
 #include <QList>
+#include <functional>
 #include <QStringList>
 
 // Answers message boxes and choosers from scripts, in order, and records what was asked.
@@ -24,6 +25,10 @@ public:
 
     QList<Answer> answers;   // for message boxes
     QStringList chosenPaths; // for choosers; empty text is a cancel
+
+    // Runs as each message box is shown, before it is answered: what a user could do
+    // meanwhile, such as a real modal window taking over.
+    std::function<void(const Message &)> whileShown;
 
     QList<Message> messages;
     QList<Chooser> choosers;

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TestEnvironment.h"
 
 #include "app/Application.h"
@@ -8,6 +9,8 @@
 #include "platform/ui/SpinBar.h"
 #include "record_page/RecordPageForm.h"
 
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -80,6 +83,15 @@ QPoint calendarCell(RecordPageForm *page, int day)
     return pixelAt((k % 7) * c.CellWidth + c.TextInsetX + 0.25 * c.CellWidth,
                    (k / 7 + 1) * c.CellHeight + c.TextInsetY + 0.4 * c.CellHeight);
 }
+
+// The arrow a held mouse button is repeating, if any; Qt keeps it to the slider itself.
+struct RepeatPeek : QAbstractSlider
+{
+    static SliderAction of(const QAbstractSlider *slider)
+    {
+        return (slider->*(&RepeatPeek::repeatAction))();
+    }
+};
 
 void keyOn(SpinBar *spin, Qt::Key key)
 {
@@ -392,6 +404,98 @@ private slots:
         QCOMPARE(run.file(), Nov1 + "\r\n2000,11,6,2,30,1,7,4,1,20001106\r\n");
     }
 
+    void fullDiskKeepsTheDayOnScreen()
+    {
+        if (!FileSizeLimit::available())
+            QSKIP("no per-process file-size limit here");
+        Run run;
+        RecordPageForm *page = run.start();
+        keyOn(page->VScroll3, Qt::Key_Up);
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        {
+            FileSizeLimit full(run.file().size() - 1);
+            keyOn(page->VScroll1, Qt::Key_Up);
+        }
+        QCOMPARE(run.env.dialogs.messages.size(), 1);
+        QVERIFY(run.env.dialogs.messages[0].text.startsWith(u"データーファイルに書き込めないため"_s));
+        QCOMPARE(page->lblDate->caption(), u"2000/11/06"_s); // the step was not taken
+        QCOMPARE(page->Label2[1]->caption(), u"1"_s);
+        QVERIFY(run.state().DayChanged);
+        QCOMPARE(run.file(), Nov1 + "\r\n" + Nov6 + "\r\n");
+    }
+
+    void removedFileLeavesNoDayBehind()
+    {
+        Run run;
+        RecordPageForm *page = run.start();
+        QVERIFY(QFile::remove(run.env.path(u"d.zel"_s)));
+        keyOn(page->VScroll7, Qt::Key_Up);
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        run.env.dialogs.chosenPaths = {run.env.path(u"saved.zel"_s)};
+        keyOn(page->VScroll1, Qt::Key_Up);
+        QCOMPARE(run.env.read(u"saved.zel"_s), Nov1 + "\r\n2000,11,6,2,30,1,0,4,2,20001106\r\n");
+        QCOMPARE(page->windowTitle(), run.env.path(u"saved.zel"_s));
+        QCOMPARE(page->lblDate->caption(), u"2000/11/07"_s);
+    }
+
+    void declinedSaveLeavesEveryOtherDayItsOwn()
+    {
+        Run run{QByteArray()};
+        RecordPageForm *page = run.start();
+        keyOn(page->VScroll2, Qt::Key_Up);
+        keyOn(page->VScroll2, Qt::Key_Up);
+        // No file: the name is asked for, the chooser cancelled, going on accepted.
+        run.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+        run.env.dialogs.chosenPaths = {QString()};
+        keyOn(page->VScroll1, Qt::Key_Up);
+        QCOMPARE(page->lblDate->caption(), u"2000/11/07"_s);
+        QCOMPARE(counts(page), u"0 0 0 0 0 0"_s);
+        keyOn(page->VScroll1, Qt::Key_Up);
+        QCOMPARE(counts(page), u"0 0 0 0 0 0"_s);
+        QVERIFY(!run.state().DayChanged);
+
+        // One count on a later day, saved: only that count reaches the file.
+        keyOn(page->VScroll6, Qt::Key_Up);
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        run.env.dialogs.chosenPaths = {run.env.path(u"later.zel"_s)};
+        keyOn(page->VScroll1, Qt::Key_Up);
+        QCOMPARE(run.env.read(u"later.zel"_s), QByteArray("2000,11,8,0,0,0,0,1,0,20001108\r\n"));
+        keyOn(page->VScroll1, Qt::Key_End); // far back, through the declined day
+        QCOMPARE(run.env.dialogs.messages.size(), 3);
+    }
+
+    void messageDuringASpinClickStopsItsRepeat()
+    {
+        Run run{QByteArray()};
+        RecordPageForm *page = run.start();
+        keyOn(page->VScroll2, Qt::Key_Up);
+        // A real modal window stands for the message box that the step opens.
+        run.env.dialogs.whileShown = [](const ScriptedDialogs::Message &) {
+            QDialog box;
+            box.setModal(true);
+            box.show();
+            box.hide();
+        };
+        run.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+        run.env.dialogs.chosenPaths = {QString()};
+        auto *bar = page->VScroll1->findChild<QScrollBar *>();
+        QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 2));
+        QCOMPARE(page->lblDate->caption(), u"2000/11/07"_s);
+        QCOMPARE(RepeatPeek::of(bar), QAbstractSlider::SliderNoAction);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 2));
+        QCOMPARE(page->lblDate->caption(), u"2000/11/07"_s);
+        QCOMPARE(run.env.dialogs.messages.size(), 2);
+    }
+
+    void crOnlyDataFileShowsTheRightDay()
+    {
+        Run run(Nov1 + "\r" + Nov6 + "\r2000,11,7,9,0,0,0,0,0,20001107\r");
+        RecordPageForm *page = run.start();
+        QCOMPARE(counts(page), u"1 0 2 30 4 1"_s);
+        keyOn(page->VScroll1, Qt::Key_Up);
+        QCOMPARE(counts(page), u"0 0 9 0 0 0"_s);
+    }
+
     void closingCommitsAndSavesTheSettings()
     {
         Run run;
@@ -410,8 +514,12 @@ private slots:
         QTest::addColumn<QString>("opened");   // empty: the stored file stays
         QTest::addColumn<QString>("notice");
         QTest::newRow("quoted path") << u"\"%1/other.zel\""_s << u"other.zel"_s << QString();
+        QTest::newRow("relative path, from the folder the run starts in")
+            << u"sub/../other.zel"_s << u"other.zel"_s << QString();
         QTest::newRow("no such file") << u"%1/none.zel"_s << u"d.zel"_s
                                       << u"指定されたファイルが見つかりません。\r\n%1/none.zel"_s;
+        QTest::newRow("a name the settings cannot hold") << u"%1/☃.zel"_s << u"d.zel"_s
+                                                         << u"ファイル名に使えない文字が含まれています。別の名前を指定してください・・・\r\n%1/☃.zel"_s;
     }
     void commandLine()
     {
@@ -420,16 +528,25 @@ private slots:
         QFETCH(QString, notice);
         Run run;
         run.env.write(u"other.zel"_s, "2000,11,6,9,0,0,0,0,0,20001106\r\n");
+        run.env.write(u"☃.zel"_s, "2000,11,6,9,0,0,0,0,0,20001106\r\n");
+        QVERIFY(QDir(run.env.folder.path()).mkdir(u"sub"_s));
+        const QString startedIn = QDir::currentPath();
+        QDir::setCurrent(run.env.folder.path());
         run.env.services.commandLine = argument.arg(run.env.folder.path());
         if (!notice.isEmpty())
             run.env.dialogs.answers = {Dialogs::Answer::Ok};
         RecordPageForm *page = run.start();
+        QDir::setCurrent(startedIn);
         QCOMPARE(run.state().DataFilePath, run.env.path(opened));
         QCOMPARE(page->windowTitle(), run.env.path(opened));
         if (!notice.isEmpty())
             QCOMPARE(run.env.dialogs.messages.at(0).text, notice.arg(run.env.folder.path()));
-        // Taken once: a later load keeps the file in use.
-        page->Form_Load();
+        // Stored as a whole path, for a start from any other folder.
+        QVERIFY(page->close());
+        QVERIFY(run.env.read(u"zel設定.ini"_s).contains("s201=" + run.env.path(opened).toUtf8() + "\r\n"));
+        // Taken once: the page opened again keeps the file in use.
+        run.app->showRecordPage();
+        QCOMPARE(run.state().DataFilePath, run.env.path(opened));
         QCOMPARE(run.env.dialogs.messages.size(), notice.isEmpty() ? 0 : 1);
     }
 

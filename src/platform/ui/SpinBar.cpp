@@ -2,7 +2,9 @@
 
 #include "platform/ui/InputCodes.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 SpinBar::SpinBar(QWidget *parent)
@@ -80,8 +82,30 @@ int SpinBar::largeChange() const
     return m_bar->pageStep();
 }
 
+void SpinBar::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_watchedWindow != window()) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = window();
+        m_watchedWindow->installEventFilter(this);
+    }
+}
+
+void SpinBar::stopMouseRepeat()
+{
+    // The release that ends a press went to the message box; without one the arrow
+    // would go on stepping under it, and again at the next move of the mouse.
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), QPointF(-1, -1),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_bar, &release);
+}
+
 bool SpinBar::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_watchedWindow && event->type() == QEvent::WindowBlocked)
+        stopMouseRepeat();
     if (watched == m_bar) {
         switch (event->type()) {
         case QEvent::KeyPress:

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Control.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QScrollBar;
@@ -45,6 +46,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // Qt's bar runs from its minimum at the top; a top end larger than the bottom
@@ -53,8 +55,12 @@ private:
     // Keeps the value, clamped into the new range.
     void applyRange(int before);
     bool handleNavigation(QKeyEvent *event);
+    // A press on an arrow repeats until released: a message box that opens during
+    // a step blocks the window and ends the press, so one click is one step.
+    void stopMouseRepeat();
 
     QScrollBar *m_bar;
+    QPointer<QWidget> m_watchedWindow;
     int m_min = 0;
     int m_max = 32767;
 };
