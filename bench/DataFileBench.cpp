@@ -2,13 +2,15 @@
 // reading the file's bytes for a selection; reading them and writing them back
 // atomically for a commit. Prints the medians and their ratio per file size.
 #include "app/Application.h"
-#include "data/Module1.h"
+#include "data/NotebookState.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/ProcessShell.h"
 #include "platform/core/Services.h"
 #include "platform/core/SystemClock.h"
 #include "platform/ui/Label.h"
-#include "record_page/RecordPageForm.h"
+#include "record_page/RecordPage.h"
+#include "record_page/DateRow.h"
+#include "record_page/DayEntry.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,7 +69,7 @@ struct Fixture
     FixedDay clock;
     Services services{dialogs, shell, clock, folder.path(), QString()};
     std::unique_ptr<Application> app;
-    RecordPageForm *page = nullptr;
+    RecordPage *page = nullptr;
     QString path;
 
     explicit Fixture(int lines)
@@ -121,7 +123,7 @@ void Select(benchmark::State &state)
     const QString days[] = {QStringLiteral("2000/06/15"), QStringLiteral("2000/06/16")};
     int i = 0;
     for (auto _ : state)
-        f.page->lblDate->setCaption(days[i++ & 1]);
+        f.page->dateRow->dateLabel->setCaption(days[i++ & 1]);
 }
 
 void CommitFloor(benchmark::State &state)
@@ -140,9 +142,9 @@ void Commit(benchmark::State &state)
     Fixture &f = fixture(int(state.range(0)));
     int i = 0;
     for (auto _ : state) {
-        f.page->Label2[0]->setCaption(QString::number(1 + (i++ & 1)));
-        f.app->state().DayChanged = true;
-        if (!f.page->CommitDay())
+        f.page->dayEntry->countLabels[Counter::Books]->setCaption(QString::number(1 + (i++ & 1)));
+        f.app->state().dayChanged = true;
+        if (!f.page->commitDay())
             state.SkipWithError("commit failed");
     }
 }

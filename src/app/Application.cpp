@@ -1,11 +1,11 @@
 #include "app/Application.h"
 
-#include "app/CoverForm.h"
+#include "app/CoverWindow.h"
 #include "platform/core/Cp932.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Services.h"
 #include "platform/ui/Fonts.h"
-#include "record_page/RecordPageForm.h"
+#include "record_page/RecordPage.h"
 
 // The pictures live in a static library, whose resources are not registered by themselves.
 static void registerPictures()
@@ -27,6 +27,16 @@ Application::~Application()
         delete window.data();
 }
 
+CoverWindow *Application::cover() const
+{
+    return m_cover;
+}
+
+RecordPage *Application::recordPage() const
+{
+    return m_recordPage;
+}
+
 void Application::start()
 {
     if (!Cp932::available()) {
@@ -37,17 +47,19 @@ void Application::start()
         emit runEnded();
         return;
     }
-    m_cover = new CoverForm(*this);
+    m_cover = new CoverWindow(m_state, m_services);
     track(m_cover);
-    m_cover->Form_Load();
+    connect(m_cover, &CoverWindow::recordPageRequested, this, &Application::showRecordPage);
+    m_cover->load();
 }
 
 void Application::showRecordPage()
 {
-    m_recordPage = new RecordPageForm(*this);
+    m_recordPage = new RecordPage(m_state, m_services);
     ++m_recordPagesShown;
     track(m_recordPage);
-    connect(m_recordPage, &RecordPageForm::firstPainted, this, &Application::recordPagePainted);
+    connect(m_recordPage, &RecordPage::firstPainted, this, &Application::recordPagePainted);
+    connect(m_recordPage, &RecordPage::runEndRequested, this, &Application::endRunAtOnce);
     m_recordPage->showPage();
 }
 

@@ -1,6 +1,6 @@
 #include "data/AppSettings.h"
 
-#include "data/Module1.h"
+#include "data/NotebookState.h"
 #include "platform/core/AppFolder.h"
 #include "platform/core/Cp932.h"
 #include "platform/core/Dialogs.h"
@@ -10,19 +10,21 @@
 
 #include <utility>
 
-namespace AppSettings {
-
-QString settingsFilePath(const QString &appFolder)
+std::optional<StartPage> startPageFrom(qint16 stored)
 {
-    return AppFolder::join(appFolder, QStringLiteral("zel設定.ini"));
+    if (stored < qint16(StartPage::Cover) || stored > qint16(StartPage::ReturnVisits))
+        return std::nullopt;
+    return StartPage(stored);
 }
+
+namespace AppSettings {
 
 std::optional<QByteArray> format(const QString &dataFilePath, qint16 startupPage)
 {
     const QString text = QStringLiteral("[前回使用データーのパス]\r\n")
-                         + QStringLiteral("s201=") + dataFilePath + QStringLiteral("\r\n")
+                         + DataFilePathKey + dataFilePath + QStringLiteral("\r\n")
                          + QStringLiteral("[初期起動画面]\r\n")
-                         + QStringLiteral("i116=") + NumericText::numberForm(startupPage)
+                         + StartPageKey + NumericText::numberForm(startupPage)
                          + QStringLiteral("\r\n");
     return Cp932::encode(text);
 }
@@ -32,41 +34,46 @@ void parse(const QStringList &lines, QString &dataFilePath, qint16 &startupPage)
     for (const QString &line : lines) {
         if (line.startsWith(u'['))
             continue;
-        if (line.startsWith(QLatin1String("s201=")))
-            dataFilePath = line.mid(5);
-        else if (line.startsWith(QLatin1String("i116=")))
-            startupPage = NumericText::readInt16(QStringView(line).mid(5)).value_or(0);
+        if (line.startsWith(DataFilePathKey))
+            dataFilePath = line.mid(DataFilePathKey.size());
+        else if (line.startsWith(StartPageKey))
+            startupPage = NumericText::readInt16(QStringView(line).mid(StartPageKey.size())).value_or(0);
     }
 }
 
 } // namespace AppSettings
 
-bool LoadAppSettings(Module1 &state, const QString &appFolder)
+QString appSettingsPath(const QString &appFolder)
 {
-    const QString path = AppSettings::settingsFilePath(appFolder);
-    if (!TextFile::exists(path) && !SaveAppSettings(state, appFolder))
+    return AppFolder::join(appFolder, AppSettings::AppSettingsFileName);
+}
+
+bool loadAppSettings(NotebookState &state, const QString &appFolder)
+{
+    const QString path = appSettingsPath(appFolder);
+    if (!TextFile::exists(path) && !saveAppSettings(state, appFolder))
         return false;
     const auto lines = TextFile::readTextLines(path);
     if (!lines)
         return false;
-    AppSettings::parse(*lines, state.DataFilePath, state.StartupPage);
+    AppSettings::parse(*lines, state.dataFilePath, state.startupPage);
     return true;
 }
 
-bool SaveAppSettings(const Module1 &state, const QString &appFolder)
+bool saveAppSettings(const NotebookState &state, const QString &appFolder)
 {
-    const auto bytes = AppSettings::format(state.DataFilePath, state.StartupPage);
-    return bytes && TextFile::writeBytes(AppSettings::settingsFilePath(appFolder), *bytes);
+    const auto bytes = AppSettings::format(state.dataFilePath, state.startupPage);
+    return bytes && TextFile::writeBytes(appSettingsPath(appFolder), *bytes);
 }
 
-bool SaveAppSettings(Module1 &state, Services &services, QObject *owner)
+bool saveAppSettings(NotebookState &state, Services &services, QObject *owner)
 {
-    if (SaveAppSettings(state, services.appFolder))
+    if (saveAppSettings(state, services.appFolder))
         return true;
-    if (!std::exchange(state.AppSettingsFailureTold, true)) {
+    if (!std::exchange(state.appSettingsFailureTold, true)) {
         services.dialogs.message(owner,
                                  QStringLiteral("設定ファイルに書き込めません。\r\n")
-                                     + AppSettings::settingsFilePath(services.appFolder)
+                                     + appSettingsPath(services.appFolder)
                                      + QStringLiteral("\r\n次回の起動時には、今のデーターファイルが開かれません・・・"),
                                  QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
     }

@@ -6,13 +6,21 @@
 #include <optional>
 
 class QObject;
-struct Module1;
+struct NotebookState;
 struct Services;
+
+// The page a run opens with; a stored value may lie outside these.
+enum class StartPage { Cover = 0, RecordPage = 1, Contents = 2, ReturnVisits = 3 };
+
+// The start page a stored value names, or none (the cover then shows).
+std::optional<StartPage> startPageFrom(qint16 stored);
 
 // "zel設定.ini" beside the executable: the data file last in use and the start page.
 namespace AppSettings {
 
-QString settingsFilePath(const QString &appFolder);
+inline const QString AppSettingsFileName = QStringLiteral("zel設定.ini");
+inline const QString DataFilePathKey = QStringLiteral("s201=");
+inline const QString StartPageKey = QStringLiteral("i116=");
 
 // The four lines as stored; empty when the path has no CP932 form.
 std::optional<QByteArray> format(const QString &dataFilePath, qint16 startupPage);
@@ -22,11 +30,13 @@ void parse(const QStringList &lines, QString &dataFilePath, qint16 &startupPage)
 
 } // namespace AppSettings
 
+QString appSettingsPath(const QString &appFolder);
+
 // Both answer false when the file could not be read or written; the values in
 // memory then stay as they were.
-bool LoadAppSettings(Module1 &state, const QString &appFolder);
-bool SaveAppSettings(const Module1 &state, const QString &appFolder);
+bool loadAppSettings(NotebookState &state, const QString &appFolder);
+bool saveAppSettings(const NotebookState &state, const QString &appFolder);
 
 // The same save, after something the user did: a failure is told once per run, since
 // the data file in use would otherwise be forgotten at the next start without a word.
-bool SaveAppSettings(Module1 &state, Services &services, QObject *owner);
+bool saveAppSettings(NotebookState &state, Services &services, QObject *owner);

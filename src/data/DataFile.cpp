@@ -4,7 +4,7 @@
 #include "data/DataFilePage.h"
 #include "data/DayLineSearch.h"
 #include "data/FileDialogs.h"
-#include "data/Module1.h"
+#include "data/NotebookState.h"
 #include "data/PersonalSettings.h"
 #include "platform/core/Cp932.h"
 #include "platform/core/Dialogs.h"
@@ -55,47 +55,47 @@ bool replaceConfirmed(Services &services, DataFilePage &page, const QString &pat
 
 } // namespace
 
-LoadOutcome LoadDataFile(Module1 &state, Services &services, DataFilePage &page)
+LoadOutcome loadDataFile(NotebookState &state, Services &services, DataFilePage &page)
 {
-    if (state.DataFilePath.isEmpty()) {
-        QString name = ShowOpenDialog(services.dialogs, page.dialogOwner(), services.appFolder,
+    if (state.dataFilePath.isEmpty()) {
+        QString name = chooseFileToOpen(services.dialogs, page.dialogOwner(), services.appFolder,
                                       DataFile::OpenFilter);
         if (!name.isEmpty() && !DataFile::nameCanBeStored(services, page.dialogOwner(), name))
             name.clear();
         if (name.isEmpty()) {
-            if (state.PreviousDataFilePath.isEmpty()) {
-                state.DataFileBytes.clear();
+            if (state.previousDataFilePath.isEmpty()) {
+                state.dataFileBytes.clear();
                 return LoadOutcome::NoFile;
             }
-            name = state.PreviousDataFilePath;
-            state.PreviousDataFilePath.clear();
+            name = state.previousDataFilePath;
+            state.previousDataFilePath.clear();
         }
-        state.DataFilePath = name;
-        SaveAppSettings(state, services, page.dialogOwner());
+        state.dataFilePath = name;
+        saveAppSettings(state, services, page.dialogOwner());
     }
 
-    const QByteArray key = keyBytes(state.CurrentDayRecord);
+    const QByteArray key = keyBytes(state.currentDayRecord);
     // Room for the day's line, which a commit appends before writing.
-    auto bytes = TextFile::readAll(state.DataFilePath, 256);
+    auto bytes = TextFile::readAll(state.dataFilePath, 256);
     // A file that cannot be read keeps the lines last read, for a commit to save elsewhere.
     if (!bytes)
         return LoadOutcome::ReadFailed;
-    state.DataFileBytes = std::move(*bytes);
-    if (const auto dayLine = DayLineSearch::lastDayLine(state.DataFileBytes, key))
-        state.CurrentDayRecord = Cp932::decode(dayLine->toByteArray());
+    state.dataFileBytes = std::move(*bytes);
+    if (const auto dayLine = DayLineSearch::lastDayLine(state.dataFileBytes, key))
+        state.currentDayRecord = Cp932::decode(dayLine->toByteArray());
 
     // Goals that cannot be stored beside the file stay at the defaults in memory;
     // the settings page reports a failed save.
-    LoadPersonalSettings(state);
+    loadPersonalSettings(state);
     return LoadOutcome::Loaded;
 }
 
-SaveOutcome SaveDataFile(Module1 &state, Services &services, DataFilePage &page,
+SaveOutcome saveDataFile(NotebookState &state, Services &services, DataFilePage &page,
                          const QByteArray &lines)
 {
     QString chosen;
-    while (state.DataFilePath.isEmpty() && chosen.isEmpty()) {
-        const QString name = ShowSaveDialog(services.dialogs, page.dialogOwner(),
+    while (state.dataFilePath.isEmpty() && chosen.isEmpty()) {
+        const QString name = chooseFileToSave(services.dialogs, page.dialogOwner(),
                                             services.appFolder, DataFile::SaveFilter);
         if (!name.isEmpty()) {
             if (!DataFile::nameCanBeStored(services, page.dialogOwner(), name))
@@ -108,7 +108,7 @@ SaveOutcome SaveDataFile(Module1 &state, Services &services, DataFilePage &page,
             }
             break;
         }
-        const bool goOn = state.SaveAsInProgress
+        const bool goOn = state.saveAsInProgress
                           || services.dialogs.message(page.dialogOwner(),
                                                       QStringLiteral("それでは保存しないで先に進みます・・・"),
                                                       QStringLiteral("ご確認・・・"),
@@ -120,43 +120,43 @@ SaveOutcome SaveDataFile(Module1 &state, Services &services, DataFilePage &page,
         }
     }
 
-    const QString path = chosen.isEmpty() ? state.DataFilePath : chosen;
+    const QString path = chosen.isEmpty() ? state.dataFilePath : chosen;
     if (!TextFile::writeBytes(path, {lines, "\r\n"}))
         return SaveOutcome::WriteFailed;
-    state.DataFileBytes = lines + "\r\n";
+    state.dataFileBytes = lines + "\r\n";
     // A name is taken only once its file is written: a name that could not be
     // written would leave every later commit unable to read its file.
     if (!chosen.isEmpty()) {
-        state.DataFilePath = chosen;
-        SaveAppSettings(state, services, page.dialogOwner());
-        page.setPageTitle(state.DataFilePath);
+        state.dataFilePath = chosen;
+        saveAppSettings(state, services, page.dialogOwner());
+        page.setPageTitle(state.dataFilePath);
     }
     return SaveOutcome::Saved;
 }
 
-CommitOutcome CommitDayRecord(Module1 &state, Services &services, DataFilePage &page,
-                              const QString &dateLabel, const DayRecord::CountTexts &counts)
+CommitOutcome commitDayRecord(NotebookState &state, Services &services, DataFilePage &page,
+                              const QString &dateLabel, const DayRecord::LineCountTexts &counts)
 {
     const QString label = dateLabel.trimmed();
-    state.CurrentDayRecord = label.mid(0, 4) + u',' + label.mid(5, 2) + u',' + label.mid(8, 2);
+    state.currentDayRecord = label.mid(0, 4) + u',' + label.mid(5, 2) + u',' + label.mid(8, 2);
 
-    if (!state.SaveAsInProgress) {
-        if (!state.DataFilePath.isEmpty() && !TextFile::exists(state.DataFilePath)) {
+    if (!state.saveAsInProgress) {
+        if (!state.dataFilePath.isEmpty() && !TextFile::exists(state.dataFilePath)) {
             // Removed while the page was open: the lines it held when last read go,
             // with this day, where the user says.
             services.dialogs.message(page.dialogOwner(),
                                      QStringLiteral("データーファイルが見つかりません。\r\n")
-                                         + state.DataFilePath
+                                         + state.dataFilePath
                                          + QStringLiteral("\r\n保存先を指定してください・・・"),
                                      QStringLiteral("ご確認"), Dialogs::Buttons::Ok);
-            state.DataFilePath.clear();
-        } else if (!state.DataFilePath.isEmpty()) {
-            if (LoadDataFile(state, services, page) != LoadOutcome::Loaded) {
+            state.dataFilePath.clear();
+        } else if (!state.dataFilePath.isEmpty()) {
+            if (loadDataFile(state, services, page) != LoadOutcome::Loaded) {
                 services.dialogs.message(page.dialogOwner(),
                                          QStringLiteral("データーファイルを読み込めないため、この日の記録を保存できませんでした。\r\n")
-                                             + state.DataFilePath,
+                                             + state.dataFilePath,
                                          QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
-                state.DayChanged = true;
+                state.dayChanged = true;
                 return CommitOutcome::ReadFailed;
             }
         } else {
@@ -167,20 +167,20 @@ CommitOutcome CommitDayRecord(Module1 &state, Services &services, DataFilePage &
     }
 
     const QString line = DayRecord::build(label, counts);
-    state.CurrentDayRecord = line;
+    state.currentDayRecord = line;
     // Every line of this day goes: the file gets the day once, last.
-    QByteArray lines = DayLineSearch::otherLines(state.DataFileBytes, keyBytes(label));
+    QByteArray lines = DayLineSearch::otherLines(state.dataFileBytes, keyBytes(label));
     SaveOutcome outcome = SaveOutcome::WriteFailed;
     if (DayRecord::isEmptyDay(counts)) {
-        state.DayChanged = false;
-        outcome = SaveDataFile(state, services, page, lines);
+        state.dayChanged = false;
+        outcome = saveDataFile(state, services, page, lines);
     } else if (const auto encoded = Cp932::encode(line)) {
         lines += "\r\n";
         lines += *encoded;
         if (lines.startsWith("\r\n"))
             lines.remove(0, 2);
-        state.DayChanged = false;
-        outcome = SaveDataFile(state, services, page, lines);
+        state.dayChanged = false;
+        outcome = saveDataFile(state, services, page, lines);
     }
 
     switch (outcome) {
@@ -191,10 +191,10 @@ CommitOutcome CommitDayRecord(Module1 &state, Services &services, DataFilePage &
     case SaveOutcome::WriteFailed:
         break;
     }
-    state.DayChanged = true;
+    state.dayChanged = true;
     services.dialogs.message(page.dialogOwner(),
                              QStringLiteral("データーファイルに書き込めないため、この日の記録を保存できませんでした。\r\n")
-                                 + (state.DataFilePath.isEmpty() ? QString() : state.DataFilePath + QStringLiteral("\r\n"))
+                                 + (state.dataFilePath.isEmpty() ? QString() : state.dataFilePath + QStringLiteral("\r\n"))
                                  + QStringLiteral("入力した内容は画面に残っています。"),
                              QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
     return CommitOutcome::WriteFailed;

@@ -7,7 +7,7 @@
 
 class DataFilePage;
 class QObject;
-struct Module1;
+struct NotebookState;
 struct Services;
 
 // The data file is the only store of days: every selection reads it whole and
@@ -34,16 +34,16 @@ enum class CommitOutcome { Saved, Declined, ReadFailed, WriteFailed };
 
 // Reads the data file (asking for one when none is set): its bytes are kept, the
 // selected day's line becomes CurrentDayRecord; then the file's personal settings.
-LoadOutcome LoadDataFile(Module1 &state, Services &services, DataFilePage &page);
+LoadOutcome loadDataFile(NotebookState &state, Services &services, DataFilePage &page);
 
 // Writes the lines and one CR LF, asking for a name when none is set; the lines
 // written become the file's known bytes. Declined leaves them as they were.
-SaveOutcome SaveDataFile(Module1 &state, Services &services, DataFilePage &page,
+SaveOutcome saveDataFile(NotebookState &state, Services &services, DataFilePage &page,
                          const QByteArray &lines);
 
 // Builds the selected day's line from the date label and the six count texts (in
 // line order), puts it last among the other days and saves. A failure is told to
 // the user and leaves DayChanged set, so that a later commit can still save; a
 // declined save keeps nothing of the day.
-CommitOutcome CommitDayRecord(Module1 &state, Services &services, DataFilePage &page,
-                              const QString &dateLabel, const DayRecord::CountTexts &counts);
+CommitOutcome commitDayRecord(NotebookState &state, Services &services, DataFilePage &page,
+                              const QString &dateLabel, const DayRecord::LineCountTexts &counts);

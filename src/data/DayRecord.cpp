@@ -17,7 +17,7 @@ QString wholeNumberText(QStringView text)
 }
 } // namespace
 
-QString build(QStringView dateLabel, const CountTexts &counts)
+QString build(QStringView dateLabel, const LineCountTexts &counts)
 {
     QString line = dateLabel.mid(0, 4).toString();
     line += u',' + wholeNumberText(dateLabel.mid(5, 2));
@@ -34,7 +34,7 @@ QString zeroRecord(QStringView dateLabel)
            + dateLabel.mid(8, 2).toString() + QStringLiteral(",0,0,0,0,0,0,");
 }
 
-bool isEmptyDay(const CountTexts &counts)
+bool isEmptyDay(const LineCountTexts &counts)
 {
     QString joined;
     for (const QString &count : counts) {
@@ -72,7 +72,7 @@ ReadResult read(QStringView line)
     auto padded = [](const QString &part) { return part.size() == 1 ? u'0' + part : part; };
     result.fields.dateLabel = field[0] + u'/' + padded(field[1]) + u'/' + padded(field[2]);
 
-    for (int i = 0; i < CountFields; ++i) {
+    for (int i = 0; i < LineCountFields; ++i) {
         const QString &text = field[3 + i];
         result.fields.countTexts[i] = text;
         const auto value = NumericText::toInt16(NumericText::leadingNumber(text).value_or(0.0));
@@ -81,7 +81,7 @@ ReadResult read(QStringView line)
             result.field = 4 + i;
             return result;
         }
-        if (*value < 0 || *value > CountLimits[i]) {
+        if (*value < 0 || *value > LineCountLimits[i]) {
             result.error = ReadError::OutOfRange;
             result.field = 4 + i;
             return result;

@@ -9,31 +9,31 @@
 // magazines,return visits,YYYYMMDD.
 namespace DayRecord {
 
-constexpr int CountFields = 6;
+constexpr int LineCountFields = 6;
 // The six counts in line order: hours, minutes, books, brochures, magazines, return visits.
-using CountTexts = std::array<QString, CountFields>;
-using Counts = std::array<qint16, CountFields>;
+using LineCountTexts = std::array<QString, LineCountFields>;
+using LineCounts = std::array<qint16, LineCountFields>;
 
 // Inclusive upper limits in line order; every count starts at 0.
-constexpr std::array<qint16, CountFields> CountLimits = {23, 59, 29, 29, 29, 29};
+constexpr std::array<qint16, LineCountFields> LineCountLimits = {23, 59, 29, 29, 29, 29};
 
 // Characters 1-4, 6-7 and 9-10 of a date text, in label ("yyyy/mm/dd") or comma form.
 QString dayKey(QStringView dateText);
 
 // The line stored for a day, built from the date label and the six count texts.
-QString build(QStringView dateLabel, const CountTexts &counts);
+QString build(QStringView dateLabel, const LineCountTexts &counts);
 
 // Stands for a day with no line; nine fields and a trailing comma, never stored.
 QString zeroRecord(QStringView dateLabel);
 
 // A day is stored only when its counts, as texts, are not all "0".
-bool isEmptyDay(const CountTexts &counts);
+bool isEmptyDay(const LineCountTexts &counts);
 
 struct Fields
 {
     QString dateLabel; // "yyyy/mm/dd" as shown, month and day padded to two characters
-    CountTexts countTexts;
-    Counts counts;
+    LineCountTexts countTexts;
+    LineCounts counts;
 };
 
 enum class ReadError { None, MissingComma, NotInt16, OutOfRange };

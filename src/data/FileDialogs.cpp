@@ -37,14 +37,14 @@ Dialogs::FileRequest requestFor(const QString &title, const QString &appFolder,
 
 } // namespace
 
-QString ShowOpenDialog(Dialogs &dialogs, QObject *owner, const QString &appFolder,
+QString chooseFileToOpen(Dialogs &dialogs, QObject *owner, const QString &appFolder,
                        const QString &filter)
 {
     return cutAtNul(dialogs.chooseOpenFile(
         owner, requestFor(QStringLiteral("ファイルを開く"), appFolder, filter, false)));
 }
 
-QString ShowSaveDialog(Dialogs &dialogs, QObject *owner, const QString &appFolder,
+QString chooseFileToSave(Dialogs &dialogs, QObject *owner, const QString &appFolder,
                        const QString &filter)
 {
     return cutAtNul(dialogs.chooseSaveFile(

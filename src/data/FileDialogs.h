@@ -7,7 +7,7 @@ class QObject;
 
 // The filter is pairs of a label and patterns, each element ended by a NUL:
 // "label\0*.zel;*.jwc\0". The result is the chosen full path, or empty text.
-QString ShowOpenDialog(Dialogs &dialogs, QObject *owner, const QString &appFolder,
+QString chooseFileToOpen(Dialogs &dialogs, QObject *owner, const QString &appFolder,
                        const QString &filter);
-QString ShowSaveDialog(Dialogs &dialogs, QObject *owner, const QString &appFolder,
+QString chooseFileToSave(Dialogs &dialogs, QObject *owner, const QString &appFolder,
                        const QString &filter);

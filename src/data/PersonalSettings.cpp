@@ -1,27 +1,20 @@
 #include "data/PersonalSettings.h"
 
-#include "data/Module1.h"
+#include "data/NotebookState.h"
 #include "platform/core/Cp932.h"
 #include "platform/core/NumericText.h"
 #include "platform/core/TextFile.h"
 
 namespace PersonalSettings {
 
-QString pathFor(const QString &dataFilePath)
-{
-    if (dataFilePath.size() < 3)
-        return {};
-    return dataFilePath.first(dataFilePath.size() - 3) + QStringLiteral("ini");
-}
-
 std::optional<QByteArray> format(const QString &dataFilePath, qint16 yearGoal, qint16 monthGoal)
 {
     const QString text = u'[' + dataFilePath + QStringLiteral("の個人設定]\r\n")
                          + QStringLiteral("[このデータ―は上記のファイルと同じところにある必要があります・・・]\r\n")
                          + QStringLiteral("[一年間の目標時間]\r\n")
-                         + QStringLiteral("i114=") + NumericText::numberForm(yearGoal) + QStringLiteral("\r\n")
+                         + YearGoalKey + NumericText::numberForm(yearGoal) + QStringLiteral("\r\n")
                          + QStringLiteral("[一ヶ月の目標時間]\r\n")
-                         + QStringLiteral("i115=") + NumericText::numberForm(monthGoal) + QStringLiteral("\r\n");
+                         + MonthGoalKey + NumericText::numberForm(monthGoal) + QStringLiteral("\r\n");
     return Cp932::encode(text);
 }
 
@@ -31,13 +24,13 @@ void parse(const QStringList &lines, qint16 &yearGoal, qint16 &monthGoal)
         if (line.startsWith(u'['))
             continue;
         qint16 *target = nullptr;
-        if (line.startsWith(QLatin1String("i114=")))
+        if (line.startsWith(YearGoalKey))
             target = &yearGoal;
-        else if (line.startsWith(QLatin1String("i115=")))
+        else if (line.startsWith(MonthGoalKey))
             target = &monthGoal;
         if (!target)
             continue;
-        if (const auto value = NumericText::readInt16(QStringView(line).mid(5)))
+        if (const auto value = NumericText::readInt16(QStringView(line).mid(YearGoalKey.size())))
             *target = *value;
     }
 }
@@ -57,29 +50,36 @@ qint16 graphScaleFor(qint16 monthGoal, qint16 currentScale)
 
 } // namespace PersonalSettings
 
-bool LoadPersonalSettings(Module1 &state)
+QString personalSettingsPathFor(const QString &dataFilePath)
 {
-    state.PersonalSettingsPath = PersonalSettings::pathFor(state.DataFilePath);
+    if (dataFilePath.size() < 3)
+        return {};
+    return dataFilePath.first(dataFilePath.size() - 3) + QStringLiteral("ini");
+}
+
+bool loadPersonalSettings(NotebookState &state)
+{
+    state.personalSettingsPath = personalSettingsPathFor(state.dataFilePath);
     bool ok = true;
-    if (!TextFile::exists(state.PersonalSettingsPath))
-        ok = SavePersonalSettings(state);
-    if (const auto lines = TextFile::readTextLines(state.PersonalSettingsPath))
-        PersonalSettings::parse(*lines, state.YearGoalHours, state.MonthGoalHours);
+    if (!TextFile::exists(state.personalSettingsPath))
+        ok = savePersonalSettings(state);
+    if (const auto lines = TextFile::readTextLines(state.personalSettingsPath))
+        PersonalSettings::parse(*lines, state.yearGoalHours, state.monthGoalHours);
     else
         ok = false;
-    state.GraphScale = PersonalSettings::graphScaleFor(state.MonthGoalHours, state.GraphScale);
+    state.graphScale = PersonalSettings::graphScaleFor(state.monthGoalHours, state.graphScale);
     return ok;
 }
 
-bool SavePersonalSettings(Module1 &state)
+bool savePersonalSettings(NotebookState &state)
 {
-    state.PersonalSettingsPath = PersonalSettings::pathFor(state.DataFilePath);
-    if (!TextFile::exists(state.PersonalSettingsPath)) {
-        state.YearGoalHours = PersonalSettings::DefaultYearGoalHours;
-        state.MonthGoalHours = PersonalSettings::DefaultMonthGoalHours;
+    state.personalSettingsPath = personalSettingsPathFor(state.dataFilePath);
+    if (!TextFile::exists(state.personalSettingsPath)) {
+        state.yearGoalHours = PersonalSettings::DefaultYearGoalHours;
+        state.monthGoalHours = PersonalSettings::DefaultMonthGoalHours;
     }
-    state.GraphScale = PersonalSettings::graphScaleFor(state.MonthGoalHours, state.GraphScale);
-    const auto bytes = PersonalSettings::format(state.DataFilePath, state.YearGoalHours,
-                                                state.MonthGoalHours);
-    return bytes && TextFile::writeBytes(state.PersonalSettingsPath, *bytes);
+    state.graphScale = PersonalSettings::graphScaleFor(state.monthGoalHours, state.graphScale);
+    const auto bytes = PersonalSettings::format(state.dataFilePath, state.yearGoalHours,
+                                                state.monthGoalHours);
+    return bytes && TextFile::writeBytes(state.personalSettingsPath, *bytes);
 }

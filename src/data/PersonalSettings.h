@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-struct Module1;
+struct NotebookState;
 
 // The goals of one data file, kept beside it.
 namespace PersonalSettings {
@@ -13,9 +13,8 @@ namespace PersonalSettings {
 constexpr qint16 DefaultYearGoalHours = 840;
 constexpr qint16 DefaultMonthGoalHours = 70;
 
-// The data file's path with its last three characters replaced by "ini";
-// empty when there is no data file.
-QString pathFor(const QString &dataFilePath);
+inline const QString YearGoalKey = QStringLiteral("i114=");
+inline const QString MonthGoalKey = QStringLiteral("i115=");
 
 std::optional<QByteArray> format(const QString &dataFilePath, qint16 yearGoal, qint16 monthGoal);
 
@@ -27,6 +26,10 @@ qint16 graphScaleFor(qint16 monthGoal, qint16 currentScale);
 
 } // namespace PersonalSettings
 
+// The data file's path with its last three characters replaced by "ini";
+// empty when there is no data file.
+QString personalSettingsPathFor(const QString &dataFilePath);
+
 // Both answer false when the file could not be read or written.
-bool LoadPersonalSettings(Module1 &state);
-bool SavePersonalSettings(Module1 &state);
+bool loadPersonalSettings(NotebookState &state);
+bool savePersonalSettings(NotebookState &state);

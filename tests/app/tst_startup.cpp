@@ -1,8 +1,9 @@
 #include "TestEnvironment.h"
 
 #include "app/Application.h"
-#include "app/CoverForm.h"
-#include "record_page/RecordPageForm.h"
+#include "app/CoverWindow.h"
+#include "platform/ui/ImageControl.h"
+#include "record_page/RecordPage.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -55,7 +56,7 @@ private slots:
         Application app(env.services);
         QSignalSpy ended(&app, &Application::runEnded);
         app.start();
-        QCOMPARE(int(app.state().StartupPage), pageAfterLoad);
+        QCOMPARE(int(app.state().startupPage), pageAfterLoad);
 
         if (started.isEmpty()) {
             QVERIFY(env.shell.calls.isEmpty());
@@ -68,10 +69,10 @@ private slots:
         if (outcome == u"cover") {
             QVERIFY(app.cover() && app.cover()->isVisible());
             QCOMPARE(app.recordPagesShown(), 0);
-            QVERIFY(app.cover()->Timer1.isEnabled());
-            QCOMPARE(app.cover()->Timer1.interval(), 1000);
+            QVERIFY(app.cover()->handOverTimer.isEnabled());
+            QCOMPARE(app.cover()->handOverTimer.interval(), 1000);
             // When its one second is up the cover hands over and is gone.
-            emit app.cover()->Timer1.timer();
+            emit app.cover()->handOverTimer.timer();
             QCOMPARE(app.recordPagesShown(), 1);
             QTRY_VERIFY(!app.cover());
             QVERIFY(app.recordPage()->isVisible());
@@ -114,7 +115,7 @@ private slots:
         TestEnvironment env;
         Application app(env.services);
         app.start();
-        CoverForm *cover = app.cover();
+        CoverWindow *cover = app.cover();
         QVERIFY(cover->isVisible());
         QVERIFY(cover->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(cover->windowFlags() & Qt::WindowType_Mask, Qt::SplashScreen);
@@ -122,8 +123,8 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(qAbs(cover->geometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(cover->geometry().center().y() - screen.center().y()) <= 1);
-        QVERIFY(!cover->Image1->picture().isNull());
-        QCOMPARE(cover->Image1->geometry(), QRect(72, 120, 380, 56));
+        QVERIFY(!cover->titleImage->picture().isNull());
+        QCOMPARE(cover->titleImage->geometry(), QRect(72, 120, 380, 56));
         // A missing settings file was created with the defaults.
         QCOMPARE(env.read(u"zel設定.ini"_s), goldenFile(u"app_settings_empty.ini"_s));
     }

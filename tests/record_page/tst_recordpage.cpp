@@ -2,12 +2,18 @@
 #include "TestEnvironment.h"
 
 #include "app/Application.h"
-#include "data/Module1.h"
+#include "data/NotebookState.h"
+#include "platform/core/Shell.h"
+#include "platform/ui/ImageControl.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavLabel.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/SpinBar.h"
-#include "record_page/RecordPageForm.h"
+#include "record_page/DateRow.h"
+#include "record_page/DayEntry.h"
+#include "record_page/NavigationBar.h"
+#include "record_page/RecordPage.h"
 
 #include <QDialog>
 #include <QDir>
@@ -39,16 +45,16 @@ struct Run
         env.write(u"zel設定.ini"_s, settings + "\r\ni116= 1 \r\n");
         env.services.commandLine = commandLine;
     }
-    RecordPageForm *start()
+    RecordPage *start()
     {
         app = std::make_unique<Application>(env.services);
         app->start();
-        RecordPageForm *page = app->recordPage();
+        RecordPage *page = app->recordPage();
         if (page && page->isVisible() && !QTest::qWaitForWindowActive(page))
             qWarning("record page not active");
         return page;
     }
-    Module1 &state() { return app->state(); }
+    NotebookState &state() { return app->state(); }
     QByteArray file() const { return env.read(u"d.zel"_s); }
 };
 
@@ -61,10 +67,10 @@ T *control(QWidget *page, const QString &name)
     return found;
 }
 
-QString counts(RecordPageForm *page)
+QString counts(RecordPage *page)
 {
     QStringList texts;
-    for (Label *label : page->Label2)
+    for (Label *label : page->dayEntry->countLabels)
         texts.append(label->caption());
     return texts.join(u' ');
 }
@@ -76,12 +82,12 @@ QPoint pixelAt(double x, double y)
 }
 
 // The middle of a day's text in the open calendar.
-QPoint calendarCell(RecordPageForm *page, int day)
+QPoint calendarCell(RecordPage *page, int day)
 {
-    const PetitCalendar &c = page->calendar();
-    const int k = c.FirstWeekday + day - 2;
-    return pixelAt((k % 7) * c.CellWidth + c.TextInsetX + 0.25 * c.CellWidth,
-                   (k / 7 + 1) * c.CellHeight + c.TextInsetY + 0.4 * c.CellHeight);
+    const MonthCalendar &c = page->dateRow->calendar();
+    const int k = c.firstWeekday + day - 2;
+    return pixelAt((k % 7) * c.cellWidth + c.textInsetX + 0.25 * c.cellWidth,
+                   (k / 7 + 1) * c.cellHeight + c.textInsetY + 0.4 * c.cellHeight);
 }
 
 // The arrow a held mouse button is repeating, if any; Qt keeps it to the slider itself.
@@ -109,16 +115,16 @@ private slots:
     void opensOnTodayWithTheStoredDay()
     {
         Run run;
-        RecordPageForm *page = run.start();
+        RecordPage *page = run.start();
         QVERIFY(page && page->isVisible());
-        QCOMPARE(control<Label>(page, u"lblDate"_s)->caption(), u"2000/11/06"_s);
+        QCOMPARE(control<Label>(page, u"dateLabel"_s)->caption(), u"2000/11/06"_s);
         QCOMPARE(counts(page), u"1 0 2 30 4 1"_s); // books, brochures, hours, minutes, ...
-        QCOMPARE(page->VScroll4->value(), 2);
+        QCOMPARE(page->dayEntry->countSpins[Counter::Hours]->value(), 2);
         QCOMPARE(page->windowTitle(), run.env.path(u"d.zel"_s));
-        QVERIFY(page->Label3[0]->isHidden()); // no siblings beside the executable
-        QVERIFY(page->Label3[6]->isHidden());
-        QVERIFY(!run.state().DayChanged);
-        QVERIFY(run.state().DateChangeEnabled);
+        QVERIFY(page->navigationBar->navLabels[NavEntry::Contents]->isHidden()); // no siblings beside the executable
+        QVERIFY(page->navigationBar->navLabels[NavEntry::ReturnVisits]->isHidden());
+        QVERIFY(!run.state().dayChanged);
+        QVERIFY(run.state().dateChangeEnabled);
         QCOMPARE(page->geometry().size(), QSize(457, 307));
     }
 
@@ -127,17 +133,17 @@ private slots:
         Run run;
         run.env.installSibling(u"zodire.exe"_s);
         run.env.write(u"devuzu.exe"_s, QByteArray()); // present, but it will not start
-        RecordPageForm *page = run.start();
-        QVERIFY(page->Label3[0]->isVisible());
-        QVERIFY(page->Label3[6]->isVisible());
+        RecordPage *page = run.start();
+        QVERIFY(page->navigationBar->navLabels[NavEntry::Contents]->isVisible());
+        QVERIFY(page->navigationBar->navLabels[NavEntry::ReturnVisits]->isVisible());
 
-        QTest::mouseClick(page->Label3[6], Qt::LeftButton);
+        QTest::mouseClick(page->navigationBar->navLabels[NavEntry::ReturnVisits], Qt::LeftButton);
         QCOMPARE(run.env.shell.calls.last().program, run.env.path(u"devuzu.exe"_s));
         QVERIFY(page->isVisible());
-        QCOMPARE(run.state().StartupPage, qint16(0));
+        QCOMPARE(run.state().startupPage, qint16(0));
 
         QSignalSpy ended(run.app.get(), &Application::runEnded);
-        QTest::mouseClick(page->Label3[0], Qt::LeftButton);
+        QTest::mouseClick(page->navigationBar->navLabels[NavEntry::Contents], Qt::LeftButton);
         QCOMPARE(run.env.shell.calls.last().style, Shell::WindowStyle::MaximizedFocus);
         QTRY_COMPARE(ended.count(), 1);
     }
@@ -145,49 +151,49 @@ private slots:
     void padCountIsCommittedByACalendarClick()
     {
         Run run;
-        RecordPageForm *page = run.start();
-        QTest::mouseClick(control<PictureButton>(page, u"Command2_0"_s), Qt::LeftButton);
-        QVERIFY(page->Picture2->isVisible());
-        QCOMPARE(page->Picture2->twipsGeometry(), QRectF(2640, 1680, 2835, 660));
-        QVERIFY(page->VScroll2->hasFocus());
+        RecordPage *page = run.start();
+        QTest::mouseClick(control<PictureButton>(page, u"padButton_books"_s), Qt::LeftButton);
+        QVERIFY(page->dayEntry->padPanel->isVisible());
+        QCOMPARE(page->dayEntry->padPanel->twipsGeometry(), QRectF(2640, 1680, 2835, 660));
+        QVERIFY(page->dayEntry->countSpins[Counter::Books]->hasFocus());
 
-        QTest::mouseClick(page->Picture2, Qt::LeftButton, {}, pixelAt(3 * 280 + 100, 100));
-        QVERIFY(page->Picture2->isHidden());
-        QCOMPARE(page->Label2[0]->caption(), u"3"_s);
-        QCOMPARE(page->VScroll2->value(), 3);
-        QVERIFY(run.state().DayChanged);
+        QTest::mouseClick(page->dayEntry->padPanel, Qt::LeftButton, {}, pixelAt(3 * 280 + 100, 100));
+        QVERIFY(page->dayEntry->padPanel->isHidden());
+        QCOMPARE(page->dayEntry->countLabels[Counter::Books]->caption(), u"3"_s);
+        QCOMPARE(page->dayEntry->countSpins[Counter::Books]->value(), 3);
+        QVERIFY(run.state().dayChanged);
         QCOMPARE(run.file(), Nov1 + "\r\n" + Nov6 + "\r\n"); // nothing written yet
 
-        QTest::mouseClick(page->Command1, Qt::LeftButton);
-        QVERIFY(page->Picture1->isVisible());
-        QTest::mouseClick(page->Picture1, Qt::LeftButton, {}, calendarCell(page, 1));
-        QVERIFY(page->Picture1->isHidden());
+        QTest::mouseClick(page->dateRow->calendarButton, Qt::LeftButton);
+        QVERIFY(page->dateRow->calendarPanel->isVisible());
+        QTest::mouseClick(page->dateRow->calendarPanel, Qt::LeftButton, {}, calendarCell(page, 1));
+        QVERIFY(page->dateRow->calendarPanel->isHidden());
         QCOMPARE(run.file(), Nov1 + "\r\n2000,11,6,2,30,3,0,4,1,20001106\r\n");
-        QCOMPARE(page->lblDate->caption(), u"2000/11/01"_s);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/01"_s);
         QCOMPARE(counts(page), u"0 0 1 0 0 0"_s);
-        QVERIFY(!run.state().DayChanged);
+        QVERIFY(!run.state().dayChanged);
     }
 
     void arrowKeyOnACounterThenASpinStep()
     {
         Run run;
-        RecordPageForm *page = run.start();
-        keyOn(page->VScroll2, Qt::Key_Left);
-        QCOMPARE(page->Label2[0]->caption(), u"2"_s);
-        QVERIFY(page->Label1[1]->fontUnderline());
-        QVERIFY(run.state().DayChanged);
+        RecordPage *page = run.start();
+        keyOn(page->dayEntry->countSpins[Counter::Books], Qt::Key_Left);
+        QCOMPARE(page->dayEntry->countLabels[Counter::Books]->caption(), u"2"_s);
+        QVERIFY(page->dayEntry->rowCaptions[EntryRow::Books]->fontUnderline());
+        QVERIFY(run.state().dayChanged);
 
-        keyOn(page->VScroll1, Qt::Key_Up); // towards the top: the next day
-        QCOMPARE(page->lblDate->caption(), u"2000/11/07"_s);
-        QCOMPARE(page->VScroll1->value(), 0);
+        keyOn(page->dateRow->dateSpin, Qt::Key_Up); // towards the top: the next day
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/07"_s);
+        QCOMPARE(page->dateRow->dateSpin->value(), 0);
         QCOMPARE(run.file(), Nov1 + "\r\n2000,11,6,2,30,2,0,4,1,20001106\r\n");
-        QVERIFY(!run.state().DayChanged);
+        QVERIFY(!run.state().dayChanged);
         QCOMPARE(counts(page), u"0 0 0 0 0 0"_s);
 
         // An arrow on the date row marks nothing as changed.
-        keyOn(page->VScroll1, Qt::Key_Down);
-        QCOMPARE(page->lblDate->caption(), u"2000/11/06"_s);
-        QVERIFY(!run.state().DayChanged);
+        keyOn(page->dateRow->dateSpin, Qt::Key_Down);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/06"_s);
+        QVERIFY(!run.state().dayChanged);
         QCOMPARE(counts(page), u"2 0 2 30 4 1"_s);
     }
 
@@ -208,24 +214,29 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, shown);
         Run run;
-        RecordPageForm *page = run.start();
-        const std::array<SpinBar *, 6> spins{page->VScroll2, page->VScroll3, page->VScroll4,
-                                             page->VScroll5, page->VScroll6, page->VScroll7};
-        keyOn(spins[counter], Qt::Key(key));
-        QCOMPARE(page->Label2[counter]->caption(), shown);
-        QVERIFY(run.state().DayChanged); // a count moved by any key is committed later
+        RecordPage *page = run.start();
+        keyOn(page->dayEntry->countSpins[Counter(counter)], Qt::Key(key));
+        QCOMPARE(page->dayEntry->countLabels[Counter(counter)]->caption(), shown);
+        QVERIFY(run.state().dayChanged); // a count moved by any key is committed later
     }
 
     void enterRunsThroughTheChain()
     {
         Run run;
-        RecordPageForm *page = run.start();
-        const QList<SpinBar *> chain{page->VScroll1, page->VScroll2, page->VScroll3, page->VScroll4,
-                                     page->VScroll5, page->VScroll6, page->VScroll7, page->VScroll1};
+        RecordPage *page = run.start();
+        QList<SpinBar *> chain{page->dateRow->dateSpin};
+        for (SpinBar *spin : page->dayEntry->countSpins)
+            chain.append(spin);
+        chain.append(page->dateRow->dateSpin);
         // The underlined labels after each step, by object name.
-        const QStringList marks{u"Label1_0"_s,          u"Label1_1 Label2_0"_s, u"Label1_2 Label2_1"_s,
-                                u"Label1_3 Label2_2"_s, u"Label1_3 Label2_3"_s, u"Label1_4 Label2_4"_s,
-                                u"Label1_5 Label2_5"_s, u"Label1_0"_s};
+        const QStringList marks{u"rowCaption_date"_s,
+                                u"countLabel_books rowCaption_books"_s,
+                                u"countLabel_brochures rowCaption_brochures"_s,
+                                u"countLabel_hours rowCaption_time"_s,
+                                u"countLabel_minutes rowCaption_time"_s,
+                                u"countLabel_magazines rowCaption_magazines"_s,
+                                u"countLabel_returnVisits rowCaption_returnVisits"_s,
+                                u"rowCaption_date"_s};
         chain[0]->setFocus();
         for (int i = 0; i < chain.size(); ++i) {
             QVERIFY2(chain[i]->hasFocus(), qPrintable(chain[i]->objectName()));
@@ -237,103 +248,103 @@ private slots:
             QCOMPARE(underlined.join(u' '), marks[i]);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
-        QCOMPARE(page->lblDate->caption(), u"2000/11/06"_s); // Enter moves no value
-        QVERIFY(!run.state().DayChanged);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/06"_s); // Enter moves no value
+        QVERIFY(!run.state().dayChanged);
     }
 
     void padRules()
     {
         Run run;
-        RecordPageForm *page = run.start();
-        QTest::mouseClick(page->Command2[3], Qt::LeftButton);
-        QCOMPARE(page->Picture2->twipsGeometry(), QRectF(3800, 2640, 2835, 1320));
-        QTest::mouseClick(page->Command2[3], Qt::LeftButton); // the same button closes it
-        QVERIFY(page->Picture2->isHidden());
-        QCOMPARE(page->Picture2->twipsHeight(), 660.0);
+        RecordPage *page = run.start();
+        QTest::mouseClick(page->dayEntry->padButtons[Counter::Minutes], Qt::LeftButton);
+        QCOMPARE(page->dayEntry->padPanel->twipsGeometry(), QRectF(3800, 2640, 2835, 1320));
+        QTest::mouseClick(page->dayEntry->padButtons[Counter::Minutes], Qt::LeftButton); // the same button closes it
+        QVERIFY(page->dayEntry->padPanel->isHidden());
+        QCOMPARE(page->dayEntry->padPanel->twipsHeight(), 660.0);
 
-        QTest::mouseClick(page->Command2[2], Qt::LeftButton);
-        QTest::mouseClick(page->Picture2, Qt::LeftButton, {}, pixelAt(4 * 280 + 50, 2 * 220 + 50));
-        QVERIFY(page->Picture2->isVisible()); // 24 is no hour: ignored
-        QTest::mouseClick(page->Picture2, Qt::LeftButton, {}, pixelAt(5 * 280 + 50, 220 + 50));
-        QCOMPARE(page->Label2[2]->caption(), u"15"_s);
-        keyOn(page->VScroll4, Qt::Key_Up);
-        QCOMPARE(page->Label2[2]->caption(), u"16"_s);
+        QTest::mouseClick(page->dayEntry->padButtons[Counter::Hours], Qt::LeftButton);
+        QTest::mouseClick(page->dayEntry->padPanel, Qt::LeftButton, {}, pixelAt(4 * 280 + 50, 2 * 220 + 50));
+        QVERIFY(page->dayEntry->padPanel->isVisible()); // 24 is no hour: ignored
+        QTest::mouseClick(page->dayEntry->padPanel, Qt::LeftButton, {}, pixelAt(5 * 280 + 50, 220 + 50));
+        QCOMPARE(page->dayEntry->countLabels[Counter::Hours]->caption(), u"15"_s);
+        keyOn(page->dayEntry->countSpins[Counter::Hours], Qt::Key_Up);
+        QCOMPARE(page->dayEntry->countLabels[Counter::Hours]->caption(), u"16"_s);
 
         // Another counter's button while the pad is open closes it and moves the focus.
-        QTest::mouseClick(page->Command2[0], Qt::LeftButton);
-        QTest::mouseMove(page->Label3[3]);
-        QCOMPARE(page->padTarget(), 0);
-        QTest::mouseClick(page->Command2[2], Qt::LeftButton);
-        QVERIFY(page->Picture2->isHidden());
-        QVERIFY(page->VScroll4->hasFocus());
-        QTest::mouseClick(page->Command2[2], Qt::LeftButton);
-        QCOMPARE(page->Picture2->twipsGeometry(), QRectF(2640, 2640, 2835, 660));
-        QVERIFY(page->Picture2->isVisible());
+        QTest::mouseClick(page->dayEntry->padButtons[Counter::Books], Qt::LeftButton);
+        QTest::mouseMove(page->navigationBar->navLabels[NavEntry::Graph]);
+        QCOMPARE(page->dayEntry->padTarget(), Counter::Books);
+        QTest::mouseClick(page->dayEntry->padButtons[Counter::Hours], Qt::LeftButton);
+        QVERIFY(page->dayEntry->padPanel->isHidden());
+        QVERIFY(page->dayEntry->countSpins[Counter::Hours]->hasFocus());
+        QTest::mouseClick(page->dayEntry->padButtons[Counter::Hours], Qt::LeftButton);
+        QCOMPARE(page->dayEntry->padPanel->twipsGeometry(), QRectF(2640, 2640, 2835, 660));
+        QVERIFY(page->dayEntry->padPanel->isVisible());
     }
 
     void highlightUndoesItselfOnTheImage()
     {
         Run run;
-        RecordPageForm *page = run.start();
-        QTest::mouseClick(page->Command1, Qt::LeftButton);
-        const QImage highlighted = page->Picture1->image();
-        page->MarkMarkDay(6);
-        const QImage plain = page->Picture1->image();
+        RecordPage *page = run.start();
+        QTest::mouseClick(page->dateRow->calendarButton, Qt::LeftButton);
+        const QImage highlighted = page->dateRow->calendarPanel->image();
+        page->dateRow->markDay(6);
+        const QImage plain = page->dateRow->calendarPanel->image();
         QVERIFY(plain != highlighted);
-        page->MarkMarkDay(6);
-        QCOMPARE(page->Picture1->image(), highlighted);
-        QCOMPARE(page->lblDate->caption(), u"2000/11/06"_s);
+        page->dateRow->markDay(6);
+        QCOMPARE(page->dateRow->calendarPanel->image(), highlighted);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/06"_s);
 
         // A weekday box comes out as the inverse of the pale yellow background.
         // Inside the box, in the blank before the digit.
-        const PetitCalendar &c = page->calendar();
-        const int k = c.FirstWeekday + 6 - 2;
-        const QPoint inside = pixelAt((k % 7) * c.CellWidth + c.TextInsetX + 45,
-                                      (k / 7 + 1) * c.CellHeight + c.TextInsetY + 0.5 * c.CellHeight);
+        const MonthCalendar &c = page->dateRow->calendar();
+        const int k = c.firstWeekday + 6 - 2;
+        const QPoint inside = pixelAt((k % 7) * c.cellWidth + c.textInsetX + 45,
+                                      (k / 7 + 1) * c.cellHeight + c.textInsetY + 0.5 * c.cellHeight);
         QCOMPARE(highlighted.pixelColor(inside), QColor(0x00, 0x00, 0x3f)); // &H00C0FFFF inverted
     }
 
     void calendarChoosesGreyDaysAndIgnoresTheHeader()
     {
         Run run;
-        RecordPageForm *page = run.start();
-        QTest::mouseClick(page->Command1, Qt::LeftButton);
-        QTest::mouseClick(page->Picture1, Qt::LeftButton, {}, pixelAt(100, 60));
-        QVERIFY(page->Picture1->isHidden());
-        QCOMPARE(page->lblDate->caption(), u"2000/11/06"_s);
+        RecordPage *page = run.start();
+        QTest::mouseClick(page->dateRow->calendarButton, Qt::LeftButton);
+        QTest::mouseClick(page->dateRow->calendarPanel, Qt::LeftButton, {}, pixelAt(100, 60));
+        QVERIFY(page->dateRow->calendarPanel->isHidden());
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/06"_s);
 
         // November 2000 starts on a Wednesday: the first cell is October 29.
-        QTest::mouseClick(page->Command1, Qt::LeftButton);
-        QTest::mouseClick(page->Picture1, Qt::LeftButton, {}, calendarCell(page, -2));
-        QCOMPARE(page->lblDate->caption(), u"2000/10/29"_s);
-        QTest::mouseClick(page->Command1, Qt::LeftButton);
-        QCOMPARE(page->calendar().CalendarDate, QDate(2000, 10, 29));
-        QCOMPARE(int(page->calendar().MonthDays), 31);
-        QTest::mouseClick(page->Command1, Qt::LeftButton);
-        QVERIFY(page->Picture1->isHidden()); // twice leaves it closed
+        QTest::mouseClick(page->dateRow->calendarButton, Qt::LeftButton);
+        QTest::mouseClick(page->dateRow->calendarPanel, Qt::LeftButton, {}, calendarCell(page, -2));
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/10/29"_s);
+        QTest::mouseClick(page->dateRow->calendarButton, Qt::LeftButton);
+        QCOMPARE(page->dateRow->calendar().calendarDate, QDate(2000, 10, 29));
+        QCOMPARE(int(page->dateRow->calendar().monthLength), 31);
+        QTest::mouseClick(page->dateRow->calendarButton, Qt::LeftButton);
+        QVERIFY(page->dateRow->calendarPanel->isHidden()); // twice leaves it closed
     }
 
     void spinJumpsAThousandDaysAndStaysInRange()
     {
         Run run{QByteArray()};
         run.env.clock.day = QDate(2000, 1, 1);
-        RecordPageForm *page = run.start();
-        keyOn(page->VScroll1, Qt::Key_Home);
-        QCOMPARE(page->lblDate->caption(), u"2002/09/27"_s);
-        keyOn(page->VScroll1, Qt::Key_End);
-        QCOMPARE(page->lblDate->caption(), u"2000/01/01"_s);
+        RecordPage *page = run.start();
+        keyOn(page->dateRow->dateSpin, Qt::Key_Home);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2002/09/27"_s);
+        keyOn(page->dateRow->dateSpin, Qt::Key_End);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/01/01"_s);
 
         run.env.clock.day = QDate(9999, 12, 30);
-        page->Form_Load();
-        keyOn(page->VScroll1, Qt::Key_Home);
-        QCOMPARE(page->lblDate->caption(), u"9999/12/31"_s);
+        page->load();
+        keyOn(page->dateRow->dateSpin, Qt::Key_Home);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"9999/12/31"_s);
         run.env.clock.day = QDate(100, 1, 2);
-        page->Form_Load();
-        keyOn(page->VScroll1, Qt::Key_End);
-        QCOMPARE(page->lblDate->caption(), u"0100/01/01"_s);
-        QTest::mouseClick(page->Command1, Qt::LeftButton);
-        QTest::mouseClick(page->Picture1, Qt::LeftButton, {}, calendarCell(page, 0));
-        QCOMPARE(page->lblDate->caption(), u"0100/01/01"_s);
+        page->load();
+        keyOn(page->dateRow->dateSpin, Qt::Key_End);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"0100/01/01"_s);
+        QTest::mouseClick(page->dateRow->calendarButton, Qt::LeftButton);
+        QTest::mouseClick(page->dateRow->calendarPanel, Qt::LeftButton, {}, calendarCell(page, 0));
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"0100/01/01"_s);
     }
 
     void unreadableDayKeepsTheFile_data()
@@ -349,12 +360,12 @@ private slots:
         Run run(bad);
         run.env.dialogs.answers = {ok ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel};
         run.env.dialogs.chosenPaths = {QString()};
-        RecordPageForm *page = run.start();
+        RecordPage *page = run.start();
         QCOMPARE(run.env.dialogs.messages.at(0).text,
                  u"データーを読み取れません。\r\nデーターが壊れているか、異なる形式のデーターです。"_s);
         QCOMPARE(run.env.dialogs.messages.at(0).buttons, Dialogs::Buttons::OkCancel);
         QCOMPARE(run.env.dialogs.choosers.size(), ok ? 1 : 0);
-        QVERIFY(run.state().DataFilePath.isEmpty());
+        QVERIFY(run.state().dataFilePath.isEmpty());
         page->close();
         QCOMPARE(run.file(), bad);
     }
@@ -364,32 +375,32 @@ private slots:
         Run run(Nov1 + "\r\n2000,11,2,24,0,0,0,0,0,20001102\r\n");
         run.env.clock.day = QDate(2000, 11, 1);
         run.env.write(u"other.zel"_s, "2000,11,2,5,0,0,0,0,0,20001102\r\n");
-        RecordPageForm *page = run.start();
+        RecordPage *page = run.start();
         QCOMPARE(counts(page), u"0 0 1 0 0 0"_s);
         run.env.dialogs.answers = {Dialogs::Answer::Ok};
         run.env.dialogs.chosenPaths = {run.env.path(u"other.zel"_s)};
-        keyOn(page->VScroll1, Qt::Key_Up);
-        QCOMPARE(page->lblDate->caption(), u"2000/11/02"_s);
-        QCOMPARE(run.state().DataFilePath, run.env.path(u"other.zel"_s));
+        keyOn(page->dateRow->dateSpin, Qt::Key_Up);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/02"_s);
+        QCOMPARE(run.state().dataFilePath, run.env.path(u"other.zel"_s));
         // Not the first day's counts under the second day's date.
         QCOMPARE(counts(page), u"0 0 5 0 0 0"_s);
-        QVERIFY(!run.state().DayChanged);
+        QVERIFY(!run.state().dayChanged);
     }
 
     void failedCommitKeepsTheDayOnScreen()
     {
         Run run;
-        RecordPageForm *page = run.start();
-        QTest::mouseClick(page->Command2[1], Qt::LeftButton);
-        QTest::mouseClick(page->Picture2, Qt::LeftButton, {}, pixelAt(7 * 280 + 50, 50));
+        RecordPage *page = run.start();
+        QTest::mouseClick(page->dayEntry->padButtons[Counter::Brochures], Qt::LeftButton);
+        QTest::mouseClick(page->dayEntry->padPanel, Qt::LeftButton, {}, pixelAt(7 * 280 + 50, 50));
         QFile::setPermissions(run.env.path(u"d.zel"_s), QFileDevice::ReadOwner);
         run.env.dialogs.answers = {Dialogs::Answer::Ok};
-        keyOn(page->VScroll1, Qt::Key_Up);
+        keyOn(page->dateRow->dateSpin, Qt::Key_Up);
         QCOMPARE(run.env.dialogs.messages.size(), 1);
         QCOMPARE(run.env.dialogs.messages[0].title, u"ご報告"_s);
-        QCOMPARE(page->lblDate->caption(), u"2000/11/06"_s);
-        QCOMPARE(page->Label2[1]->caption(), u"7"_s);
-        QVERIFY(run.state().DayChanged);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/06"_s);
+        QCOMPARE(page->dayEntry->countLabels[Counter::Brochures]->caption(), u"7"_s);
+        QVERIFY(run.state().dayChanged);
         QCOMPARE(run.file(), Nov1 + "\r\n" + Nov6 + "\r\n");
 
         // Closing asks before an unsaved day is left behind.
@@ -400,7 +411,7 @@ private slots:
 
         // Writable again: the next move saves what stayed on screen.
         QFile::setPermissions(run.env.path(u"d.zel"_s), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        keyOn(page->VScroll1, Qt::Key_Up);
+        keyOn(page->dateRow->dateSpin, Qt::Key_Up);
         QCOMPARE(run.file(), Nov1 + "\r\n2000,11,6,2,30,1,7,4,1,20001106\r\n");
     }
 
@@ -409,66 +420,66 @@ private slots:
         if (!FileSizeLimit::available())
             QSKIP("no per-process file-size limit here");
         Run run;
-        RecordPageForm *page = run.start();
-        keyOn(page->VScroll3, Qt::Key_Up);
+        RecordPage *page = run.start();
+        keyOn(page->dayEntry->countSpins[Counter::Brochures], Qt::Key_Up);
         run.env.dialogs.answers = {Dialogs::Answer::Ok};
         {
             FileSizeLimit full(run.file().size() - 1);
-            keyOn(page->VScroll1, Qt::Key_Up);
+            keyOn(page->dateRow->dateSpin, Qt::Key_Up);
         }
         QCOMPARE(run.env.dialogs.messages.size(), 1);
         QVERIFY(run.env.dialogs.messages[0].text.startsWith(u"データーファイルに書き込めないため"_s));
-        QCOMPARE(page->lblDate->caption(), u"2000/11/06"_s); // the step was not taken
-        QCOMPARE(page->Label2[1]->caption(), u"1"_s);
-        QVERIFY(run.state().DayChanged);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/06"_s); // the step was not taken
+        QCOMPARE(page->dayEntry->countLabels[Counter::Brochures]->caption(), u"1"_s);
+        QVERIFY(run.state().dayChanged);
         QCOMPARE(run.file(), Nov1 + "\r\n" + Nov6 + "\r\n");
     }
 
     void removedFileLeavesNoDayBehind()
     {
         Run run;
-        RecordPageForm *page = run.start();
+        RecordPage *page = run.start();
         QVERIFY(QFile::remove(run.env.path(u"d.zel"_s)));
-        keyOn(page->VScroll7, Qt::Key_Up);
+        keyOn(page->dayEntry->countSpins[Counter::ReturnVisits], Qt::Key_Up);
         run.env.dialogs.answers = {Dialogs::Answer::Ok};
         run.env.dialogs.chosenPaths = {run.env.path(u"saved.zel"_s)};
-        keyOn(page->VScroll1, Qt::Key_Up);
+        keyOn(page->dateRow->dateSpin, Qt::Key_Up);
         QCOMPARE(run.env.read(u"saved.zel"_s), Nov1 + "\r\n2000,11,6,2,30,1,0,4,2,20001106\r\n");
         QCOMPARE(page->windowTitle(), run.env.path(u"saved.zel"_s));
-        QCOMPARE(page->lblDate->caption(), u"2000/11/07"_s);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/07"_s);
     }
 
     void declinedSaveLeavesEveryOtherDayItsOwn()
     {
         Run run{QByteArray()};
-        RecordPageForm *page = run.start();
-        keyOn(page->VScroll2, Qt::Key_Up);
-        keyOn(page->VScroll2, Qt::Key_Up);
+        RecordPage *page = run.start();
+        keyOn(page->dayEntry->countSpins[Counter::Books], Qt::Key_Up);
+        keyOn(page->dayEntry->countSpins[Counter::Books], Qt::Key_Up);
         // No file: the name is asked for, the chooser cancelled, going on accepted.
         run.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
         run.env.dialogs.chosenPaths = {QString()};
-        keyOn(page->VScroll1, Qt::Key_Up);
-        QCOMPARE(page->lblDate->caption(), u"2000/11/07"_s);
+        keyOn(page->dateRow->dateSpin, Qt::Key_Up);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/07"_s);
         QCOMPARE(counts(page), u"0 0 0 0 0 0"_s);
-        keyOn(page->VScroll1, Qt::Key_Up);
+        keyOn(page->dateRow->dateSpin, Qt::Key_Up);
         QCOMPARE(counts(page), u"0 0 0 0 0 0"_s);
-        QVERIFY(!run.state().DayChanged);
+        QVERIFY(!run.state().dayChanged);
 
         // One count on a later day, saved: only that count reaches the file.
-        keyOn(page->VScroll6, Qt::Key_Up);
+        keyOn(page->dayEntry->countSpins[Counter::Magazines], Qt::Key_Up);
         run.env.dialogs.answers = {Dialogs::Answer::Ok};
         run.env.dialogs.chosenPaths = {run.env.path(u"later.zel"_s)};
-        keyOn(page->VScroll1, Qt::Key_Up);
+        keyOn(page->dateRow->dateSpin, Qt::Key_Up);
         QCOMPARE(run.env.read(u"later.zel"_s), QByteArray("2000,11,8,0,0,0,0,1,0,20001108\r\n"));
-        keyOn(page->VScroll1, Qt::Key_End); // far back, through the declined day
+        keyOn(page->dateRow->dateSpin, Qt::Key_End); // far back, through the declined day
         QCOMPARE(run.env.dialogs.messages.size(), 3);
     }
 
     void messageDuringASpinClickStopsItsRepeat()
     {
         Run run{QByteArray()};
-        RecordPageForm *page = run.start();
-        keyOn(page->VScroll2, Qt::Key_Up);
+        RecordPage *page = run.start();
+        keyOn(page->dayEntry->countSpins[Counter::Books], Qt::Key_Up);
         // A real modal window stands for the message box that the step opens.
         run.env.dialogs.whileShown = [](const ScriptedDialogs::Message &) {
             QDialog box;
@@ -478,29 +489,29 @@ private slots:
         };
         run.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
         run.env.dialogs.chosenPaths = {QString()};
-        auto *bar = page->VScroll1->findChild<QScrollBar *>();
+        auto *bar = page->dateRow->dateSpin->findChild<QScrollBar *>();
         QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 2));
-        QCOMPARE(page->lblDate->caption(), u"2000/11/07"_s);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/07"_s);
         QCOMPARE(RepeatPeek::of(bar), QAbstractSlider::SliderNoAction);
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 2));
-        QCOMPARE(page->lblDate->caption(), u"2000/11/07"_s);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/07"_s);
         QCOMPARE(run.env.dialogs.messages.size(), 2);
     }
 
     void crOnlyDataFileShowsTheRightDay()
     {
         Run run(Nov1 + "\r" + Nov6 + "\r2000,11,7,9,0,0,0,0,0,20001107\r");
-        RecordPageForm *page = run.start();
+        RecordPage *page = run.start();
         QCOMPARE(counts(page), u"1 0 2 30 4 1"_s);
-        keyOn(page->VScroll1, Qt::Key_Up);
+        keyOn(page->dateRow->dateSpin, Qt::Key_Up);
         QCOMPARE(counts(page), u"0 0 9 0 0 0"_s);
     }
 
     void closingCommitsAndSavesTheSettings()
     {
         Run run;
-        RecordPageForm *page = run.start();
-        keyOn(page->VScroll7, Qt::Key_Up);
+        RecordPage *page = run.start();
+        keyOn(page->dayEntry->countSpins[Counter::ReturnVisits], Qt::Key_Up);
         QSignalSpy ended(run.app.get(), &Application::runEnded);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
         QTRY_COMPARE(ended.count(), 1);
@@ -535,9 +546,9 @@ private slots:
         run.env.services.commandLine = argument.arg(run.env.folder.path());
         if (!notice.isEmpty())
             run.env.dialogs.answers = {Dialogs::Answer::Ok};
-        RecordPageForm *page = run.start();
+        RecordPage *page = run.start();
         QDir::setCurrent(startedIn);
-        QCOMPARE(run.state().DataFilePath, run.env.path(opened));
+        QCOMPARE(run.state().dataFilePath, run.env.path(opened));
         QCOMPARE(page->windowTitle(), run.env.path(opened));
         if (!notice.isEmpty())
             QCOMPARE(run.env.dialogs.messages.at(0).text, notice.arg(run.env.folder.path()));
@@ -546,7 +557,7 @@ private slots:
         QVERIFY(run.env.read(u"zel設定.ini"_s).contains("s201=" + run.env.path(opened).toUtf8() + "\r\n"));
         // Taken once: the page opened again keeps the file in use.
         run.app->showRecordPage();
-        QCOMPARE(run.state().DataFilePath, run.env.path(opened));
+        QCOMPARE(run.state().dataFilePath, run.env.path(opened));
         QCOMPARE(run.env.dialogs.messages.size(), notice.isEmpty() ? 0 : 1);
     }
 
@@ -568,62 +579,63 @@ private slots:
     void navigationHover()
     {
         Run run;
-        RecordPageForm *page = run.start();
-        QTest::mouseMove(page->Label3[2]);
-        QTest::mouseMove(page->Label3[3]);
+        RecordPage *page = run.start();
+        QTest::mouseMove(page->navigationBar->navLabels[NavEntry::Summary]);
+        QTest::mouseMove(page->navigationBar->navLabels[NavEntry::Graph]);
         for (int i = 0; i < 8; ++i) {
-            QCOMPARE(page->Label3[i]->fontBold(), i == 3);
-            QCOMPARE(page->Label3[i]->foreColor(), i == 3 ? 0x0000FFFFu : 0x00FFC0C0u);
+            const NavLabel *label = page->navigationBar->navLabels[NavEntry(i)];
+            QCOMPARE(label->fontBold(), i == 3);
+            QCOMPARE(label->foreColor(), i == 3 ? 0x0000FFFFu : 0x00FFC0C0u);
         }
-        QTest::mouseMove(page->Image1, QPoint(5, 150));
-        QVERIFY(!page->Label3[3]->fontBold());
-        QCOMPARE(page->Label3[3]->foreColor(), 0x00FFC0C0u);
+        QTest::mouseMove(page->backgroundImage, QPoint(5, 150));
+        QVERIFY(!page->navigationBar->navLabels[NavEntry::Graph]->fontBold());
+        QCOMPARE(page->navigationBar->navLabels[NavEntry::Graph]->foreColor(), 0x00FFC0C0u);
     }
 
     void mouseOverALabelMovesTheFocus()
     {
         Run run;
-        RecordPageForm *page = run.start();
-        QTest::mouseMove(page->Label1[4]);
-        QVERIFY(page->VScroll6->hasFocus());
-        QTest::mouseMove(page->Label2[3]);
-        QVERIFY(page->VScroll5->hasFocus());
-        QTest::mouseMove(page->lblDate);
-        QVERIFY(page->VScroll1->hasFocus());
+        RecordPage *page = run.start();
+        QTest::mouseMove(page->dayEntry->rowCaptions[EntryRow::Magazines]);
+        QVERIFY(page->dayEntry->countSpins[Counter::Magazines]->hasFocus());
+        QTest::mouseMove(page->dayEntry->countLabels[Counter::Minutes]);
+        QVERIFY(page->dayEntry->countSpins[Counter::Minutes]->hasFocus());
+        QTest::mouseMove(page->dateRow->dateLabel);
+        QVERIFY(page->dateRow->dateSpin->hasFocus());
     }
 
     void functionKeyCommitsAChangedDay()
     {
         Run run;
-        RecordPageForm *page = run.start();
-        keyOn(page->VScroll3, Qt::Key_Up);
+        RecordPage *page = run.start();
+        keyOn(page->dayEntry->countSpins[Counter::Brochures], Qt::Key_Up);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QCOMPARE(run.file(), Nov1 + "\r\n2000,11,6,2,30,1,1,4,1,20001106\r\n");
-        QCOMPARE(run.state().OverviewMonthKey, u"200011"_s);
-        QVERIFY(!run.state().GraphMode);
+        QCOMPARE(run.state().overviewMonthKey, u"200011"_s);
+        QVERIFY(!run.state().graphMode);
 
         // One key, one command: a commit that fails is reported once.
-        keyOn(page->VScroll3, Qt::Key_Up);
+        keyOn(page->dayEntry->countSpins[Counter::Brochures], Qt::Key_Up);
         QFile::setPermissions(run.env.path(u"d.zel"_s), QFileDevice::ReadOwner);
         run.env.dialogs.answers = {Dialogs::Answer::Ok};
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QCOMPARE(run.env.dialogs.messages.size(), 1);
-        QVERIFY(run.state().DayChanged);
+        QVERIFY(run.state().dayChanged);
     }
 
     void noDataFileAsksForANameOnTheFirstCommit()
     {
         Run run{QByteArray()};
-        RecordPageForm *page = run.start();
+        RecordPage *page = run.start();
         QVERIFY(page->windowTitle().trimmed().isEmpty());
         QCOMPARE(counts(page), u"0 0 0 0 0 0"_s);
-        keyOn(page->VScroll2, Qt::Key_Up);
+        keyOn(page->dayEntry->countSpins[Counter::Books], Qt::Key_Up);
         run.env.dialogs.answers = {Dialogs::Answer::Ok};
         run.env.dialogs.chosenPaths = {run.env.path(u"abc"_s)};
-        keyOn(page->VScroll1, Qt::Key_Up);
+        keyOn(page->dateRow->dateSpin, Qt::Key_Up);
         QCOMPARE(run.env.read(u"abc.zel"_s), QByteArray("2000,11,6,0,0,1,0,0,0,20001106\r\n"));
         QCOMPARE(page->windowTitle(), run.env.path(u"abc.zel"_s));
-        QCOMPARE(page->lblDate->caption(), u"2000/11/07"_s);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/07"_s);
     }
 };
 

@@ -3,7 +3,9 @@
 #include "platform/ui/BgrColor.h"
 #include "platform/ui/Twips.h"
 
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QWidget>
 
 namespace FormSetup {
@@ -19,6 +21,12 @@ void setUp(QWidget *form, const QString &name, const QString &title, double widt
     background.setColor(QPalette::Window, BgrColor::toQColor(backColor));
     form->setPalette(background);
     form->setAutoFillBackground(true);
+}
+
+void centreOnScreen(QWidget *form)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        form->move(screen->geometry().center() - form->rect().center());
 }
 
 } // namespace FormSetup

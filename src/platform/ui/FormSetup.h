@@ -12,4 +12,7 @@ namespace FormSetup {
 void setUp(QWidget *form, const QString &name, const QString &title, double width,
            double height, quint32 backColor);
 
+// Places a window in the middle of the primary screen.
+void centreOnScreen(QWidget *form);
+
 } // namespace FormSetup

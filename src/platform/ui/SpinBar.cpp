@@ -1,6 +1,5 @@
 #include "platform/ui/SpinBar.h"
 
-#include "platform/ui/InputCodes.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -130,15 +129,12 @@ void SpinBar::keyPressEvent(QKeyEvent *event)
 {
     if (handleNavigation(event))
         return;
-    int keyAscii = InputCodes::keyAscii(event);
-    if (keyAscii != 0) {
-        emit keyPress(keyAscii);
-        if (keyAscii == 0) {
-            event->accept();
-            return;
-        }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        emit returnPressed();
+        return;
     }
-    // Not swallowed: on to the window.
+    // Not for the bar: on to the window.
     event->ignore();
 }
 

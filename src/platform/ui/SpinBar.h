@@ -38,9 +38,8 @@ signals:
     void change();
     void gotFocus();
     void lostFocus();
-    // A typed character (13 for Enter). Connect directly; setting keyAscii to 0
-    // swallows the key.
-    void keyPress(int &keyAscii);
+    // Enter, swallowed here: it moves the focus along a chain of spinners.
+    void returnPressed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

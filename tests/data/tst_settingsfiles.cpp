@@ -1,7 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "data/AppSettings.h"
-#include "data/Module1.h"
+#include "data/NotebookState.h"
 #include "data/PersonalSettings.h"
 #include "platform/core/Dialogs.h"
 
@@ -26,26 +26,26 @@ private slots:
     void missingAppSettingsAreCreatedWithDefaults()
     {
         TestEnvironment env;
-        Module1 state;
-        QVERIFY(LoadAppSettings(state, env.folder.path()));
-        QCOMPARE(state.DataFilePath, QString());
-        QCOMPARE(state.StartupPage, qint16(0));
+        NotebookState state;
+        QVERIFY(loadAppSettings(state, env.folder.path()));
+        QCOMPARE(state.dataFilePath, QString());
+        QCOMPARE(state.startupPage, qint16(0));
         QCOMPARE(env.read(SettingsName), goldenFile(u"app_settings_empty.ini"_s));
     }
 
     void appSettingsAreWrittenByteForByte()
     {
         TestEnvironment env;
-        Module1 state;
-        state.DataFilePath = u"C:\\奉仕\\2024年～記録.zel"_s;
-        state.StartupPage = 1;
-        QVERIFY(SaveAppSettings(state, env.folder.path()));
+        NotebookState state;
+        state.dataFilePath = u"C:\\奉仕\\2024年～記録.zel"_s;
+        state.startupPage = 1;
+        QVERIFY(saveAppSettings(state, env.folder.path()));
         QCOMPARE(env.read(SettingsName), goldenFile(u"app_settings_record_page.ini"_s));
 
-        Module1 loaded;
-        QVERIFY(LoadAppSettings(loaded, env.folder.path()));
-        QCOMPARE(loaded.DataFilePath, state.DataFilePath);
-        QCOMPARE(loaded.StartupPage, qint16(1));
+        NotebookState loaded;
+        QVERIFY(loadAppSettings(loaded, env.folder.path()));
+        QCOMPARE(loaded.dataFilePath, state.dataFilePath);
+        QCOMPARE(loaded.startupPage, qint16(1));
     }
 
     void appSettingsReader_data()
@@ -73,10 +73,10 @@ private slots:
         QFETCH(int, page);
         TestEnvironment env;
         env.write(SettingsName, bytes);
-        Module1 state;
-        QVERIFY(LoadAppSettings(state, env.folder.path()));
-        QCOMPARE(state.DataFilePath, path);
-        QCOMPARE(int(state.StartupPage), page);
+        NotebookState state;
+        QVERIFY(loadAppSettings(state, env.folder.path()));
+        QCOMPARE(state.dataFilePath, path);
+        QCOMPARE(int(state.startupPage), page);
         QCOMPARE(env.read(SettingsName), bytes); // reading never rewrites
     }
 
@@ -86,11 +86,11 @@ private slots:
         // tests run as an administrator, whom mode bits do not stop.
         TestEnvironment env;
         const QString folder = env.path(u"gone"_s);
-        Module1 state;
-        state.DataFilePath = u"/data/x.zel"_s;
-        QVERIFY(!LoadAppSettings(state, folder));
-        QCOMPARE(state.DataFilePath, u"/data/x.zel"_s); // values in memory stay
-        QVERIFY(!SaveAppSettings(state, folder));
+        NotebookState state;
+        state.dataFilePath = u"/data/x.zel"_s;
+        QVERIFY(!loadAppSettings(state, folder));
+        QCOMPARE(state.dataFilePath, u"/data/x.zel"_s); // values in memory stay
+        QVERIFY(!saveAppSettings(state, folder));
     }
 
     void fullDiskLeavesBothSettingsFilesWhole()
@@ -98,32 +98,32 @@ private slots:
         if (!FileSizeLimit::available())
             QSKIP("no per-process file-size limit here");
         TestEnvironment env;
-        Module1 state;
-        state.DataFilePath = env.path(u"x.zel"_s);
-        state.StartupPage = 1;
-        QVERIFY(SaveAppSettings(state, env.folder.path()));
-        QVERIFY(LoadPersonalSettings(state));
+        NotebookState state;
+        state.dataFilePath = env.path(u"x.zel"_s);
+        state.startupPage = 1;
+        QVERIFY(saveAppSettings(state, env.folder.path()));
+        QVERIFY(loadPersonalSettings(state));
         const QByteArray appBefore = env.read(SettingsName);
         const QByteArray goalsBefore = env.read(u"x.ini"_s);
 
-        state.DataFilePath = env.path(u"a much longer name than before.zel"_s);
-        state.YearGoalHours = 1000;
+        state.dataFilePath = env.path(u"a much longer name than before.zel"_s);
+        state.yearGoalHours = 1000;
         {
             // Room for less than either file.
             FileSizeLimit full(appBefore.size() - 1);
-            QVERIFY(!SaveAppSettings(state, env.folder.path()));
-            state.DataFilePath = env.path(u"x.zel"_s);
-            QVERIFY(!SavePersonalSettings(state));
+            QVERIFY(!saveAppSettings(state, env.folder.path()));
+            state.dataFilePath = env.path(u"x.zel"_s);
+            QVERIFY(!savePersonalSettings(state));
         }
         QCOMPARE(env.read(SettingsName), appBefore);
         QCOMPARE(env.read(u"x.ini"_s), goalsBefore);
 
         // The goals read back as they were, not as 0.
-        Module1 next;
-        next.DataFilePath = env.path(u"x.zel"_s);
-        QVERIFY(LoadPersonalSettings(next));
-        QCOMPARE(next.YearGoalHours, qint16(840));
-        QCOMPARE(next.MonthGoalHours, qint16(70));
+        NotebookState next;
+        next.dataFilePath = env.path(u"x.zel"_s);
+        QVERIFY(loadPersonalSettings(next));
+        QCOMPARE(next.yearGoalHours, qint16(840));
+        QCOMPARE(next.monthGoalHours, qint16(70));
     }
 
     void unwritableAppSettingsAreToldOncePerRun()
@@ -131,10 +131,10 @@ private slots:
         TestEnvironment env;
         Services services = env.services;
         services.appFolder = env.path(u"gone"_s);
-        Module1 state;
+        NotebookState state;
         env.dialogs.answers = {Dialogs::Answer::Ok};
-        QVERIFY(!SaveAppSettings(state, services, nullptr));
-        QVERIFY(!SaveAppSettings(state, services, nullptr));
+        QVERIFY(!saveAppSettings(state, services, nullptr));
+        QVERIFY(!saveAppSettings(state, services, nullptr));
         QCOMPARE(env.dialogs.messages.size(), 1);
         QVERIFY(env.dialogs.messages[0].text.startsWith(u"設定ファイルに書き込めません。"_s));
         QCOMPARE(env.dialogs.messages[0].title, u"ご報告"_s);
@@ -145,23 +145,23 @@ private slots:
         TestEnvironment env;
         env.write(SettingsName, "[a]\rs201=D:\\x.zel\ri116= 1 \r");
         env.write(u"x.ini"_s, "[x]\ri114= 900 \ri115= 80 \r");
-        Module1 state;
-        QVERIFY(LoadAppSettings(state, env.folder.path()));
-        QCOMPARE(state.DataFilePath, u"D:\\x.zel"_s);
-        QCOMPARE(state.StartupPage, qint16(1));
-        state.DataFilePath = env.path(u"x.zel"_s);
-        QVERIFY(LoadPersonalSettings(state));
-        QCOMPARE(state.YearGoalHours, qint16(900));
-        QCOMPARE(state.MonthGoalHours, qint16(80));
+        NotebookState state;
+        QVERIFY(loadAppSettings(state, env.folder.path()));
+        QCOMPARE(state.dataFilePath, u"D:\\x.zel"_s);
+        QCOMPARE(state.startupPage, qint16(1));
+        state.dataFilePath = env.path(u"x.zel"_s);
+        QVERIFY(loadPersonalSettings(state));
+        QCOMPARE(state.yearGoalHours, qint16(900));
+        QCOMPARE(state.monthGoalHours, qint16(80));
     }
 
     void pathWithoutCp932FormLeavesTheFileAlone()
     {
         TestEnvironment env;
-        Module1 state;
-        QVERIFY(SaveAppSettings(state, env.folder.path()));
-        state.DataFilePath = u"/data/☃.zel"_s;
-        QVERIFY(!SaveAppSettings(state, env.folder.path()));
+        NotebookState state;
+        QVERIFY(saveAppSettings(state, env.folder.path()));
+        state.dataFilePath = u"/data/☃.zel"_s;
+        QVERIFY(!saveAppSettings(state, env.folder.path()));
         QCOMPARE(env.read(SettingsName), goldenFile(u"app_settings_empty.ini"_s));
     }
 
@@ -180,19 +180,19 @@ private slots:
     {
         QFETCH(QString, data);
         QFETCH(QString, ini);
-        QCOMPARE(PersonalSettings::pathFor(data), ini);
+        QCOMPARE(personalSettingsPathFor(data), ini);
     }
 
     void firstLoadCreatesTheDefaults()
     {
         TestEnvironment env;
-        Module1 state;
-        state.DataFilePath = env.path(u"2024.zel"_s);
-        QVERIFY(LoadPersonalSettings(state));
-        QCOMPARE(state.PersonalSettingsPath, env.path(u"2024.ini"_s));
-        QCOMPARE(state.YearGoalHours, qint16(840));
-        QCOMPARE(state.MonthGoalHours, qint16(70));
-        QCOMPARE(state.GraphScale, qint16(42));
+        NotebookState state;
+        state.dataFilePath = env.path(u"2024.zel"_s);
+        QVERIFY(loadPersonalSettings(state));
+        QCOMPARE(state.personalSettingsPath, env.path(u"2024.ini"_s));
+        QCOMPARE(state.yearGoalHours, qint16(840));
+        QCOMPARE(state.monthGoalHours, qint16(70));
+        QCOMPARE(state.graphScale, qint16(42));
         QByteArray expected = goldenFile(u"personal_settings_default.ini"_s);
         expected.replace("C:\\data\\2024.zel", env.path(u"2024.zel"_s).toLocal8Bit());
         QCOMPARE(env.read(u"2024.ini"_s), expected);
@@ -201,9 +201,9 @@ private slots:
     void personalSettingsRoundTripNegativeAndTop()
     {
         TestEnvironment env;
-        Module1 state;
-        state.DataFilePath = u"C:\\data\\2024.zel"_s;
-        QCOMPARE(PersonalSettings::format(state.DataFilePath, -5, 32767).value(),
+        NotebookState state;
+        state.dataFilePath = u"C:\\data\\2024.zel"_s;
+        QCOMPARE(PersonalSettings::format(state.dataFilePath, -5, 32767).value(),
                  goldenFile(u"personal_settings_negative.ini"_s));
         qint16 year = 1, month = 1;
         PersonalSettings::parse({u"i114=-5 "_s, u"i115= 32767 "_s}, year, month);
@@ -257,35 +257,35 @@ private slots:
     void saveAfterTheFileVanishedWritesTheDefaults()
     {
         TestEnvironment env;
-        Module1 state;
-        state.DataFilePath = env.path(u"x.zel"_s);
-        QVERIFY(LoadPersonalSettings(state));
+        NotebookState state;
+        state.dataFilePath = env.path(u"x.zel"_s);
+        QVERIFY(loadPersonalSettings(state));
         QVERIFY(QFile::remove(env.path(u"x.ini"_s)));
-        state.YearGoalHours = 1000;
-        state.MonthGoalHours = 90;
-        QVERIFY(SavePersonalSettings(state));
-        QCOMPARE(state.YearGoalHours, qint16(840));
-        QCOMPARE(state.MonthGoalHours, qint16(70));
+        state.yearGoalHours = 1000;
+        state.monthGoalHours = 90;
+        QVERIFY(savePersonalSettings(state));
+        QCOMPARE(state.yearGoalHours, qint16(840));
+        QCOMPARE(state.monthGoalHours, qint16(70));
         QVERIFY(env.read(u"x.ini"_s).contains("i114= 840 \r\n[\x88\xea\x83\x96\x8c\x8e"));
 
         // With the file present the confirmed goals are stored.
-        state.YearGoalHours = 1000;
-        state.MonthGoalHours = 90;
-        QVERIFY(SavePersonalSettings(state));
+        state.yearGoalHours = 1000;
+        state.monthGoalHours = 90;
+        QVERIFY(savePersonalSettings(state));
         QVERIFY(env.read(u"x.ini"_s).endsWith("i114= 1000 \r\n[\x88\xea\x83\x96\x8c\x8e\x82\xcc\x96\xda\x95W\x8e\x9e\x8a\xd4]\r\ni115= 90 \r\n"));
-        QCOMPARE(state.GraphScale, qint16(35));
+        QCOMPARE(state.graphScale, qint16(35));
     }
 
     void unwritablePersonalSettingsAreNotClaimedSaved()
     {
         TestEnvironment env;
-        Module1 state;
-        state.DataFilePath = env.path(u"gone/x.zel"_s);
-        QVERIFY(!LoadPersonalSettings(state));
+        NotebookState state;
+        state.dataFilePath = env.path(u"gone/x.zel"_s);
+        QVERIFY(!loadPersonalSettings(state));
         // The goals are the defaults the file would have held, so the graph still has a scale.
-        QCOMPARE(state.MonthGoalHours, qint16(70));
-        QCOMPARE(state.GraphScale, qint16(42));
-        QVERIFY(!SavePersonalSettings(state));
+        QCOMPARE(state.monthGoalHours, qint16(70));
+        QCOMPARE(state.graphScale, qint16(42));
+        QVERIFY(!savePersonalSettings(state));
     }
 };
 

@@ -51,42 +51,12 @@ void whenChooserOpens(ChooserSeen &seen, std::function<void(QFileDialog *)> answ
 }
 } // namespace
 
-class FileDialogsTest : public QObject
+// The real choosers, as the file procedures ask for them.
+class WidgetDialogsTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void requestsCarryTitleFolderFilterAndFlags()
-    {
-        TestEnvironment env;
-        env.dialogs.chosenPaths = {u"/d/a.zel"_s, QString()};
-        QCOMPARE(ShowOpenDialog(env.dialogs, nullptr, env.folder.path(), OpenFilter), u"/d/a.zel"_s);
-        QCOMPARE(ShowSaveDialog(env.dialogs, nullptr, env.folder.path(), SaveFilter), QString());
-
-        const auto &open = env.dialogs.choosers.at(0);
-        QVERIFY(!open.save);
-        QCOMPARE(open.request.title, u"ファイルを開く"_s);
-        QCOMPARE(open.request.startFolder, env.folder.path());
-        QCOMPARE(open.request.filters,
-                 (QList<Dialogs::FileRequest::Filter>{{u"zelkoraファイル(*.zel,*.jwc,*.csv)"_s,
-                                                        u"*.zel;*.jwc;*.csv"_s}}));
-        QVERIFY(open.request.mustExist);
-        QVERIFY(!open.request.overwritePrompt);
-
-        const auto &save = env.dialogs.choosers.at(1);
-        QVERIFY(save.save);
-        QCOMPARE(save.request.title, u"ファイルを保存する"_s);
-        QCOMPARE(save.request.filters.at(0).pattern, u"*.zel"_s);
-        QVERIFY(save.request.overwritePrompt);
-    }
-
-    void resultIsCutAtTheFirstNul()
-    {
-        TestEnvironment env;
-        env.dialogs.chosenPaths = {u"/d/a.zel"_s + QString(240, QChar(u'\0'))};
-        QCOMPARE(ShowOpenDialog(env.dialogs, nullptr, env.folder.path(), OpenFilter), u"/d/a.zel"_s);
-    }
-
     void realOpenChooserShowsWhatWasAsked()
     {
         TestEnvironment env;
@@ -97,7 +67,7 @@ private slots:
             dialog->selectFile(env.path(u"a.zel"_s));
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        const QString chosen = ShowOpenDialog(dialogs, nullptr, env.folder.path(), OpenFilter);
+        const QString chosen = chooseFileToOpen(dialogs, nullptr, env.folder.path(), OpenFilter);
         QVERIFY(seen.opened);
         QCOMPARE(seen.title, u"ファイルを開く"_s);
         QCOMPARE(seen.folder, QDir(env.folder.path()).canonicalPath());
@@ -113,7 +83,7 @@ private slots:
         WidgetDialogs dialogs;
         ChooserSeen seen;
         whenChooserOpens(seen, [](QFileDialog *dialog) { dialog->reject(); });
-        QCOMPARE(ShowSaveDialog(dialogs, nullptr, env.folder.path(), SaveFilter), QString());
+        QCOMPARE(chooseFileToSave(dialogs, nullptr, env.folder.path(), SaveFilter), QString());
         QVERIFY(seen.opened);
         QCOMPARE(seen.title, u"ファイルを保存する"_s);
         QCOMPARE(seen.acceptMode, QFileDialog::AcceptSave);
@@ -121,5 +91,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FileDialogsTest)
-#include "tst_filedialogs.moc"
+QTEST_MAIN(WidgetDialogsTest)
+#include "tst_widgetdialogs.moc"

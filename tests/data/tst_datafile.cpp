@@ -5,7 +5,7 @@
 #include "data/AppSettings.h"
 #include "data/DataFile.h"
 #include "data/DayLineSearch.h"
-#include "data/Module1.h"
+#include "data/NotebookState.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,26 +14,26 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const DayRecord::CountTexts TwoHours{u"2"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
-const DayRecord::CountTexts Nothing{u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
+const DayRecord::LineCountTexts TwoHours{u"2"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
+const DayRecord::LineCountTexts Nothing{u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
 
 struct Fixture
 {
     TestEnvironment env;
-    Module1 state;
+    NotebookState state;
     FakeDataFilePage page;
 
     explicit Fixture(const QByteArray &file = QByteArray())
     {
         if (!file.isNull()) {
             env.write(u"d.zel"_s, file);
-            state.DataFilePath = env.path(u"d.zel"_s);
+            state.dataFilePath = env.path(u"d.zel"_s);
         }
     }
     QByteArray file() const { return env.read(u"d.zel"_s); }
-    CommitOutcome commit(const QString &label, const DayRecord::CountTexts &counts)
+    CommitOutcome commit(const QString &label, const DayRecord::LineCountTexts &counts)
     {
-        return CommitDayRecord(state, env.services, page, label, counts);
+        return commitDayRecord(state, env.services, page, label, counts);
     }
 };
 } // namespace
@@ -141,16 +141,16 @@ private slots:
     void loadSplitsTheSelectedDayAndReadsTheGoals()
     {
         Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n2000,11,6,2,30,1,0,4,1,20001106\r\n");
-        f.state.CurrentDayRecord = u"2000/11/06"_s;
-        QCOMPARE(LoadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
-        QCOMPARE(f.state.CurrentDayRecord, u"2000,11,6,2,30,1,0,4,1,20001106"_s);
-        QCOMPARE(f.state.DataFileBytes, f.file());
-        QCOMPARE(f.state.MonthGoalHours, qint16(70));
+        f.state.currentDayRecord = u"2000/11/06"_s;
+        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
+        QCOMPARE(f.state.currentDayRecord, u"2000,11,6,2,30,1,0,4,1,20001106"_s);
+        QCOMPARE(f.state.dataFileBytes, f.file());
+        QCOMPARE(f.state.monthGoalHours, qint16(70));
         QVERIFY(QFile::exists(f.env.path(u"d.ini"_s)));
 
-        f.state.CurrentDayRecord = u"2000/11/07"_s;
-        QCOMPARE(LoadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
-        QCOMPARE(f.state.CurrentDayRecord, u"2000/11/07"_s); // no line: the date stays
+        f.state.currentDayRecord = u"2000/11/07"_s;
+        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
+        QCOMPARE(f.state.currentDayRecord, u"2000/11/07"_s); // no line: the date stays
     }
 
     void commitAppendsLastAndRemovesEmptyDays()
@@ -158,7 +158,7 @@ private slots:
         Fixture f("2000,11,6,1,0,0,0,0,0,20001106\r\n2000,1,1,1,0,0,0,0,0,20000101\r\n");
         QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
         QCOMPARE(f.file(), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n2000,11,6,2,0,0,0,0,0,20001106\r\n"));
-        QVERIFY(!f.state.DayChanged);
+        QVERIFY(!f.state.dayChanged);
 
         QCOMPARE(f.commit(u"2000/01/01"_s, Nothing), CommitOutcome::Saved);
         QCOMPARE(f.file(), QByteArray("2000,11,6,2,0,0,0,0,0,20001106\r\n"));
@@ -172,10 +172,10 @@ private slots:
     {
         // Lines of other programs, other line ends, two lines of one date, no final end.
         Fixture f(goldenFile(u"data_file_mixed.zel"_s));
-        f.state.CurrentDayRecord = u"2000/11/06"_s;
-        QCOMPARE(LoadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
-        QCOMPARE(f.state.CurrentDayRecord, u"2000,11,6,3,0,0,0,0,0,20001106"_s); // the later line
-        const DayRecord::CountTexts counts{u"2"_s, u"30"_s, u"1"_s, u"0"_s, u"4"_s, u"1"_s};
+        f.state.currentDayRecord = u"2000/11/06"_s;
+        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
+        QCOMPARE(f.state.currentDayRecord, u"2000,11,6,3,0,0,0,0,0,20001106"_s); // the later line
+        const DayRecord::LineCountTexts counts{u"2"_s, u"30"_s, u"1"_s, u"0"_s, u"4"_s, u"1"_s};
         QCOMPARE(f.commit(u"2000/11/06"_s, counts), CommitOutcome::Saved);
         QCOMPARE(f.file(), goldenFile(u"data_file_mixed_committed.zel"_s));
     }
@@ -196,12 +196,12 @@ private slots:
         f.env.dialogs.chosenPaths = {f.env.path(u"abc"_s)};
         QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
         QCOMPARE(f.env.read(u"abc.zel"_s), QByteArray("2000,11,6,2,0,0,0,0,0,20001106\r\n"));
-        QCOMPARE(f.state.DataFilePath, f.env.path(u"abc.zel"_s));
+        QCOMPARE(f.state.dataFilePath, f.env.path(u"abc.zel"_s));
         QCOMPARE(f.page.title, f.env.path(u"abc.zel"_s));
         // The chosen file is remembered for the next run.
-        Module1 next;
-        QVERIFY(LoadAppSettings(next, f.env.folder.path()));
-        QCOMPARE(next.DataFilePath, f.env.path(u"abc.zel"_s));
+        NotebookState next;
+        QVERIFY(loadAppSettings(next, f.env.folder.path()));
+        QCOMPARE(next.dataFilePath, f.env.path(u"abc.zel"_s));
     }
 
     void cancelBringsTheSaveChooserBack()
@@ -217,15 +217,15 @@ private slots:
     void failedWriteKeepsTheOldFileAndTheChange()
     {
         Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n");
-        QFile::setPermissions(f.state.DataFilePath, QFileDevice::ReadOwner);
+        QFile::setPermissions(f.state.dataFilePath, QFileDevice::ReadOwner);
         f.env.dialogs.answers = {Dialogs::Answer::Ok};
-        f.state.DayChanged = true;
+        f.state.dayChanged = true;
         QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::WriteFailed);
-        QVERIFY(f.state.DayChanged);
+        QVERIFY(f.state.dayChanged);
         QCOMPARE(f.file(), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n"));
         QCOMPARE(f.env.dialogs.messages.at(0).title, u"ご報告"_s);
 
-        QFile::setPermissions(f.state.DataFilePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(f.state.dataFilePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
         QCOMPARE(f.file(), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n2000,11,6,2,0,0,0,0,0,20001106\r\n"));
     }
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
         QCOMPARE(f.env.dialogs.messages.at(1).title, u"ご報告"_s);
         QCOMPARE(f.env.dialogs.choosers.size(), 2); // asked again
-        QCOMPARE(f.state.DataFilePath, f.env.path(u"cafe.zel"_s));
+        QCOMPARE(f.state.dataFilePath, f.env.path(u"cafe.zel"_s));
         QVERIFY(!QFile::exists(f.env.path(u"café.zel"_s)));
 
         // Opening: refused like a cancel, so nothing is read and no name is kept.
@@ -246,9 +246,9 @@ private slots:
         g.env.write(u"café.zel"_s, "\r\n");
         g.env.dialogs.answers = {Dialogs::Answer::Ok};
         g.env.dialogs.chosenPaths = {g.env.path(u"café.zel"_s)};
-        g.state.CurrentDayRecord = u"2000/11/06"_s;
-        QCOMPARE(LoadDataFile(g.state, g.env.services, g.page), LoadOutcome::NoFile);
-        QVERIFY(g.state.DataFilePath.isEmpty());
+        g.state.currentDayRecord = u"2000/11/06"_s;
+        QCOMPARE(loadDataFile(g.state, g.env.services, g.page), LoadOutcome::NoFile);
+        QVERIFY(g.state.dataFilePath.isEmpty());
     }
 
     void vanishedFileGivesEveryLineToTheNewOne_data()
@@ -263,32 +263,32 @@ private slots:
         const QByteArray lines = "2000,1,1,1,0,0,0,0,0,20000101\r\n#foreign \xff line\r\n"
                                  "2000,11,6,1,0,0,0,0,0,20001106\r\n";
         Fixture f(lines);
-        f.state.CurrentDayRecord = u"2000/11/06"_s;
-        QCOMPARE(LoadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
-        QVERIFY(QFile::remove(f.state.DataFilePath));
+        f.state.currentDayRecord = u"2000/11/06"_s;
+        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
+        QVERIFY(QFile::remove(f.state.dataFilePath));
         if (folderInItsPlace)
             QVERIFY(QDir(f.env.folder.path()).mkdir(u"d.zel"_s));
         // A selection meanwhile cannot read it and forgets nothing.
         f.env.dialogs.answers = {Dialogs::Answer::Ok};
-        f.state.CurrentDayRecord = u"2000/11/07"_s;
-        QCOMPARE(LoadDataFile(f.state, f.env.services, f.page), LoadOutcome::ReadFailed);
+        f.state.currentDayRecord = u"2000/11/07"_s;
+        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::ReadFailed);
 
         f.env.dialogs.chosenPaths = {f.env.path(u"again.zel"_s)};
-        f.state.DayChanged = true;
+        f.state.dayChanged = true;
         QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
         QVERIFY(f.env.dialogs.messages.at(0).text.startsWith(u"データーファイルが見つかりません。"_s));
         QCOMPARE(f.env.read(u"again.zel"_s), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n#foreign \xff line\r\n"
                                                         "2000,11,6,2,0,0,0,0,0,20001106\r\n"));
-        QCOMPARE(f.state.DataFilePath, f.env.path(u"again.zel"_s));
+        QCOMPARE(f.state.dataFilePath, f.env.path(u"again.zel"_s));
     }
 
     void declinedDayIsNeverWritten()
     {
         // A file that vanished holds a line of the day that is then declined.
         Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n2000,11,6,1,0,0,0,0,0,20001106\r\n");
-        f.state.CurrentDayRecord = u"2000/11/06"_s;
-        QCOMPARE(LoadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
-        QVERIFY(QFile::remove(f.state.DataFilePath));
+        f.state.currentDayRecord = u"2000/11/06"_s;
+        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
+        QVERIFY(QFile::remove(f.state.dataFilePath));
         f.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
         f.env.dialogs.chosenPaths = {QString()};
         QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Declined);
@@ -296,7 +296,7 @@ private slots:
 
         // The next save writes what was entered for the other day, and the declined
         // day as it last stood in a file, not as declined.
-        const DayRecord::CountTexts threeBooks{u"0"_s, u"0"_s, u"3"_s, u"0"_s, u"0"_s, u"0"_s};
+        const DayRecord::LineCountTexts threeBooks{u"0"_s, u"0"_s, u"3"_s, u"0"_s, u"0"_s, u"0"_s};
         f.env.dialogs.answers = {Dialogs::Answer::Ok};
         f.env.dialogs.chosenPaths = {f.env.path(u"new.zel"_s)};
         QCOMPARE(f.commit(u"2000/11/07"_s, threeBooks), CommitOutcome::Saved);
@@ -347,7 +347,7 @@ private slots:
         for (int i = 0; i < otherDays; ++i)
             lines += QStringLiteral("1999,1,1,%1,0,0,0,0,0,1999%2\r\n").arg(i % 24).arg(i, 4, 10, QChar(u'0')).toLatin1();
         Fixture f(lines);
-        f.state.DayChanged = true;
+        f.state.dayChanged = true;
         f.env.dialogs.answers = {Dialogs::Answer::Ok};
         {
             // The day's line is 32 bytes with its line end: one byte short of room.
@@ -355,7 +355,7 @@ private slots:
             QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::WriteFailed);
         }
         QCOMPARE(f.file(), lines);
-        QVERIFY(f.state.DayChanged);
+        QVERIFY(f.state.dayChanged);
         QCOMPARE(f.env.dialogs.messages.size(), 1);
         QVERIFY(f.env.dialogs.messages[0].text.startsWith(u"データーファイルに書き込めないため"_s));
     }
@@ -367,30 +367,30 @@ private slots:
         f.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok, Dialogs::Answer::Ok};
         f.env.dialogs.chosenPaths = {f.env.path(u"later/x"_s)};
         QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::WriteFailed);
-        QVERIFY(f.state.DataFilePath.isEmpty());
-        QVERIFY(f.state.DayChanged);
+        QVERIFY(f.state.dataFilePath.isEmpty());
+        QVERIFY(f.state.dayChanged);
         QVERIFY(QDir(f.env.folder.path()).mkdir(u"later"_s));
         f.env.dialogs.chosenPaths = {f.env.path(u"later/x"_s)};
         QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
         QCOMPARE(f.env.read(u"later/x.zel"_s), QByteArray("2000,11,6,2,0,0,0,0,0,20001106\r\n"));
-        QCOMPARE(f.state.DataFilePath, f.env.path(u"later/x.zel"_s));
+        QCOMPARE(f.state.dataFilePath, f.env.path(u"later/x.zel"_s));
     }
 
     void openChooserCancelFallsBackToThePreviousFile()
     {
         Fixture f("2000,11,6,1,0,0,0,0,0,20001106\r\n");
-        f.state.PreviousDataFilePath = f.state.DataFilePath;
-        f.state.DataFilePath.clear();
-        f.state.CurrentDayRecord = u"2000/11/06"_s;
+        f.state.previousDataFilePath = f.state.dataFilePath;
+        f.state.dataFilePath.clear();
+        f.state.currentDayRecord = u"2000/11/06"_s;
         f.env.dialogs.chosenPaths = {QString(), QString()};
-        QCOMPARE(LoadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
-        QCOMPARE(f.state.DataFilePath, f.env.path(u"d.zel"_s));
-        QVERIFY(f.state.PreviousDataFilePath.isEmpty());
-        QCOMPARE(f.state.CurrentDayRecord, u"2000,11,6,1,0,0,0,0,0,20001106"_s);
+        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
+        QCOMPARE(f.state.dataFilePath, f.env.path(u"d.zel"_s));
+        QVERIFY(f.state.previousDataFilePath.isEmpty());
+        QCOMPARE(f.state.currentDayRecord, u"2000,11,6,1,0,0,0,0,0,20001106"_s);
 
-        f.state.DataFilePath.clear();
-        QCOMPARE(LoadDataFile(f.state, f.env.services, f.page), LoadOutcome::NoFile);
-        QVERIFY(f.state.DataFilePath.isEmpty());
+        f.state.dataFilePath.clear();
+        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::NoFile);
+        QVERIFY(f.state.dataFilePath.isEmpty());
     }
 };
 

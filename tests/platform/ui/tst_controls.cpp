@@ -315,34 +315,20 @@ private slots:
         QCOMPARE(w.spin->value(), 0);
     }
 
-    void spinBarEnter_data()
+    void spinBarSwallowsEnterAndSaysSo()
     {
-        QTest::addColumn<bool>("swallow");
-        QTest::addColumn<int>("reachingWindow");
-        QTest::newRow("swallowed") << true << 0;
-        QTest::newRow("passed on") << false << 1;
-    }
-    void spinBarEnter()
-    {
-        QFETCH(bool, swallow);
-        QFETCH(int, reachingWindow);
         SpinWindow w(29, 0);
         KeyCounter counter;
         w.window.installEventFilter(&counter);
-        QList<int> typed;
-        connect(w.spin, &SpinBar::keyPress, w.spin, [&](int &keyAscii) {
-            typed << keyAscii;
-            if (swallow && keyAscii == 13)
-                keyAscii = 0;
-        });
+        int returns = 0;
+        connect(w.spin, &SpinBar::returnPressed, w.spin, [&] { ++returns; });
         QVERIFY(w.focus());
 
         QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
-        // Arrows type no character.
         QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Up);
 
-        QCOMPARE(typed, QList<int>({13}));
-        QCOMPARE(counter.returns, reachingWindow);
+        QCOMPARE(returns, 1);
+        QCOMPARE(counter.returns, 0);
         QCOMPARE(w.spin->value(), 1);
     }
 

@@ -14,7 +14,7 @@ class DayRecordTest : public QObject
 private slots:
     void buildsTheStoredLine()
     {
-        const DayRecord::CountTexts counts{u"2"_s, u"30"_s, u"1"_s, u"0"_s, u"4"_s, u"1"_s};
+        const DayRecord::LineCountTexts counts{u"2"_s, u"30"_s, u"1"_s, u"0"_s, u"4"_s, u"1"_s};
         QCOMPARE(DayRecord::build(u"2000/11/06", counts), u"2000,11,6,2,30,1,0,4,1,20001106"_s);
         QCOMPARE(DayRecord::build(u"2009/03/01", counts), u"2009,3,1,2,30,1,0,4,1,20090301"_s);
         QCOMPARE(DayRecord::dayKey(u"2000/11/06"), u"20001106"_s);

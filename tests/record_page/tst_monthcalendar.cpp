@@ -1,7 +1,8 @@
 #include "RecordingSurface.h"
 
-#include "record_page/InputPad.h"
-#include "record_page/PetitCalendar.h"
+#include "platform/core/Colors.h"
+#include "record_page/NumberPad.h"
+#include "record_page/MonthCalendar.h"
 
 #include <QTest>
 
@@ -17,19 +18,19 @@ struct Printed
 };
 
 // Where each print landed, as a cell of the 7 x 8 grid.
-QList<Printed> cells(const RecordingSurface &surface, const PetitCalendar &calendar)
+QList<Printed> cells(const RecordingSurface &surface, const MonthCalendar &calendar)
 {
     QList<Printed> result;
     for (const auto &call : surface.calls(u"print"_s)) {
-        const int column = qRound((call.x - calendar.TextInsetX) / calendar.CellWidth);
-        const int row = qRound((call.y - calendar.TextInsetY) / calendar.CellHeight);
+        const int column = qRound((call.x - calendar.textInsetX) / calendar.cellWidth);
+        const int row = qRound((call.y - calendar.textInsetY) / calendar.cellHeight);
         result.append({call.text, column, row, call.foreColor});
     }
     return result;
 }
 } // namespace
 
-class PetitCalendarTest : public QObject
+class MonthCalendarTest : public QObject
 {
     Q_OBJECT
 
@@ -63,16 +64,16 @@ private slots:
         QFETCH(int, lastRowIndex);
 
         RecordingSurface surface;
-        PetitCalendar calendar;
-        calendar.SetCalender(&surface);
-        calendar.CalendarDate = date;
+        MonthCalendar calendar;
+        calendar.setSurface(&surface);
+        calendar.calendarDate = date;
         calendar.drawMonth();
 
-        QCOMPARE(int(calendar.FirstCellDay), firstCellDay);
-        QCOMPARE(int(calendar.LastCellDay), lastCellDay);
-        QCOMPARE(calendar.CellWidth, float(2115.0 / 7));
-        QCOMPARE(calendar.CellHeight, float(1455.0 / 8));
-        QCOMPARE(calendar.TextInsetX, float(50));
+        QCOMPARE(int(calendar.firstCellDay), firstCellDay);
+        QCOMPARE(int(calendar.lastCellDay), lastCellDay);
+        QCOMPARE(calendar.cellWidth, float(2115.0 / 7));
+        QCOMPARE(calendar.cellHeight, float(1455.0 / 8));
+        QCOMPARE(calendar.textInsetX, float(50));
 
         const QList<Printed> printed = cells(surface, calendar);
         QCOMPARE(printed.size(), 7 + (lastCellDay - firstCellDay + 1));
@@ -80,8 +81,8 @@ private slots:
         for (int i = 0; i < 7; ++i) {
             QCOMPARE(printed[i].text, QString(u"日月火水木金土"_s.at(i)));
             QCOMPARE(printed[i].gridRow, 0);
-            QCOMPARE(printed[i].color, i == 0 ? PetitCalendar::Red
-                                              : i == 6 ? PetitCalendar::Blue : PetitCalendar::Black);
+            QCOMPARE(printed[i].color, i == 0 ? Colors::Red
+                                              : i == 6 ? Colors::Blue : Colors::Black);
         }
         QStringList first, last;
         for (const Printed &p : printed.mid(7)) {
@@ -98,10 +99,10 @@ private slots:
         for (const Printed &p : printed.mid(7)) {
             const int number = p.text.trimmed().toInt();
             const bool inMonth = !(p.gridRow == 1 && number > 7) && !(p.gridRow >= 5 && number < 15);
-            const quint32 expected = !inMonth ? PetitCalendar::Silver
-                                     : p.column == 0 ? PetitCalendar::Red
-                                     : p.column == 6 ? PetitCalendar::Blue
-                                                     : PetitCalendar::Black;
+            const quint32 expected = !inMonth ? Colors::Silver
+                                     : p.column == 0 ? Colors::Red
+                                     : p.column == 6 ? Colors::Blue
+                                                     : Colors::Black;
             QVERIFY2(p.color == expected, qPrintable(p.text));
         }
         QVERIFY(surface.calls(u"print"_s).last().bold == false);
@@ -110,13 +111,13 @@ private slots:
     void januaryThirtyFirstSitsInColumnOneOfRowSix()
     {
         RecordingSurface surface;
-        PetitCalendar calendar;
-        calendar.SetCalender(&surface);
-        calendar.CalendarDate = QDate(2000, 1, 31);
+        MonthCalendar calendar;
+        calendar.setSurface(&surface);
+        calendar.calendarDate = QDate(2000, 1, 31);
         calendar.drawMonth();
         const auto printed = cells(surface, calendar);
         const auto it = std::find_if(printed.begin(), printed.end(), [](const Printed &p) {
-            return p.text == u"31" && p.color == PetitCalendar::Black;
+            return p.text == u"31" && p.color == Colors::Black;
         });
         QVERIFY(it != printed.end());
         QCOMPARE(it->column, 1);
@@ -125,21 +126,21 @@ private slots:
 
     void daysInMonth()
     {
-        QCOMPARE(int(PetitCalendar::CountDaysInMonth(2000, 2)), 29);
-        QCOMPARE(int(PetitCalendar::CountDaysInMonth(2001, 2)), 28);
-        QCOMPARE(int(PetitCalendar::CountDaysInMonth(2100, 2)), 28);
-        QCOMPARE(int(PetitCalendar::CountDaysInMonth(2000, 0)), 31); // December 1999
-        QCOMPARE(int(PetitCalendar::CountDaysInMonth(9999, 12)), 31);
-        QCOMPARE(int(PetitCalendar::FirstWeekdayOf(2009, 2)), 1);
-        QCOMPARE(int(PetitCalendar::FirstWeekdayOf(2000, 1)), 7);
+        QCOMPARE(int(MonthCalendar::daysInMonth(2000, 2)), 29);
+        QCOMPARE(int(MonthCalendar::daysInMonth(2001, 2)), 28);
+        QCOMPARE(int(MonthCalendar::daysInMonth(2100, 2)), 28);
+        QCOMPARE(int(MonthCalendar::daysInMonth(2000, 0)), 31); // December 1999
+        QCOMPARE(int(MonthCalendar::daysInMonth(9999, 12)), 31);
+        QCOMPARE(int(MonthCalendar::firstWeekdayOf(2009, 2)), 1);
+        QCOMPARE(int(MonthCalendar::firstWeekdayOf(2000, 1)), 7);
     }
 
     void highlightBox()
     {
         RecordingSurface surface;
-        PetitCalendar calendar;
-        calendar.SetCalender(&surface);
-        calendar.CalendarDate = QDate(2000, 1, 1);
+        MonthCalendar calendar;
+        calendar.setSurface(&surface);
+        calendar.calendarDate = QDate(2000, 1, 1);
         calendar.drawMonth();
         surface.forget();
 
@@ -150,14 +151,14 @@ private slots:
         const auto boxes = surface.calls(u"fillBox"_s);
         QCOMPARE(boxes.size(), 2);
         QCOMPARE(boxes[0].drawMode, Surface::DrawMode::NotXor);
-        QCOMPARE(quint32(boxes[0].args[4]), PetitCalendar::Black);
-        QCOMPARE(quint32(boxes[1].args[4]), PetitCalendar::Silver);
-        const double x = 1 * double(calendar.CellWidth) + calendar.TextInsetX;
-        const double y = 2 * double(calendar.CellHeight) + calendar.TextInsetY;
+        QCOMPARE(quint32(boxes[0].args[4]), Colors::Black);
+        QCOMPARE(quint32(boxes[1].args[4]), Colors::Silver);
+        const double x = 1 * double(calendar.cellWidth) + calendar.textInsetX;
+        const double y = 2 * double(calendar.cellHeight) + calendar.textInsetY;
         QCOMPARE(float(boxes[0].args[0]), float(x));
         QCOMPARE(float(boxes[0].args[1]), float(y));
-        QCOMPARE(float(boxes[0].args[2] - boxes[0].args[0]), float(0.6 * calendar.CellWidth));
-        QCOMPARE(float(boxes[0].args[3] - boxes[0].args[1]), float(0.9 * calendar.CellHeight));
+        QCOMPARE(float(boxes[0].args[2] - boxes[0].args[0]), float(0.6 * calendar.cellWidth));
+        QCOMPARE(float(boxes[0].args[3] - boxes[0].args[1]), float(0.9 * calendar.cellHeight));
         QCOMPARE(surface.drawMode(), Surface::DrawMode::Copy);
     }
 
@@ -185,9 +186,9 @@ private slots:
         QFETCH(double, y);
         QFETCH(int, day);
         RecordingSurface surface;
-        PetitCalendar calendar;
-        calendar.SetCalender(&surface);
-        calendar.CalendarDate = QDate(2000, 1, 1);
+        MonthCalendar calendar;
+        calendar.setSurface(&surface);
+        calendar.calendarDate = QDate(2000, 1, 1);
         calendar.drawMonth();
         QCOMPARE(int(calendar.dayAt(x, y)), day);
     }
@@ -198,9 +199,9 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("bold");
         QTest::addColumn<double>("lastY");
-        QTest::newRow("books") << int(InputPad::Books) << 30 << u"0 10 20"_s << 420.0;
-        QTest::newRow("hours") << int(InputPad::Hours) << 24 << u"0 10 15 20"_s << 420.0;
-        QTest::newRow("minutes") << int(InputPad::Minutes) << 60 << u"0 10 15 20 30 40 45 50"_s << 1095.0;
+        QTest::newRow("books") << int(Counter::Books) << 30 << u"0 10 20"_s << 420.0;
+        QTest::newRow("hours") << int(Counter::Hours) << 24 << u"0 10 15 20"_s << 420.0;
+        QTest::newRow("minutes") << int(Counter::Minutes) << 60 << u"0 10 15 20 30 40 45 50"_s << 1095.0;
     }
     void padNumbers()
     {
@@ -208,8 +209,8 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, bold);
         QFETCH(double, lastY);
-        RecordingSurface surface(2835, InputPad::heightFor(target));
-        InputPad::draw(surface, 280, target);
+        RecordingSurface surface(2835, NumberPad::heightFor(Counter(target)));
+        NumberPad::drawNumbers(surface, 280, Counter(target));
         const auto prints = surface.calls(u"print"_s);
         QCOMPARE(prints.size(), count);
         QStringList boldNumbers;
@@ -229,13 +230,13 @@ private slots:
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
         QTest::addColumn<int>("number");
-        QTest::newRow("hours 15") << int(InputPad::Hours) << 5 * 280.0 + 10 << 230.0 << 15;
-        QTest::newRow("hours after 23") << int(InputPad::Hours) << 4 * 280.0 + 10 << 450.0 << -1;
-        QTest::newRow("minutes 59") << int(InputPad::Minutes) << 9 * 280.0 + 10 << 5 * 220.0 + 5 << 59;
-        QTest::newRow("books 29") << int(InputPad::Books) << 9 * 280.0 + 10 << 450.0 << 29;
+        QTest::newRow("hours 15") << int(Counter::Hours) << 5 * 280.0 + 10 << 230.0 << 15;
+        QTest::newRow("hours after 23") << int(Counter::Hours) << 4 * 280.0 + 10 << 450.0 << -1;
+        QTest::newRow("minutes 59") << int(Counter::Minutes) << 9 * 280.0 + 10 << 5 * 220.0 + 5 << 59;
+        QTest::newRow("books 29") << int(Counter::Books) << 9 * 280.0 + 10 << 450.0 << 29;
         // The pad is 2835 wide: its last 35 twips lie in an eleventh column.
-        QTest::newRow("books past the last column") << int(InputPad::Books) << 2820.0 << 450.0 << -1;
-        QTest::newRow("books right edge of row 1") << int(InputPad::Books) << 2820.0 << 10.0 << 10;
+        QTest::newRow("books past the last column") << int(Counter::Books) << 2820.0 << 450.0 << -1;
+        QTest::newRow("books right edge of row 1") << int(Counter::Books) << 2820.0 << 10.0 << 10;
     }
     void padCells()
     {
@@ -243,9 +244,9 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         QFETCH(int, number);
-        QCOMPARE(InputPad::numberAt(x, y, target), number);
+        QCOMPARE(NumberPad::numberAt(x, y, Counter(target)), number);
     }
 };
 
-QTEST_GUILESS_MAIN(PetitCalendarTest)
-#include "tst_petitcalendar.moc"
+QTEST_GUILESS_MAIN(MonthCalendarTest)
+#include "tst_monthcalendar.moc"

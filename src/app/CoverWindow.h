@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/ui/Timer.h"
+
+#include <QWidget>
+#include <array>
+
+class ImageControl;
+struct NotebookState;
+struct Services;
+
+// The first window of a run: reads the start page and either shows itself for a
+// second, hands over to the record page at once, or starts a sibling program.
+class CoverWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CoverWindow(NotebookState &state, Services &services, QWidget *parent = nullptr);
+
+    void load();
+    void activate();
+    void proceedToRecordPage();
+
+    Timer handOverTimer;
+    ImageControl *titleImage = nullptr;
+    ImageControl *iconImage = nullptr;
+    std::array<ImageControl *, 5> decorImages{};
+
+signals:
+    void recordPageRequested();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    // True when the sibling started and the cover has closed.
+    bool startSibling(const QString &program);
+
+    NotebookState &m_state;
+    Services &m_services;
+};

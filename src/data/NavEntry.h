@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstddef>
+
+// The entries of the pages' navigation bars. The record page has the first eight;
+// the overview page shows Contents, Quit, ReturnVisits and Back.
+enum class NavEntry {
+    Contents = 0, Overview = 1, Summary = 2, Graph = 3, Settings = 4,
+    Quit = 5, ReturnVisits = 6, FileMenu = 7, Back = 8
+};
+constexpr std::size_t NavEntryCount = 9;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The state the windows share. Texts start empty, numbers at 0, flags false.
+struct NotebookState
+{
+    // Application settings
+    QString dataFilePath;
+    qint16 startupPage = 0;
+    bool appSettingsFailureTold = false;
+
+    // The data-file buffers
+    QString currentDayRecord;
+    // The data file as last read or written, raw, so that lines of other days pass
+    // through untouched even when they are not valid text. The other days come from
+    // here when a day is committed, also when the file has gone since.
+    QByteArray dataFileBytes;
+    QString previousDataFilePath;
+    bool dayChanged = false;
+    bool dateChangeEnabled = false;
+    bool saveAsInProgress = false;
+
+    // Personal settings of the data file
+    qint16 yearGoalHours = 0;
+    qint16 monthGoalHours = 0;
+    qint16 graphScale = 0;
+    QString personalSettingsPath;
+
+    // Hand-over between windows
+    bool restoreDatePending = false;
+    QString restoreDate;
+    bool commandLineTaken = false;
+    bool graphMode = false;
+    QString overviewMonthKey;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/Shell.h"
+
+#include <QString>
+
+struct Services;
+
+// The two programs of the family that may lie beside the executable.
+inline const QString ContentsProgram = QStringLiteral("zodire.exe");
+inline const QString ReturnVisitProgram = QStringLiteral("devuzu.exe");
+
+QString siblingPath(const QString &appFolder, const QString &program);
+bool isSiblingPresent(const QString &appFolder, const QString &program);
+
+// True when the program started; it runs on by itself.
+bool startSibling(Services &services, const QString &program, Shell::WindowStyle style);

@@ -1,0 +1,20 @@
+#include "platform/ui/NavLabel.h"
+
+#include "platform/core/Colors.h"
+
+NavLabel::NavLabel(const QString &caption, QWidget *parent)
+    : Label(parent)
+{
+    setCaption(caption);
+    setTransparent(true);
+    setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
+    setFontSize(11.25);
+    setForeColor(Colors::NavNormal);
+    setMouseTracking(true);
+}
+
+void NavLabel::setHighlighted(bool highlighted)
+{
+    setFontBold(highlighted);
+    setForeColor(highlighted ? Colors::Yellow : Colors::NavNormal);
+}

@@ -1,0 +1,322 @@
+#include "record_page/DayEntry.h"
+
+#include "data/NotebookState.h"
+#include "platform/core/Colors.h"
+#include "platform/ui/BgrColor.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/PictureButton.h"
+#include "platform/ui/SpinBar.h"
+#include "record_page/DateRow.h"
+#include "record_page/NumberPad.h"
+
+#include <QWidget>
+
+namespace {
+struct CaptionLayout
+{
+    EntryRow row;
+    const char *name;
+    const char *text;
+    double top, width;
+};
+constexpr CaptionLayout CaptionLayouts[] = {
+    {EntryRow::Date, "rowCaption_date", "日付", 720, 615},
+    {EntryRow::Books, "rowCaption_books", "書籍", 1440, 615},
+    {EntryRow::Brochures, "rowCaption_brochures", "冊子", 1920, 615},
+    {EntryRow::Time, "rowCaption_time", "時間", 2400, 615},
+    {EntryRow::Magazines, "rowCaption_magazines", "雑誌", 2880, 615},
+    {EntryRow::ReturnVisits, "rowCaption_returnVisits", "再訪問", 3360, 975},
+};
+
+struct CounterLayout
+{
+    const char *name; // the enumerator, as object names end
+    double labelLeft, labelTop, labelWidth;
+    double buttonLeft, buttonTop, buttonWidth;
+    double spinLeft, spinTop, spinWidth;
+    double padLeft, padTop;
+};
+// In Counter order.
+constexpr CounterLayout CounterLayouts[] = {
+    {"books", 3240, 1440, 375, 3960, 1440, 285, 3960, 1440, 30, 2640, 1680},
+    {"brochures", 3225, 1920, 375, 3960, 1920, 285, 3960, 1920, 30, 2640, 2160},
+    {"hours", 3240, 2385, 330, 3600, 2400, 645, 3600, 2400, 30, 2640, 2640},
+    {"minutes", 4440, 2400, 375, 4800, 2400, 645, 4785, 2400, 30, 3800, 2640},
+    {"magazines", 3240, 2880, 375, 3960, 2880, 285, 3945, 2880, 30, 2640, 3120},
+    {"returnVisits", 3240, 3360, 375, 3960, 3360, 285, 3930, 3360, 0, 2640, 3600},
+};
+
+const CounterLayout &layoutOf(Counter counter)
+{
+    return CounterLayouts[static_cast<std::size_t>(counter)];
+}
+
+Label *makeEntryLabel(QWidget *page, const QString &name, const QString &font)
+{
+    auto *label = new Label(page);
+    label->setObjectName(name);
+    label->setTransparent(true);
+    label->setFontName(font);
+    label->setFontSize(12);
+    label->setFontBold(true);
+    label->setForeColor(Colors::Yellow);
+    label->setMouseTracking(true);
+    return label;
+}
+
+bool hasTimeCaption(Counter counter)
+{
+    return counter == Counter::Hours || counter == Counter::Minutes;
+}
+} // namespace
+
+DayEntry::DayEntry(QWidget *page, NotebookState &state, DateRow &dateRow)
+    : QObject(page)
+    , m_state(state)
+    , m_dateRow(dateRow)
+{
+    setObjectName(QStringLiteral("dayEntry"));
+    for (const CaptionLayout &layout : CaptionLayouts) {
+        Label *caption = makeEntryLabel(page, QLatin1String(layout.name), QStringLiteral("ＭＳ Ｐ明朝"));
+        caption->setCaption(QString::fromUtf8(layout.text));
+        caption->setTwipsGeometry(1920, layout.top, layout.width, 255);
+        rowCaptions[layout.row] = caption;
+    }
+
+    for (Counter counter : AllCounters) {
+        const CounterLayout &c = layoutOf(counter);
+        const QString suffix = QLatin1String(c.name);
+        Label *value = makeEntryLabel(page, QStringLiteral("countLabel_") + suffix, QStringLiteral("ＭＳ Ｐゴシック"));
+        value->setCaption(QStringLiteral("0"));
+        value->setTwipsGeometry(c.labelLeft, c.labelTop, c.labelWidth, 255);
+        countLabels[counter] = value;
+
+        // The spinner hides under its pad button: it holds the value and takes the keys.
+        auto *spin = new SpinBar(page);
+        spin->setObjectName(QStringLiteral("countSpin_") + suffix);
+        spin->setRange(upperLimitOf(counter), 0);
+        spin->setValue(0);
+        spin->setTwipsGeometry(c.spinLeft, c.spinTop, c.spinWidth, 30);
+        countSpins[counter] = spin;
+
+        auto *button = new PictureButton(page);
+        button->setObjectName(QStringLiteral("padButton_") + suffix);
+        if (hasTimeCaption(counter)) {
+            button->setText(counter == Counter::Hours ? QStringLiteral("時間") : QStringLiteral("分"));
+            button->setBackColor(Colors::Yellow);
+        } else {
+            button->setPicture(QStringLiteral(":/pad_button.png"));
+            button->setBackColor(Colors::PaleYellow);
+        }
+        button->setToolTip(QStringLiteral("入力画面表示"));
+        button->setTabStop(false);
+        button->setTwipsGeometry(c.buttonLeft, c.buttonTop, c.buttonWidth, 255);
+        padButtons[counter] = button;
+
+        connect(spin, &SpinBar::change, this, [this, counter] { onCountChanged(counter); });
+        connect(button, &QPushButton::clicked, this, [this, counter] { togglePad(counter); });
+    }
+
+    padPanel = new PictureBox(page);
+    padPanel->setObjectName(QStringLiteral("padPanel"));
+    padPanel->setTwipsGeometry(2640, 1680, 2835, NumberPad::ThreeRowsHeight);
+    padPanel->setBackColor(Colors::PaleYellow);
+    padPanel->setForeColor(BgrColor::WindowText);
+    padPanel->setFontName(QStringLiteral("ＭＳ ゴシック"));
+    padPanel->setFontSize(9);
+    padPanel->hide();
+    connect(padPanel, &PictureBox::mouseDown, this,
+            [this](int, int, double x, double y) { onPadPressed(QPointF(x, y)); });
+
+    // The Enter chain: the date spin, then the counters in page order, round again.
+    QList<SpinBar *> chain{m_dateRow.dateSpin};
+    for (Counter counter : AllCounters)
+        chain.append(countSpins[counter]);
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        SpinBar *spin = chain[i];
+        SpinBar *next = chain[(i + 1) % chain.size()];
+        connect(spin, &SpinBar::returnPressed, next, [next] { next->setFocus(); });
+        connect(spin, &SpinBar::gotFocus, this, [this, spin] { markRowOf(spin); });
+        if (i > 0)
+            QWidget::setTabOrder(chain[i - 1], spin);
+    }
+
+    QList<Label *> followed{m_dateRow.dateLabel};
+    followed.append(QList<Label *>(rowCaptions.begin(), rowCaptions.end()));
+    followed.append(QList<Label *>(countLabels.begin(), countLabels.end()));
+    for (Label *label : followed)
+        connect(label, &Label::mouseMove, this, [this, label] { focusRowUnderMouse(label); });
+
+    m_dateRow.calendarPanel->raise();
+    padPanel->raise();
+}
+
+void DayEntry::showCounts(const DayRecord::LineCountTexts &texts, const DayRecord::LineCounts &values)
+{
+    m_showingDay = true;
+    for (Counter counter : AllCounters) {
+        countLabels[counter]->setCaption(texts[lineIndexOf(counter)]);
+        countSpins[counter]->setValue(values[lineIndexOf(counter)]);
+    }
+    m_showingDay = false;
+}
+
+DayRecord::LineCountTexts DayEntry::countTexts() const
+{
+    std::array<QString, CounterCount> byCounter;
+    for (Counter counter : AllCounters)
+        byCounter[static_cast<std::size_t>(counter)] = countLabels[counter]->caption();
+    return toLineOrder(byCounter);
+}
+
+void DayEntry::showZeros()
+{
+    DayRecord::LineCountTexts zeros;
+    zeros.fill(QStringLiteral("0"));
+    showCounts(zeros, DayRecord::LineCounts{});
+    if (padPanel->isVisible())
+        hidePad();
+}
+
+void DayEntry::onCountChanged(Counter counter)
+{
+    countLabels[counter]->setCaption(QString::number(countSpins[counter]->value()));
+    // Home, End and the page keys change a count as the arrows do; a change that
+    // is not marked would be lost when the day is left.
+    if (!m_showingDay)
+        m_state.dayChanged = true;
+}
+
+void DayEntry::clearRowMarks()
+{
+    for (Label *label : rowCaptions)
+        label->setFontUnderline(false);
+    for (Label *label : countLabels)
+        label->setFontUnderline(false);
+}
+
+void DayEntry::markRow(EntryRow row, Counter counter)
+{
+    rowCaptions[row]->setFontUnderline(true);
+    if (row != EntryRow::Date)
+        countLabels[counter]->setFontUnderline(true);
+}
+
+bool DayEntry::isDateRowMarked() const
+{
+    return rowCaptions[EntryRow::Date]->fontUnderline();
+}
+
+void DayEntry::markRowOf(SpinBar *spin)
+{
+    clearRowMarks();
+    if (spin == m_dateRow.dateSpin) {
+        markRow(EntryRow::Date, Counter::Books);
+        return;
+    }
+    for (Counter counter : AllCounters) {
+        if (countSpins[counter] != spin)
+            continue;
+        // The summary state leaves the last row unmarked.
+        if (counter == Counter::ReturnVisits && m_dateRow.calendarButton->isHidden())
+            return;
+        markRow(rowOf(counter), counter);
+    }
+}
+
+void DayEntry::focusRowUnderMouse(Label *label)
+{
+    if (m_dateRow.calendarButton->isHidden())
+        return;
+    struct Follow
+    {
+        Label *under;
+        SpinBar *spin;
+        Label *unlessUnderlined; // null: always moves
+    };
+    const Follow table[] = {
+        {m_dateRow.dateLabel, m_dateRow.dateSpin, rowCaptions[EntryRow::Date]},
+        {rowCaptions[EntryRow::Date], m_dateRow.dateSpin, nullptr},
+        {rowCaptions[EntryRow::Books], countSpins[Counter::Books], countLabels[Counter::Books]},
+        {countLabels[Counter::Books], countSpins[Counter::Books], rowCaptions[EntryRow::Books]},
+        {rowCaptions[EntryRow::Brochures], countSpins[Counter::Brochures], countLabels[Counter::Brochures]},
+        {countLabels[Counter::Brochures], countSpins[Counter::Brochures], rowCaptions[EntryRow::Brochures]},
+        {rowCaptions[EntryRow::Time], countSpins[Counter::Hours], nullptr},
+        {countLabels[Counter::Hours], countSpins[Counter::Hours], countLabels[Counter::Hours]},
+        {countLabels[Counter::Minutes], countSpins[Counter::Minutes], countLabels[Counter::Minutes]},
+        {rowCaptions[EntryRow::Magazines], countSpins[Counter::Magazines], countLabels[Counter::Magazines]},
+        {countLabels[Counter::Magazines], countSpins[Counter::Magazines], rowCaptions[EntryRow::Magazines]},
+        {rowCaptions[EntryRow::ReturnVisits], countSpins[Counter::ReturnVisits], countLabels[Counter::ReturnVisits]},
+        {countLabels[Counter::ReturnVisits], countSpins[Counter::ReturnVisits], rowCaptions[EntryRow::ReturnVisits]},
+    };
+    for (const Follow &row : table) {
+        if (row.under != label)
+            continue;
+        if (row.unlessUnderlined && row.unlessUnderlined->fontUnderline())
+            return;
+        if (!row.spin->hasFocus())
+            row.spin->setFocus();
+        return;
+    }
+}
+
+void DayEntry::togglePad(Counter counter)
+{
+    m_padTarget = counter;
+    drawPad(*padPanel, NumberPad::CellWidth);
+    for (Label *label : rowCaptions)
+        label->setFontUnderline(false);
+    countLabels[Counter::Hours]->setFontUnderline(false);
+    countLabels[Counter::Minutes]->setFontUnderline(false);
+
+    const CounterLayout &c = layoutOf(counter);
+    padPanel->setTwipsLeft(c.padLeft);
+    padPanel->setTwipsTop(c.padTop);
+    rowCaptions[rowOf(counter)]->setFontUnderline(true);
+    if (hasTimeCaption(counter))
+        countLabels[counter]->setFontUnderline(true);
+    countSpins[counter]->setFocus();
+
+    m_dateRow.hideCalendar();
+    if (padPanel->isVisible())
+        hidePad();
+    else
+        padPanel->show();
+}
+
+void DayEntry::drawPad(Surface &surface, double columnWidth)
+{
+    padPanel->setTwipsHeight(NumberPad::heightFor(m_padTarget));
+    NumberPad::drawNumbers(surface, columnWidth, m_padTarget);
+}
+
+void DayEntry::onPadPressed(QPointF at)
+{
+    const int n = NumberPad::numberAt(at.x(), at.y(), m_padTarget);
+    if (n < 0)
+        return;
+    countSpins[m_padTarget]->setValue(n);
+    countLabels[m_padTarget]->setCaption(QString::number(n));
+    hidePad();
+    m_state.dayChanged = true;
+}
+
+void DayEntry::hidePad()
+{
+    padPanel->hide();
+    padPanel->clear();
+    padPanel->setTwipsHeight(NumberPad::ThreeRowsHeight);
+}
+
+void DayEntry::setEntryControlsVisible(bool visible)
+{
+    for (Counter counter : AllCounters) {
+        padButtons[counter]->setVisible(visible);
+        countSpins[counter]->setVisible(visible);
+    }
+    // The hours label carries "h:mm" of a month in the summary state.
+    const double width = visible ? 330 : 1650;
+    countLabels[Counter::Hours]->setTwipsWidth(width);
+    countLabels[Counter::Minutes]->setTwipsWidth(width);
+}

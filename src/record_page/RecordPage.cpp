@@ -1,0 +1,364 @@
+#include "record_page/RecordPage.h"
+
+#include "data/AppSettings.h"
+#include "data/DataFile.h"
+#include "data/DayRecord.h"
+#include "data/NotebookState.h"
+#include "data/Siblings.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Colors.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/Services.h"
+#include "platform/core/TextFile.h"
+#include "platform/ui/FormSetup.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavLabel.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/PictureButton.h"
+#include "platform/ui/SpinBar.h"
+#include "record_page/DateRow.h"
+#include "record_page/DayEntry.h"
+#include "record_page/NavigationBar.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+
+RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint)
+    , m_state(state)
+    , m_services(services)
+{
+    FormSetup::setUp(this, QStringLiteral("recordPage"), QStringLiteral("奉仕の記録のページ"), 6855,
+                     4605, Colors::Navy);
+
+    backgroundImage = new ImageControl(this);
+    backgroundImage->setObjectName(QStringLiteral("backgroundImage"));
+    backgroundImage->setStretch(true);
+    backgroundImage->setPicture(QStringLiteral(":/record_background.png"));
+    backgroundImage->setTwipsGeometry(0, 0, 6945, 4620);
+    connect(backgroundImage, &ImageControl::mouseMove, this, &RecordPage::onBackgroundHovered);
+
+    navigationBar = new NavigationBar(this);
+    connect(navigationBar, &NavigationBar::hovered, this, &RecordPage::onNavHovered);
+    connect(navigationBar, &NavigationBar::clicked, this, &RecordPage::onNavClicked);
+
+    dateRow = new DateRow(this, m_state, m_services.clock, [this] { return commitChangedDay(); });
+    dayEntry = new DayEntry(this, m_state, *dateRow);
+    connect(dateRow, &DateRow::dateChanged, this, &RecordPage::onDateChanged);
+    connect(dateRow, &DateRow::padMustClose, dayEntry, [this] {
+        if (dayEntry->padPanel->isVisible())
+            dayEntry->hidePad();
+    });
+    connect(dateRow, &DateRow::calendarToggling, dayEntry, [this] {
+        dayEntry->clearRowMarks();
+        dayEntry->markRow(EntryRow::Date, Counter::Books);
+    });
+
+    // Key preview: the page sees every key released on any of its controls, those
+    // of panels built later included, once, before the control's own parents do.
+    qApp->installEventFilter(this);
+}
+
+void RecordPage::showPage()
+{
+    load();
+    if (m_endingRun)
+        return;
+    FormSetup::centreOnScreen(this);
+    show();
+    activateWindow();
+}
+
+void RecordPage::load()
+{
+    m_state.dateChangeEnabled = false;
+    const QString folder = m_services.appFolder;
+    navigationBar->navLabels[NavEntry::ReturnVisits]->setVisible(isSiblingPresent(folder, ReturnVisitProgram));
+    navigationBar->navLabels[NavEntry::Contents]->setVisible(isSiblingPresent(folder, ContentsProgram));
+
+    const QString fileInUse = m_state.dataFilePath;
+    loadAppSettings(m_state, folder);
+    if (std::exchange(m_keepDataFileOnLoad, false))
+        m_state.dataFilePath = fileInUse;
+    if (!TextFile::exists(m_state.dataFilePath))
+        m_state.dataFilePath.clear();
+
+    if (m_state.restoreDatePending) {
+        dateRow->dateLabel->setCaption(m_state.restoreDate);
+        m_state.restoreDatePending = false;
+    } else {
+        if (!takeCommandLine())
+            return;
+        dateRow->setCalendarDate(m_services.clock.today());
+        dateRow->setSelectedDate(m_services.clock.today());
+    }
+
+    dateRow->hideCalendar();
+    dayEntry->hidePad();
+    m_state.dayChanged = false;
+    m_state.dateChangeEnabled = false;
+
+    loadSelectedDay();
+    showDayRecord();
+    m_state.dateChangeEnabled = true;
+}
+
+bool RecordPage::takeCommandLine()
+{
+    if (m_state.commandLineTaken || m_services.commandLine.trimmed().isEmpty())
+        return true;
+    m_state.commandLineTaken = true;
+    QString path = m_services.commandLine.trimmed();
+    if (path.size() >= 2 && path.startsWith(u'"') && path.endsWith(u'"'))
+        path = path.mid(1, path.size() - 2);
+
+    if (path.endsWith(QLatin1String("LNK")) || path.endsWith(QLatin1String("lnk"))) {
+        m_services.dialogs.message(this,
+                                   QStringLiteral("ショートカットのドラッグ起動には対応しておりません。終了します・・・"),
+                                   QStringLiteral("お知らせ"), Dialogs::Buttons::Ok);
+        m_state.dayChanged = false;
+        m_endingRun = true;
+        emit runEndRequested();
+        return false;
+    }
+    // Stored as typed, a relative name would point elsewhere at the next start from
+    // another folder.
+    path = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (!DataFile::nameCanBeStored(m_services, this, path))
+        return true;
+    // A name that points nowhere would otherwise leave the page without a file and
+    // make the next commit ask for a new one; the file last used serves better.
+    if (!TextFile::exists(path)) {
+        m_services.dialogs.message(this,
+                                   QStringLiteral("指定されたファイルが見つかりません。\r\n") + path,
+                                   QStringLiteral("お知らせ"), Dialogs::Buttons::Ok);
+        return true;
+    }
+    m_state.dataFilePath = path;
+    return true;
+}
+
+void RecordPage::activate()
+{
+    if (!inSummary())
+        dateRow->dateSpin->setFocus();
+    setPageTitle(m_state.dataFilePath);
+}
+
+void RecordPage::setPageTitle(const QString &title)
+{
+    // An empty title would be replaced by the program's name; a blank one stays blank.
+    setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
+}
+
+void RecordPage::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!std::exchange(m_painted, true))
+        emit firstPainted();
+}
+
+bool RecordPage::event(QEvent *event)
+{
+    // Activation comes with every return from a message box or another program;
+    // the page's own activation is its first, when it is shown.
+    if (event->type() == QEvent::WindowActivate && !std::exchange(m_activated, true))
+        activate();
+    return QWidget::event(event);
+}
+
+bool RecordPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // The first receiver only: an ignored key travels on to the parents.
+        QWidget *first = QApplication::focusWidget() ? QApplication::focusWidget() : widget->window();
+        if (widget == first && widget->window() == this && !key->isAutoRepeat())
+            keyReleased(key->key());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RecordPage::closeEvent(QCloseEvent *event)
+{
+    if (m_endingRun) {
+        event->accept();
+        return;
+    }
+    if (!commitChangedDay()) {
+        const auto answer = m_services.dialogs.message(
+            this, QStringLiteral("この日の記録は保存されていません。保存しないで閉じますか？"),
+            QStringLiteral("ご確認"), Dialogs::Buttons::OkCancel);
+        if (answer != Dialogs::Answer::Ok) {
+            event->ignore();
+            return;
+        }
+    }
+    saveAppSettings(m_state, m_services, this);
+    event->accept();
+}
+
+void RecordPage::keyReleased(int key)
+{
+    switch (key) {
+    case Qt::Key_F2: onNavClicked(NavEntry::Overview); break;
+    case Qt::Key_F3: onNavClicked(NavEntry::Summary); break;
+    case Qt::Key_F4: onNavClicked(NavEntry::Graph); break;
+    case Qt::Key_F5: onNavClicked(NavEntry::Settings); break;
+    case Qt::Key_F6: onNavClicked(NavEntry::Quit); break;
+    case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right: case Qt::Key_Down:
+        // An arrow on a counter has already moved its spinner.
+        if (!dayEntry->isDateRowMarked())
+            m_state.dayChanged = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void RecordPage::onNavHovered(NavEntry entry)
+{
+    navigationBar->highlight(entry);
+}
+
+void RecordPage::onBackgroundHovered()
+{
+    navigationBar->unhighlightHovered();
+}
+
+bool RecordPage::inSummary() const
+{
+    return dateRow->calendarButton->isHidden();
+}
+
+void RecordPage::onNavClicked(NavEntry entry)
+{
+    navigationBar->setHovered(entry);
+    switch (entry) {
+    case NavEntry::Contents:
+        startSibling(ContentsProgram);
+        break;
+    case NavEntry::Overview:
+        goToOverview(false);
+        break;
+    case NavEntry::Summary:
+        if (commitChangedDay())
+            m_state.graphMode = false;
+        break;
+    case NavEntry::Graph:
+        goToOverview(true);
+        break;
+    case NavEntry::Settings:
+        commitChangedDay();
+        break;
+    case NavEntry::Quit:
+        if (!commitChangedDay())
+            return;
+        saveAppSettings(m_state, m_services, this);
+        close();
+        break;
+    case NavEntry::ReturnVisits:
+        startSibling(ReturnVisitProgram);
+        break;
+    case NavEntry::FileMenu:
+    case NavEntry::Back:
+        break;
+    }
+}
+
+void RecordPage::startSibling(const QString &program)
+{
+    if (::startSibling(m_services, program, Shell::WindowStyle::MaximizedFocus))
+        close();
+    else
+        m_state.startupPage = 0;
+}
+
+void RecordPage::goToOverview(bool graph)
+{
+    if (!commitChangedDay())
+        return;
+    m_state.graphMode = graph;
+    const QString date = dateRow->dateLabel->caption().trimmed();
+    m_state.overviewMonthKey = date.mid(0, 4) + date.mid(5, 2);
+    emit overviewRequested();
+}
+
+bool RecordPage::commitChangedDay()
+{
+    return !m_state.dayChanged || commitDay();
+}
+
+void RecordPage::onDateChanged()
+{
+    if (!m_state.dateChangeEnabled)
+        return;
+    loadSelectedDay();
+    showDayRecord();
+}
+
+void RecordPage::loadSelectedDay(bool askForFile)
+{
+    const QString label = dateRow->dateLabel->caption();
+    m_state.currentDayRecord = label;
+    if ((askForFile || !m_state.dataFilePath.isEmpty())
+        && loadDataFile(m_state, m_services, *this) == LoadOutcome::ReadFailed) {
+        m_services.dialogs.message(this,
+                                   QStringLiteral("データーファイルを読み込めません。\r\n")
+                                       + m_state.dataFilePath,
+                                   QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
+    }
+    if (m_state.currentDayRecord.isEmpty() || m_state.currentDayRecord == label)
+        m_state.currentDayRecord = DayRecord::zeroRecord(label);
+}
+
+bool RecordPage::commitDay()
+{
+    const CommitOutcome outcome = commitDayRecord(m_state, m_services, *this,
+                                                  dateRow->dateLabel->caption(), dayEntry->countTexts());
+    return outcome == CommitOutcome::Saved || outcome == CommitOutcome::Declined;
+}
+
+void RecordPage::showDayRecord()
+{
+    const DayRecord::ReadResult record = DayRecord::read(m_state.currentDayRecord);
+    if (!record.ok()) {
+        const auto answer = m_services.dialogs.message(
+            this,
+            QStringLiteral("データーを読み取れません。\r\nデーターが壊れているか、異なる形式のデーターです。"),
+            QStringLiteral("ご報告"), Dialogs::Buttons::OkCancel);
+        if (answer == Dialogs::Answer::Ok) {
+            m_state.dataFilePath.clear();
+            // The day on the label is shown from the file chosen now: counts of the
+            // day before, left on screen, would be committed under this date.
+            loadSelectedDay(true);
+            showDayRecord();
+        } else {
+            m_state.dataFilePath = m_state.previousDataFilePath;
+            m_state.previousDataFilePath.clear();
+            // The settings file still names the unreadable file; reading it again
+            // would bring the same question back forever.
+            m_keepDataFileOnLoad = true;
+            load();
+        }
+        return;
+    }
+
+    m_state.dateChangeEnabled = false;
+    dateRow->dateLabel->setCaption(record.fields.dateLabel);
+    m_state.dateChangeEnabled = true;
+    dayEntry->showCounts(record.fields.countTexts, record.fields.counts);
+    setPageTitle(m_state.dataFilePath);
+}
+
+void RecordPage::showUnsavedCountsAsZero()
+{
+    dayEntry->showZeros();
+}

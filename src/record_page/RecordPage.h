@@ -1,0 +1,85 @@
+#pragma once
+
+#include "data/DataFilePage.h"
+#include "data/NavEntry.h"
+
+#include <QWidget>
+
+class DateRow;
+class DayEntry;
+class ImageControl;
+class NavigationBar;
+struct NotebookState;
+struct Services;
+
+// The main window: one selected day with its six counters, the date row with its
+// calendar and the navigation bar. It asks the application for other windows.
+class RecordPage : public QWidget, public DataFilePage
+{
+    Q_OBJECT
+
+public:
+    RecordPage(NotebookState &state, Services &services, QWidget *parent = nullptr);
+
+    // Runs the page's load, then shows it centred, unless the load ended the run.
+    void showPage();
+
+    // Opens the page on today, or on the date another window left; takes the
+    // command line at the first load of a run.
+    void load();
+    void activate();
+    void keyReleased(int key);
+
+    void onNavHovered(NavEntry entry);
+    void onNavClicked(NavEntry entry);
+    void onBackgroundHovered();
+
+    // The label's day into the counters, read from the data file.
+    void onDateChanged();
+    // False when the changed day could not be saved; its counts then stay on screen.
+    bool commitDay();
+    // Commits only a changed day; false when that failed and the caller must stay.
+    bool commitChangedDay();
+    void showDayRecord();
+    // The page shows a month's totals instead of a day.
+    bool inSummary() const;
+
+    // DataFilePage
+    QObject *dialogOwner() override { return this; }
+    void setPageTitle(const QString &title) override;
+    void showUnsavedCountsAsZero() override;
+
+    ImageControl *backgroundImage = nullptr;
+    NavigationBar *navigationBar = nullptr;
+    DateRow *dateRow = nullptr;
+    DayEntry *dayEntry = nullptr;
+
+signals:
+    // The page has closed for the overview, which shows the view and month in the state.
+    void overviewRequested();
+    // The run must end at once, nothing saved.
+    void runEndRequested();
+    void firstPainted();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The label's day into currentDayRecord, or its zero record; with no data file,
+    // the open chooser is shown first when `askForFile`.
+    void loadSelectedDay(bool askForFile = false);
+    // The command line, taken once per run; false when the run must end at once.
+    bool takeCommandLine();
+    void goToOverview(bool graph);
+    void startSibling(const QString &program);
+
+    NotebookState &m_state;
+    Services &m_services;
+    bool m_endingRun = false;
+    bool m_keepDataFileOnLoad = false;
+    bool m_painted = false;
+    bool m_activated = false;
+};
