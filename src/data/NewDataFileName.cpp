@@ -1,0 +1,63 @@
+#include "data/NewDataFileName.h"
+
+#include "platform/core/AppFolder.h"
+#include "platform/core/Cp932.h"
+
+#include <QStringView>
+#include <algorithm>
+
+namespace {
+
+bool isForbidden(QChar c)
+{
+    return c.unicode() < 0x20 || QStringView(u":*?\"<>|").contains(c);
+}
+
+bool isSeparator(QChar c)
+{
+#ifdef Q_OS_WIN
+    return c == u'/' || c == u'\\';
+#else
+    return c == u'/';
+#endif
+}
+
+// "." and ".." lead out of the application folder or nowhere. An empty part counts as
+// dots alone: it would make the path absolute or leave the file without a name.
+bool namesAFile(QStringView part)
+{
+    return !std::all_of(part.begin(), part.end(), [](QChar c) { return c == u'.'; });
+}
+
+bool partsNameFiles(QStringView name)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= name.size(); ++i) {
+        if (i < name.size() && !isSeparator(name[i]))
+            continue;
+        if (!namesAFile(name.sliced(start, i - start)))
+            return false;
+        start = i + 1;
+    }
+    return true;
+}
+
+NewDataFileName refusal(const QString &reason)
+{
+    return {NewDataFileName::Verdict::Refused, QString(),
+            reason + QStringLiteral("ので異なる名前をご入力ください・・・"), QStringLiteral("ご報告")};
+}
+
+} // namespace
+
+NewDataFileName newDataFilePath(const QString &appFolder, const QString &typedName)
+{
+    if (typedName.isEmpty())
+        return {};
+    if (std::any_of(typedName.begin(), typedName.end(), isForbidden) || !Cp932::encode(typedName))
+        return refusal(QStringLiteral("ファイル名に使えない文字が入っています"));
+    if (!partsNameFiles(typedName))
+        return refusal(QStringLiteral("この名前ではファイルを作成できません"));
+    return {NewDataFileName::Verdict::Accepted,
+            AppFolder::join(appFolder, typedName + QStringLiteral(".zel")), {}, {}};
+}
