@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// A line of the data file that could not be counted, for telling the user where to look.
+struct BadLine
+{
+    int number = 0; // 1-based; CR LF, LF and a lone CR each end a line
+    QString text;   // the line without its end
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "data/BadLine.h"
+#include "data/DayRecord.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+
+// One month of the data file as the day list shows it: the line of every day, the
+// month's totals and the captions of the month and its neighbours.
+class MonthList
+{
+public:
+    // Empty unless the key is six digits, a year and a month 01-12 ("200009").
+    static std::optional<MonthList> fromDataFile(QByteArrayView dataFile, QStringView monthKey);
+
+    int year() const { return m_year; }
+    int month() const { return m_month; }
+    // December has 31, February 29 in leap years.
+    int listedMonthLength() const { return m_length; }
+
+    // The day's line without its line end, the later one where the file holds two;
+    // for a day without a line the zero line, e.g. "2000,09,5,0,0,0,0,0,0,".
+    QByteArray dayLine(int day) const;
+    // Fields 4 to 9 of the day's line in line order, decoded, as written in the file.
+    DayRecord::LineCountTexts countTexts(int day) const;
+
+    // The days' numbers summed in line order (hours, minutes, books, brochures,
+    // magazines, return visits).
+    const DayRecord::LineCounts &totals() const { return m_totals; }
+    // The totals as the list's last row shows them: minutes carried into hours.
+    std::array<int, DayRecord::LineCountFields> totalsRow() const;
+
+    QString titleCaption() const;    // 2000年09月
+    QString previousCaption() const; // 2000年8月
+    QString nextCaption() const;     // 2000年10月
+
+    // The first day line left out of the totals: a number beyond 16 bits, or a total
+    // that would overflow.
+    const std::optional<BadLine> &badLine() const { return m_badLine; }
+
+private:
+    MonthList(int year, int month);
+    void collectDayLines(QByteArrayView dataFile);
+    void addDays(QByteArrayView dataFile);
+
+    int m_year = 0;
+    int m_month = 0;
+    int m_length = 0;
+    QByteArray m_key; // "yyyymm"
+    std::array<QByteArray, 31> m_dayLines;
+    std::array<qsizetype, 31> m_dayLineStarts{};
+    DayRecord::LineCounts m_totals{};
+    std::optional<BadLine> m_badLine;
+};

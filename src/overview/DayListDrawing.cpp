@@ -1,0 +1,89 @@
+#include "overview/DayListDrawing.h"
+
+#include "data/MonthList.h"
+#include "overview/DrawingColors.h"
+#include "overview/PrintAt.h"
+#include "platform/core/NumericText.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr double Width = 6500;
+constexpr double HeadingRuleY = 255;
+constexpr double RowHeight = 230;
+constexpr double TextTop = 280;
+constexpr double DateX = 200;
+// Without a taller surface the rules still run past the last row.
+constexpr double LowestRuleEnd = 7827;
+
+// The six counts in line order: hours, minutes, books, brochures, magazines, return visits.
+constexpr std::array<double, 6> ValueX = {2570, 3350, 1170, 1870, 3970, 4670};
+constexpr std::array<double, 7> ColumnRuleX = {1000, 1700, 2400, 3100, 3800, 4500, 5200};
+
+struct Heading
+{
+    double x;
+    const char16_t *text;
+};
+constexpr Heading Headings[] = {
+    {200, u"月日"}, {1170, u"書籍"}, {1870, u"冊子"}, {2570, u"時間"},
+    {3350, u"分"},  {3970, u"雑誌"}, {4580, u"再訪問"},
+};
+
+double rowTop(int row)
+{
+    return TextTop + RowHeight * row;
+}
+
+} // namespace
+
+void drawListGrid(Surface &surface)
+{
+    surface.setDrawWidth(1);
+    // In the colour the last drawing left: black on a fresh page, blue after a month link.
+    surface.drawLine(0, HeadingRuleY, Width, HeadingRuleY, surface.foreColor());
+
+    // Each strip reaches twice as far down as it starts and the next one covers the
+    // overlap, so every row keeps a band of its own colour.
+    for (int i = 1; i <= 32; ++i) {
+        surface.setForeColor(i % 2 == 1 ? DrawingColor::LightYellow : DrawingColor::White);
+        surface.fillBoxRelative(0, HeadingRuleY + RowHeight * i, Width, RowHeight * i, surface.foreColor());
+    }
+    surface.setForeColor(DrawingColor::Black);
+    for (int i = 1; i <= 33; ++i)
+        surface.drawBox(0, HeadingRuleY + RowHeight * i, Width, HeadingRuleY + 2 * RowHeight * i,
+                        DrawingColor::Black);
+
+    const double bottom = std::max(LowestRuleEnd, surface.outerHeight());
+    for (double x : ColumnRuleX)
+        surface.drawLine(x, HeadingRuleY, x, bottom, DrawingColor::Black);
+
+    surface.setFontSize(9);
+    surface.setFontBold(true);
+    for (const Heading &heading : Headings)
+        printAt(surface, heading.x, TextTop, QString::fromUtf16(heading.text));
+}
+
+void drawDayList(Surface &surface, const MonthList &list)
+{
+    surface.setFontBold(true);
+    surface.setForeColor(DrawingColor::Black);
+    const QString month = QString::number(list.month()).rightJustified(2, u'0');
+    const int length = list.listedMonthLength();
+    for (int day = 1; day <= length; ++day) {
+        const double y = rowTop(day);
+        printAt(surface, DateX, y, month + u'/' + QString::number(day));
+        const DayRecord::LineCountTexts texts = list.countTexts(day);
+        for (int k = 0; k < DayRecord::LineCountFields; ++k)
+            printAt(surface, ValueX[k], y, texts[k]);
+    }
+
+    const double y = rowTop(length + 1);
+    surface.setForeColor(DrawingColor::Blue);
+    printAt(surface, DateX, y, QStringLiteral("合計"));
+    const auto totals = list.totalsRow();
+    for (int k = 0; k < DayRecord::LineCountFields; ++k)
+        printAt(surface, ValueX[k], y, NumericText::numberForm(totals[k]));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+class MonthList;
+class Surface;
+
+// The month's day list, drawn in twips on a surface 6500 wide. The last row of a
+// 31-day month lies at 7640, so the page gives the surface room below that
+// (7900 tall); rules run to the bottom of whatever height it has.
+
+// The ruled table with its headings and no days.
+void drawListGrid(Surface &surface);
+
+// Every day of the month as the file writes it, then the totals row in blue.
+void drawDayList(Surface &surface, const MonthList &list);

@@ -1,0 +1,45 @@
+#include "overview/YearSummaryDrawing.h"
+
+#include "data/YearSummary.h"
+#include "overview/DrawingColors.h"
+#include "overview/HoursGraphDrawing.h"
+#include "overview/PrintAt.h"
+#include "platform/core/NumericText.h"
+
+#include <cmath>
+
+void drawMonthBars(Surface &surface, const YearSummary &summary, qint16 graphScale,
+                   qint16 monthGoalHours)
+{
+    for (int month = 1; month <= 12; ++month)
+        drawMonthBar(surface, month, summary.monthHours[month - 1], graphScale, monthGoalHours);
+}
+
+void drawYearTotals(Surface &surface, const YearSummary &summary)
+{
+    surface.setForeColor(DrawingColor::Blue);
+    printAt(surface, 280, 6200, QStringLiteral("１年間の書籍合計==>>　") + QString::number(summary.yearBooks));
+    printAt(surface, 280, 6450, QStringLiteral("１年間の冊子合計==>>　") + QString::number(summary.yearBrochures));
+    printAt(surface, 280, 6700, QStringLiteral("１年間の雑誌合計==>>　") + QString::number(summary.yearMagazines));
+    printAt(surface, 280, 6950,
+            QStringLiteral("１年間の再訪問合計==>>　") + QString::number(summary.yearReturnVisits));
+}
+
+void drawGoalProgress(Surface &surface, qint16 yearGoalHours, const QString &yearHoursText)
+{
+    if (yearGoalHours == 0)
+        return;
+    surface.setFontBold(true);
+    surface.setForeColor(DrawingColor::Blue);
+    surface.setFontSize(10);
+    // The goal with a blank where a minus would go and none after it: " 840".
+    const QString goal = yearGoalHours < 0 ? QString::number(yearGoalHours)
+                                           : u' ' + QString::number(yearGoalHours);
+    printAt(surface, 300, 5400,
+            QStringLiteral("一年間の目標達成率(") + goal + QStringLiteral("時間中") + yearHoursText + u')');
+
+    surface.setDrawWidth(1);
+    surface.drawBox(200, 5700, 6300, 6100, DrawingColor::Black);
+    const double wholeHours = std::trunc(NumericText::leadingNumber(yearHoursText).value_or(0.0));
+    surface.fillBox(200, 5700, 200 + 6100.0 * wholeHours / yearGoalHours, 6100, DrawingColor::Blue);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class Surface;
+struct YearSummary;
+
+// What the year summary adds to the graph's frame.
+
+// The twelve months' bars, January to December, each by its whole hours.
+void drawMonthBars(Surface &surface, const YearSummary &summary, qint16 graphScale,
+                   qint16 monthGoalHours);
+
+// The year's books, brochures, magazines and return visits under the graph, in blue.
+void drawYearTotals(Surface &surface, const YearSummary &summary);
+
+// The line with the year's goal and hours, and a bar of the hours against the
+// goal that runs on past the outline once the goal is passed. Nothing without a goal.
+void drawGoalProgress(Surface &surface, qint16 yearGoalHours, const QString &yearHoursText);
