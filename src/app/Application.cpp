@@ -1,6 +1,9 @@
 #include "app/Application.h"
 
+#include "app/AboutBox.h"
 #include "app/CoverWindow.h"
+#include "app/NewFileDialog.h"
+#include "overview/OverviewPage.h"
 #include "platform/core/Cp932.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Services.h"
@@ -37,6 +40,21 @@ RecordPage *Application::recordPage() const
     return m_recordPage;
 }
 
+OverviewPage *Application::overviewPage() const
+{
+    return m_overviewPage;
+}
+
+NewFileDialog *Application::newFileDialog() const
+{
+    return m_newFileDialog;
+}
+
+AboutBox *Application::aboutBox() const
+{
+    return m_aboutBox;
+}
+
 void Application::start()
 {
     if (!Cp932::available()) {
@@ -60,7 +78,43 @@ void Application::showRecordPage()
     track(m_recordPage);
     connect(m_recordPage, &RecordPage::firstPainted, this, &Application::recordPagePainted);
     connect(m_recordPage, &RecordPage::runEndRequested, this, &Application::endRunAtOnce);
+    connect(m_recordPage, &RecordPage::overviewRequested, this, &Application::showOverviewPage);
+    connect(m_recordPage, &RecordPage::newFileDialogRequested, this, &Application::showNewFileDialog);
+    connect(m_recordPage, &RecordPage::aboutBoxRequested, this, &Application::showAboutBox);
     m_recordPage->showPage();
+}
+
+void Application::showOverviewPage()
+{
+    m_overviewPage = new OverviewPage(m_state, m_services);
+    track(m_overviewPage);
+    connect(m_overviewPage, &OverviewPage::recordPageRequested, this, &Application::showRecordPage);
+    m_overviewPage->showPage();
+}
+
+void Application::showNewFileDialog()
+{
+    m_newFileDialog = new NewFileDialog(m_state, m_services);
+    track(m_newFileDialog);
+    connect(m_newFileDialog, &NewFileDialog::recordPageRequested, this, &Application::showRecordPage);
+    m_newFileDialog->load();
+    m_newFileDialog->show();
+    m_newFileDialog->activateWindow();
+}
+
+void Application::showAboutBox()
+{
+    if (m_recordPage)
+        m_recordPage->hide();
+    m_aboutBox = new AboutBox(m_services.clock);
+    track(m_aboutBox);
+    connect(m_aboutBox, &AboutBox::dismissed, this, [this] {
+        if (m_recordPage)
+            m_recordPage->show();
+    });
+    m_aboutBox->load();
+    m_aboutBox->show();
+    m_aboutBox->driftTimer.setEnabled(true);
 }
 
 void Application::endRunAtOnce()

@@ -5,7 +5,10 @@
 #include <QObject>
 #include <QPointer>
 
+class AboutBox;
 class CoverWindow;
+class NewFileDialog;
+class OverviewPage;
 class QWidget;
 class RecordPage;
 struct Services;
@@ -26,12 +29,19 @@ public:
     void start();
     // A fresh record page each time, so that its load runs anew.
     void showRecordPage();
+    void showOverviewPage();
+    void showNewFileDialog();
+    // Hides the record page, which the box shows again as it was.
+    void showAboutBox();
     // Ends the run without closing any window in the ordinary way: nothing is saved.
     void endRunAtOnce();
 
     bool hasOpenWindow() const;
     CoverWindow *cover() const;
     RecordPage *recordPage() const;
+    OverviewPage *overviewPage() const;
+    NewFileDialog *newFileDialog() const;
+    AboutBox *aboutBox() const;
     int recordPagesShown() const { return m_recordPagesShown; }
 
 signals:
@@ -46,6 +56,9 @@ private:
     NotebookState m_state;
     QPointer<CoverWindow> m_cover;
     QPointer<RecordPage> m_recordPage;
+    QPointer<OverviewPage> m_overviewPage;
+    QPointer<NewFileDialog> m_newFileDialog;
+    QPointer<AboutBox> m_aboutBox;
     QList<QPointer<QWidget>> m_windows;
     int m_recordPagesShown = 0;
     bool m_ended = false;

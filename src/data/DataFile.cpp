@@ -115,7 +115,9 @@ SaveOutcome saveDataFile(NotebookState &state, Services &services, DataFilePage 
                                                       Dialogs::Buttons::OkCancel)
                                  == Dialogs::Answer::Ok;
         if (goOn) {
-            page.showUnsavedCountsAsZero();
+            // A cancelled save-as leaves the day as it is, for the file still in use.
+            if (!state.saveAsInProgress)
+                page.showUnsavedCountsAsZero();
             return SaveOutcome::Declined;
         }
     }
@@ -198,4 +200,30 @@ CommitOutcome commitDayRecord(NotebookState &state, Services &services, DataFile
                                  + QStringLiteral("入力した内容は画面に残っています。"),
                              QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
     return CommitOutcome::WriteFailed;
+}
+
+QByteArray readDataFileForSums(const NotebookState &state, Services &services, QObject *owner)
+{
+    if (state.dataFilePath.isEmpty()) {
+        services.dialogs.message(owner, QStringLiteral("データーファイルがありませんので、集計できる記録はありません・・・"),
+                                 QStringLiteral("お知らせ"), Dialogs::Buttons::Ok);
+        return {};
+    }
+    const auto bytes = TextFile::readAll(state.dataFilePath);
+    if (!bytes) {
+        services.dialogs.message(owner,
+                                 QStringLiteral("データーファイルを読み込めません。\r\n") + state.dataFilePath
+                                     + QStringLiteral("\r\n集計できる記録はありません・・・"),
+                                 QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
+        return {};
+    }
+    return *bytes;
+}
+
+void tellLineLeftOut(Services &services, QObject *owner, int lineNumber, const QString &text)
+{
+    services.dialogs.message(owner,
+                             QStringLiteral("%1行目のデーターを読み取れません。\r\n").arg(lineNumber) + text
+                                 + QStringLiteral("\r\nこの行を除いて集計しています・・・"),
+                             QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
 }

@@ -28,6 +28,13 @@ QString withDataExtension(const QString &name);
 
 } // namespace DataFile
 
+// The data file's bytes for a month's or a year's sums; empty, and the user told,
+// when there is no data file or it cannot be read: nothing is then summed.
+QByteArray readDataFileForSums(const NotebookState &state, Services &services, QObject *owner);
+
+// A line left out of the sums is told, so that no total passes for whole.
+void tellLineLeftOut(Services &services, QObject *owner, int lineNumber, const QString &text);
+
 enum class LoadOutcome { Loaded, NoFile, ReadFailed };
 enum class SaveOutcome { Saved, Declined, WriteFailed };
 enum class CommitOutcome { Saved, Declined, ReadFailed, WriteFailed };

@@ -78,6 +78,12 @@ bool savePersonalSettings(NotebookState &state)
         state.yearGoalHours = PersonalSettings::DefaultYearGoalHours;
         state.monthGoalHours = PersonalSettings::DefaultMonthGoalHours;
     }
+    return writePersonalSettings(state);
+}
+
+bool writePersonalSettings(NotebookState &state)
+{
+    state.personalSettingsPath = personalSettingsPathFor(state.dataFilePath);
     state.graphScale = PersonalSettings::graphScaleFor(state.monthGoalHours, state.graphScale);
     const auto bytes = PersonalSettings::format(state.dataFilePath, state.yearGoalHours,
                                                 state.monthGoalHours);

@@ -32,4 +32,7 @@ QString personalSettingsPathFor(const QString &dataFilePath);
 
 // Both answer false when the file could not be read or written.
 bool loadPersonalSettings(NotebookState &state);
+// A data file without a goals file gets the default goals.
 bool savePersonalSettings(NotebookState &state);
+// The goals in memory as they stand, as the settings page confirms them.
+bool writePersonalSettings(NotebookState &state);

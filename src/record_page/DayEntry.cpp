@@ -1,6 +1,7 @@
 #include "record_page/DayEntry.h"
 
 #include "data/NotebookState.h"
+#include "data/YearSummary.h"
 #include "platform/core/Colors.h"
 #include "platform/ui/BgrColor.h"
 #include "platform/ui/Label.h"
@@ -177,6 +178,14 @@ void DayEntry::showZeros()
     showCounts(zeros, DayRecord::LineCounts{});
     if (padPanel->isVisible())
         hidePad();
+}
+
+void DayEntry::showMonthTotals(const YearSummary &summary)
+{
+    for (Counter counter : AllCounters)
+        countLabels[counter]->setCaption(QString::number(summary.monthTotals[lineIndexOf(counter)]));
+    countLabels[Counter::Hours]->setCaption(summary.monthHoursText);
+    countLabels[Counter::Minutes]->setCaption(QString());
 }
 
 void DayEntry::onCountChanged(Counter counter)

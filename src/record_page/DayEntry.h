@@ -15,6 +15,7 @@ class QWidget;
 class SpinBar;
 class Surface;
 struct NotebookState;
+struct YearSummary;
 
 // The day's six counters: captions, value labels, the spinners that hold the values
 // and take the keys, the buttons that open the number pad, and the pad itself.
@@ -33,6 +34,8 @@ public:
     DayRecord::LineCountTexts countTexts() const;
     // Labels and spinners to 0 after a declined save; the pad closes.
     void showZeros();
+    // A month's totals in the labels, its hours and minutes together as "h:mm".
+    void showMonthTotals(const YearSummary &summary);
 
     void togglePad(Counter counter);
     void hidePad();

@@ -4,6 +4,7 @@
 #include "data/DataFile.h"
 #include "data/DayRecord.h"
 #include "data/NotebookState.h"
+#include "data/YearSummary.h"
 #include "data/Siblings.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Colors.h"
@@ -19,7 +20,9 @@
 #include "platform/ui/SpinBar.h"
 #include "record_page/DateRow.h"
 #include "record_page/DayEntry.h"
+#include "record_page/FileMenu.h"
 #include "record_page/NavigationBar.h"
+#include "record_page/SettingsPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -47,6 +50,10 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
     navigationBar = new NavigationBar(this);
     connect(navigationBar, &NavigationBar::hovered, this, &RecordPage::onNavHovered);
     connect(navigationBar, &NavigationBar::clicked, this, &RecordPage::onNavClicked);
+    fileMenu = new FileMenu(this);
+    connect(fileMenu, &FileMenu::commandChosen, this, &RecordPage::onFileCommand);
+    settingsPanel = new SettingsPanel(this, m_state, m_services);
+    connect(settingsPanel, &SettingsPanel::aboutBoxRequested, this, &RecordPage::aboutBoxRequested);
 
     dateRow = new DateRow(this, m_state, m_services.clock, [this] { return commitChangedDay(); });
     dayEntry = new DayEntry(this, m_state, *dateRow);
@@ -82,10 +89,12 @@ void RecordPage::load()
     navigationBar->navLabels[NavEntry::ReturnVisits]->setVisible(isSiblingPresent(folder, ReturnVisitProgram));
     navigationBar->navLabels[NavEntry::Contents]->setVisible(isSiblingPresent(folder, ContentsProgram));
 
-    const QString fileInUse = m_state.dataFilePath;
-    loadAppSettings(m_state, folder);
-    if (std::exchange(m_keepDataFileOnLoad, false))
-        m_state.dataFilePath = fileInUse;
+    // The start page as stored: a sibling that could not start changed it for this
+    // run only. The data file in use stays as memory holds it, which is truer than a
+    // settings file that may not have been writable since, or names a file just refused.
+    QString storedPath;
+    if (const auto lines = TextFile::readTextLines(appSettingsPath(folder)))
+        AppSettings::parse(*lines, storedPath, m_state.startupPage);
     if (!TextFile::exists(m_state.dataFilePath))
         m_state.dataFilePath.clear();
 
@@ -101,6 +110,7 @@ void RecordPage::load()
 
     dateRow->hideCalendar();
     dayEntry->hidePad();
+    settingsPanel->hide();
     m_state.dayChanged = false;
     m_state.dateChangeEnabled = false;
 
@@ -207,6 +217,15 @@ void RecordPage::closeEvent(QCloseEvent *event)
 
 void RecordPage::keyReleased(int key)
 {
+    if (settingsPanel->isVisible()) {
+        switch (key) {
+        case Qt::Key_F1: settingsPanel->registerEntries(); return;
+        case Qt::Key_F2: settingsPanel->deleteSelectedEntry(); return;
+        case Qt::Key_F3: settingsPanel->accept(); return;
+        case Qt::Key_F4: settingsPanel->cancel(); return;
+        default: break;
+        }
+    }
     switch (key) {
     case Qt::Key_F2: onNavClicked(NavEntry::Overview); break;
     case Qt::Key_F3: onNavClicked(NavEntry::Summary); break;
@@ -226,11 +245,100 @@ void RecordPage::keyReleased(int key)
 void RecordPage::onNavHovered(NavEntry entry)
 {
     navigationBar->highlight(entry);
+    if (entry == NavEntry::FileMenu)
+        fileMenu->open();
+    else
+        fileMenu->hide();
 }
 
 void RecordPage::onBackgroundHovered()
 {
     navigationBar->unhighlightHovered();
+    fileMenu->hide();
+}
+
+void RecordPage::onFileCommand(FileCommand command)
+{
+    if (inSummary())
+        leaveSummary();
+    switch (command) {
+    case FileCommand::Open:
+        if (!commitChangedDay())
+            return;
+        fileMenu->hide();
+        m_state.previousDataFilePath = m_state.dataFilePath;
+        m_state.dataFilePath.clear();
+        m_state.currentDayRecord = dateRow->dateLabel->caption();
+        // A cancelled chooser takes the previous file back.
+        loadDataFile(m_state, m_services, *this);
+        break;
+    case FileCommand::SaveAs: {
+        fileMenu->hide();
+        m_state.dayChanged = true;
+        m_state.previousDataFilePath = m_state.dataFilePath;
+        m_state.dataFilePath.clear();
+        m_state.saveAsInProgress = true;
+        const CommitOutcome outcome = commitDayRecord(m_state, m_services, *this,
+                                                      dateRow->dateLabel->caption(), dayEntry->countTexts());
+        m_state.saveAsInProgress = false;
+        if (outcome != CommitOutcome::Saved) {
+            // Nothing was written: the day stays on screen, changed, for the file still in use.
+            m_state.dataFilePath = m_state.previousDataFilePath;
+            m_state.dayChanged = true;
+            return;
+        }
+        break;
+    }
+    case FileCommand::New:
+        if (commitChangedDay())
+            openNewFileDialog();
+        return;
+    }
+    if (m_state.dataFilePath.isEmpty())
+        m_state.dataFilePath = m_state.previousDataFilePath;
+    saveAppSettings(m_state, m_services, this);
+    m_state.dateChangeEnabled = false;
+    load();
+}
+
+void RecordPage::openSettings()
+{
+    commitChangedDay();
+    settingsPanel->open(!navigationBar->navLabels[NavEntry::Contents]->isHidden(),
+                        !navigationBar->navLabels[NavEntry::ReturnVisits]->isHidden());
+}
+
+void RecordPage::openNewFileDialog()
+{
+    const QString date = dateRow->dateLabel->caption();
+    m_state.restoreDate = date.mid(0, 4) + u',' + date.mid(5, 2) + u',' + date.mid(8, 2);
+    emit newFileDialogRequested();
+    close();
+}
+
+void RecordPage::showYearSummary()
+{
+    const QDate date = dateRow->selectedDate();
+    m_state.dateChangeEnabled = false;
+    dayEntry->hidePad();
+    dateRow->hideCalendar();
+    dayEntry->setEntryControlsVisible(false);
+    dateRow->setEntryControlsVisible(false);
+    navigationBar->showSummaryCaption(true);
+    const QByteArray bytes = readDataFileForSums(m_state, m_services, this);
+    const YearSummary summary = summarizeYear(bytes, date.year(), date.month());
+    dayEntry->showMonthTotals(summary);
+    dateRow->dateLabel->setCaption(date.toString(QStringLiteral("yyyy年MM月")));
+    if (summary.badLine)
+        tellLineLeftOut(m_services, this, summary.badLine->number, summary.badLine->text);
+}
+
+void RecordPage::leaveSummary()
+{
+    dayEntry->setEntryControlsVisible(true);
+    dateRow->setEntryControlsVisible(true);
+    navigationBar->showSummaryCaption(false);
+    load();
 }
 
 bool RecordPage::inSummary() const
@@ -243,20 +351,34 @@ void RecordPage::onNavClicked(NavEntry entry)
     navigationBar->setHovered(entry);
     switch (entry) {
     case NavEntry::Contents:
-        startSibling(ContentsProgram);
+        if (inSummary())
+            leaveSummary();
+        else
+            startSibling(ContentsProgram);
         break;
     case NavEntry::Overview:
+        if (inSummary()) {
+            leaveSummary();
+            dateRow->dateSpin->setFocus();
+        }
         goToOverview(false);
         break;
     case NavEntry::Summary:
-        if (commitChangedDay())
+        if (inSummary()) {
+            leaveSummary();
+            dateRow->dateSpin->setFocus();
+        } else if (commitChangedDay()) {
             m_state.graphMode = false;
+            showYearSummary();
+        }
         break;
     case NavEntry::Graph:
+        if (inSummary())
+            leaveSummary();
         goToOverview(true);
         break;
     case NavEntry::Settings:
-        commitChangedDay();
+        openSettings();
         break;
     case NavEntry::Quit:
         if (!commitChangedDay())
@@ -289,6 +411,7 @@ void RecordPage::goToOverview(bool graph)
     const QString date = dateRow->dateLabel->caption().trimmed();
     m_state.overviewMonthKey = date.mid(0, 4) + date.mid(5, 2);
     emit overviewRequested();
+    close();
 }
 
 bool RecordPage::commitChangedDay()
@@ -343,9 +466,6 @@ void RecordPage::showDayRecord()
         } else {
             m_state.dataFilePath = m_state.previousDataFilePath;
             m_state.previousDataFilePath.clear();
-            // The settings file still names the unreadable file; reading it again
-            // would bring the same question back forever.
-            m_keepDataFileOnLoad = true;
             load();
         }
         return;

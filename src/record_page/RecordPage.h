@@ -7,6 +7,9 @@
 
 class DateRow;
 class DayEntry;
+class FileMenu;
+class SettingsPanel;
+enum class FileCommand;
 class ImageControl;
 class NavigationBar;
 struct NotebookState;
@@ -33,6 +36,11 @@ public:
     void onNavHovered(NavEntry entry);
     void onNavClicked(NavEntry entry);
     void onBackgroundHovered();
+    void onFileCommand(FileCommand command);
+    // The month's totals of the selected date in place of the day, until left.
+    void showYearSummary();
+    // Back from a month's totals to the day's entry, reloading the page on today.
+    void leaveSummary();
 
     // The label's day into the counters, read from the data file.
     void onDateChanged();
@@ -53,10 +61,16 @@ public:
     NavigationBar *navigationBar = nullptr;
     DateRow *dateRow = nullptr;
     DayEntry *dayEntry = nullptr;
+    FileMenu *fileMenu = nullptr;
+    SettingsPanel *settingsPanel = nullptr;
 
 signals:
     // The page has closed for the overview, which shows the view and month in the state.
     void overviewRequested();
+    // The page has closed for the new-file dialog; restoreDate holds its date.
+    void newFileDialogRequested();
+    // The page hides for the about box, which shows it again as it was.
+    void aboutBoxRequested();
     // The run must end at once, nothing saved.
     void runEndRequested();
     void firstPainted();
@@ -74,12 +88,13 @@ private:
     // The command line, taken once per run; false when the run must end at once.
     bool takeCommandLine();
     void goToOverview(bool graph);
+    void openNewFileDialog();
+    void openSettings();
     void startSibling(const QString &program);
 
     NotebookState &m_state;
     Services &m_services;
     bool m_endingRun = false;
-    bool m_keepDataFileOnLoad = false;
     bool m_painted = false;
     bool m_activated = false;
 };

@@ -1,5 +1,6 @@
 #include "FileSizeLimit.h"
 #include "TestEnvironment.h"
+#include "record_page/RecordPageRun.h"
 
 #include "app/Application.h"
 #include "data/NotebookState.h"
@@ -14,6 +15,7 @@
 #include "record_page/DayEntry.h"
 #include "record_page/NavigationBar.h"
 #include "record_page/RecordPage.h"
+#include "overview/OverviewPage.h"
 
 #include <QDialog>
 #include <QDir>
@@ -28,44 +30,13 @@ namespace {
 const QByteArray Nov6 = "2000,11,6,2,30,1,0,4,1,20001106";
 const QByteArray Nov1 = "2000,11,1,1,0,0,0,0,0,20001101";
 
-// A run on a temporary application folder that opens straight onto the record page.
-struct Run
+struct Run : RecordPageRun
 {
-    TestEnvironment env;
-    std::unique_ptr<Application> app;
-
-    explicit Run(const QByteArray &dataFile = Nov1 + "\r\n" + Nov6 + "\r\n",
-                 const QString &commandLine = QString())
+    explicit Run(const QByteArray &dataFile = Nov1 + "\r\n" + Nov6 + "\r\n", const QString &commandLine = QString())
+        : RecordPageRun(dataFile, commandLine)
     {
-        QByteArray settings = "s201=";
-        if (!dataFile.isNull()) {
-            env.write(u"d.zel"_s, dataFile);
-            settings += env.path(u"d.zel"_s).toLocal8Bit();
-        }
-        env.write(u"zel設定.ini"_s, settings + "\r\ni116= 1 \r\n");
-        env.services.commandLine = commandLine;
     }
-    RecordPage *start()
-    {
-        app = std::make_unique<Application>(env.services);
-        app->start();
-        RecordPage *page = app->recordPage();
-        if (page && page->isVisible() && !QTest::qWaitForWindowActive(page))
-            qWarning("record page not active");
-        return page;
-    }
-    NotebookState &state() { return app->state(); }
-    QByteArray file() const { return env.read(u"d.zel"_s); }
 };
-
-template <typename T>
-T *control(QWidget *page, const QString &name)
-{
-    T *found = page->findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
 
 QString counts(RecordPage *page)
 {
@@ -73,12 +44,6 @@ QString counts(RecordPage *page)
     for (Label *label : page->dayEntry->countLabels)
         texts.append(label->caption());
     return texts.join(u' ');
-}
-
-// The pixel inside a picture panel at a point given in twips.
-QPoint pixelAt(double x, double y)
-{
-    return QPoint(qRound(x / 15) + 1, qRound(y / 15) + 1);
 }
 
 // The middle of a day's text in the open calendar.
@@ -608,19 +573,21 @@ private slots:
     {
         Run run;
         RecordPage *page = run.start();
-        keyOn(page->dayEntry->countSpins[Counter::Brochures], Qt::Key_Up);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-        QCOMPARE(run.file(), Nov1 + "\r\n2000,11,6,2,30,1,1,4,1,20001106\r\n");
-        QCOMPARE(run.state().overviewMonthKey, u"200011"_s);
-        QVERIFY(!run.state().graphMode);
-
-        // One key, one command: a commit that fails is reported once.
+        // One key, one command: a commit that fails is reported once, and the page stays.
         keyOn(page->dayEntry->countSpins[Counter::Brochures], Qt::Key_Up);
         QFile::setPermissions(run.env.path(u"d.zel"_s), QFileDevice::ReadOwner);
         run.env.dialogs.answers = {Dialogs::Answer::Ok};
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QCOMPARE(run.env.dialogs.messages.size(), 1);
         QVERIFY(run.state().dayChanged);
+        QVERIFY(!run.app->overviewPage());
+
+        QFile::setPermissions(run.env.path(u"d.zel"_s), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QCOMPARE(run.file(), Nov1 + "\r\n2000,11,6,2,30,1,1,4,1,20001106\r\n");
+        QVERIFY(!run.state().graphMode);
+        QVERIFY(run.app->overviewPage());
+        QCOMPARE(run.app->overviewPage()->periodLabels[PeriodLabel::Title]->caption(), u"2000年11月"_s);
     }
 
     void noDataFileAsksForANameOnTheFirstCommit()

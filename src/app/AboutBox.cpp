@@ -1,0 +1,110 @@
+#include "app/AboutBox.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Colors.h"
+#include "platform/ui/BgrColor.h"
+#include "platform/ui/FormSetup.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PictureButton.h"
+#include "platform/ui/Shape.h"
+
+namespace {
+Label *makeLabel(QWidget *parent, const QString &name, const QString &caption, double size, bool bold,
+                 double left, double top, double width, double height)
+{
+    auto *label = new Label(parent);
+    label->setObjectName(name);
+    label->setCaption(caption);
+    label->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
+    label->setFontSize(size);
+    label->setFontBold(bold);
+    label->setForeColor(BgrColor::WindowText);
+    label->setBackColor(Colors::PaleYellow);
+    label->setBorder(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTwipsGeometry(left, top, width, height);
+    return label;
+}
+} // namespace
+
+AboutBox::AboutBox(Clock &clock, QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , m_clock(clock)
+{
+    FormSetup::setUp(this, QStringLiteral("aboutBox"), QStringLiteral("ゼルコラ"), 4680, 1965, Colors::White);
+    appNameLabel = makeLabel(this, QStringLiteral("appNameLabel"), QStringLiteral("ゼルコラ"), 18, true,
+                             600, 240, 3255, 495);
+    versionLabel = makeLabel(this, QStringLiteral("versionLabel"), QStringLiteral("For Windows98. Versuon 1.10"),
+                             9, false, 840, 840, 2775, 255);
+    rightsLabel = makeLabel(this, QStringLiteral("rightsLabel"), QStringLiteral("著作権は開発者にあります"),
+                            8.25, false, 1320, 1200, 1935, 195);
+
+    auto *ok = new PictureButton(this);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setText(QStringLiteral("ok"));
+    ok->setBackColor(Colors::PaleYellow);
+    ok->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
+    ok->setFontSize(9);
+    ok->setFontBold(true);
+    ok->setTwipsGeometry(1920, 1560, 735, 255);
+    connect(ok, &QPushButton::clicked, this, &AboutBox::dismiss);
+    okButton = ok;
+
+    const struct
+    {
+        Channel channel;
+        const char *name;
+        quint32 fill;
+        double left;
+    } bars[] = {{Channel::Red, "levelBar_red", 0x008080FF, 120},
+                {Channel::Green, "levelBar_green", 0x0080FF80, 240},
+                {Channel::Blue, "levelBar_blue", 0x00FF8080, 360}};
+    for (const auto &b : bars) {
+        auto *shape = new Shape(this);
+        shape->setObjectName(QLatin1String(b.name));
+        shape->setFilled(true);
+        shape->setFillColor(b.fill);
+        shape->setBorderColor(b.fill);
+        shape->setTwipsGeometry(b.left, 1680, 135, 45);
+        shape->hide();
+        levelBars[b.channel] = shape;
+    }
+
+    driftTimer.setObjectName(QStringLiteral("driftTimer"));
+    driftTimer.setInterval(200);
+    connect(&driftTimer, &Timer::timer, this, &AboutBox::driftColor);
+}
+
+void AboutBox::load()
+{
+    m_colors.start([this] { return m_clock.random(); });
+    applyBackground();
+    FormSetup::centreOnScreen(this);
+}
+
+void AboutBox::driftColor()
+{
+    m_colors.step([this] { return m_clock.random(); });
+    for (Channel channel : {Channel::Red, Channel::Green, Channel::Blue}) {
+        const AboutColors::Bar bar = m_colors.bar(channel);
+        Shape *shape = levelBars[channel];
+        shape->setTwipsGeometry(shape->twipsLeft(), bar.top, shape->twipsWidth(), bar.height);
+    }
+    applyBackground();
+    for (Shape *shape : levelBars)
+        shape->show();
+}
+
+void AboutBox::applyBackground()
+{
+    QPalette background = palette();
+    background.setColor(QPalette::Window, BgrColor::toQColor(m_colors.backgroundColor()));
+    setPalette(background);
+}
+
+void AboutBox::dismiss()
+{
+    driftTimer.setEnabled(false);
+    emit dismissed();
+    close();
+}

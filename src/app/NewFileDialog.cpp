@@ -1,0 +1,153 @@
+#include "app/NewFileDialog.h"
+
+#include "data/AppSettings.h"
+#include "data/NewDataFileName.h"
+#include "data/NotebookState.h"
+#include "platform/core/Colors.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/Services.h"
+#include "platform/core/TextFile.h"
+#include "platform/ui/FormSetup.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Shape.h"
+#include "platform/ui/TextBox.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+
+namespace {
+Label *makeYellowLabel(QWidget *parent, const QString &name, const QString &caption, double size,
+                       double left, double top, double width, double height)
+{
+    auto *label = new Label(parent);
+    label->setObjectName(name);
+    label->setCaption(caption);
+    label->setTransparent(true);
+    label->setForeColor(Colors::Yellow);
+    label->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
+    label->setFontSize(size);
+    label->setFontBold(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setTwipsGeometry(left, top, width, height);
+    return label;
+}
+
+Shape *makeFrame(QWidget *parent, const QString &name, double left, double top, double width, double height)
+{
+    auto *frame = new Shape(parent);
+    frame->setObjectName(name);
+    frame->setBorderColor(Colors::Yellow);
+    frame->setTwipsGeometry(left, top, width, height);
+    return frame;
+}
+} // namespace
+
+NewFileDialog::NewFileDialog(NotebookState &state, Services &services, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+    , m_state(state)
+    , m_services(services)
+{
+    FormSetup::setUp(this, QStringLiteral("newFileDialog"), QStringLiteral("新規作成"), 4680, 1890,
+                     Colors::Navy);
+    promptLabel = makeYellowLabel(this, QStringLiteral("promptLabel"),
+                                  QStringLiteral("新しいデーターファイル名をご入力ください・・・"), 9,
+                                  105, 165, 4455, 255);
+    nameEdit = new TextBox(this);
+    nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    nameEdit->setBackColor(Colors::PaleYellow);
+    nameEdit->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
+    nameEdit->setFontSize(9.75);
+    nameEdit->setTwipsGeometry(480, 480, 3735, 285);
+    connect(nameEdit, &QLineEdit::returnPressed, this, &NewFileDialog::createDataFile);
+    placeNoteLabel = makeYellowLabel(this, QStringLiteral("placeNoteLabel"),
+                                     QStringLiteral("このソフトと同じところに作成します・・・"), 9,
+                                     120, 960, 4455, 255);
+    okFrame = makeFrame(this, QStringLiteral("okFrame"), 480, 1320, 1455, 345);
+    okButton = makeYellowLabel(this, QStringLiteral("okButton"), QStringLiteral("入力ＯＫ"), 9.75,
+                               480, 1395, 1455, 300);
+    cancelFrame = makeFrame(this, QStringLiteral("cancelFrame"), 2760, 1320, 1455, 345);
+    cancelButton = makeYellowLabel(this, QStringLiteral("cancelButton"), QStringLiteral("取り消し"), 9.75,
+                                   2760, 1395, 1455, 300);
+    connect(okButton, &Label::click, this, &NewFileDialog::createDataFile);
+    connect(cancelButton, &Label::click, this, &NewFileDialog::cancel);
+}
+
+void NewFileDialog::load()
+{
+    nameEdit->clear();
+    FormSetup::centreOnScreen(this);
+}
+
+void NewFileDialog::activate()
+{
+    nameEdit->setFocus();
+}
+
+bool NewFileDialog::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        activate();
+    return QWidget::event(event);
+}
+
+void NewFileDialog::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat())
+        keyReleased(event->key());
+    QWidget::keyReleaseEvent(event);
+}
+
+void NewFileDialog::keyReleased(int key)
+{
+    if (key == Qt::Key_F1)
+        createDataFile();
+    else if (key == Qt::Key_F2)
+        cancel();
+}
+
+void NewFileDialog::retypeName()
+{
+    nameEdit->clear();
+    nameEdit->setFocus();
+}
+
+void NewFileDialog::createDataFile()
+{
+    const NewDataFileName name = newDataFilePath(m_services.appFolder, nameEdit->text());
+    if (name.verdict == NewDataFileName::Verdict::Nothing)
+        return;
+    if (name.verdict == NewDataFileName::Verdict::Refused) {
+        m_services.dialogs.message(this, name.message, name.title, Dialogs::Buttons::Ok);
+        retypeName();
+        return;
+    }
+    if (QFileInfo::exists(name.path)) {
+        m_services.dialogs.message(this,
+                                   QStringLiteral("同名ファイルがありますので異なる名前をご入力ください・・・"),
+                                   QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
+        retypeName();
+        return;
+    }
+    // The settings name the file only once it exists: a start must never find a
+    // remembered file missing.
+    if (!TextFile::writeBytes(name.path, "\r\n")) {
+        m_services.dialogs.message(this,
+                                   QStringLiteral("データーファイルを作成できませんでした。\r\n") + name.path,
+                                   QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
+        retypeName();
+        return;
+    }
+    m_state.dataFilePath = name.path;
+    saveAppSettings(m_state, m_services, this);
+    m_state.restoreDatePending = true;
+    emit recordPageRequested();
+    close();
+}
+
+void NewFileDialog::cancel()
+{
+    m_state.restoreDatePending = true;
+    emit recordPageRequested();
+    close();
+}

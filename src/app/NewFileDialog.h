@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+class Label;
+class Shape;
+class TextBox;
+struct NotebookState;
+struct Services;
+
+// Asks for a name, creates that data file empty in the application folder and
+// makes it the file in use; the record page then opens again on its date.
+class NewFileDialog : public QWidget
+{
+    Q_OBJECT
+
+public:
+    NewFileDialog(NotebookState &state, Services &services, QWidget *parent = nullptr);
+
+    void load();
+    void activate();
+    void keyReleased(int key);
+    void createDataFile();
+    void cancel();
+
+    Label *promptLabel = nullptr;
+    TextBox *nameEdit = nullptr;
+    Label *placeNoteLabel = nullptr;
+    Shape *okFrame = nullptr;
+    Label *okButton = nullptr;
+    Shape *cancelFrame = nullptr;
+    Label *cancelButton = nullptr;
+
+signals:
+    void recordPageRequested();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    void retypeName();
+
+    NotebookState &m_state;
+    Services &m_services;
+};

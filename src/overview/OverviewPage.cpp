@@ -1,0 +1,335 @@
+#include "overview/OverviewPage.h"
+
+#include "data/DataFile.h"
+#include "data/MonthList.h"
+#include "data/NotebookState.h"
+#include "data/Siblings.h"
+#include "data/YearSummary.h"
+#include "overview/DayListDrawing.h"
+#include "overview/HoursGraphDrawing.h"
+#include "overview/YearSummaryDrawing.h"
+#include "platform/core/Colors.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/Services.h"
+#include "platform/core/TextFile.h"
+#include "platform/ui/FormSetup.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavLabel.h"
+#include "platform/ui/PictureBox.h"
+
+#include <QDate>
+#include <QKeyEvent>
+#include <cmath>
+
+namespace {
+// Room below the list's last row: a 31-day month puts its totals at 7640.
+constexpr double ViewHeight = 7915;
+constexpr double ExtraHeight = ViewHeight - 7615;
+constexpr double RowHeight = 230;
+constexpr double FirstRowTop = 280;
+
+struct NavLabelLayout
+{
+    NavEntry entry;
+    const char *name;
+    const char *caption;
+    double left, top, width;
+};
+constexpr NavLabelLayout NavLayouts[] = {
+    {NavEntry::Back, "navLabel_back", "<<戻る", 255, 120, 1935},
+    {NavEntry::Quit, "navLabel_quit", "<終了>", 5880, 120, 975},
+    {NavEntry::Contents, "navLabel_contents", "<<目次>>", 360, 8040 + ExtraHeight, 1095},
+    {NavEntry::ReturnVisits, "navLabel_returnVisits", "再訪問記録>>", 5070, 8040 + ExtraHeight, 1695},
+};
+
+Label *makePeriodLabel(QWidget *panel, const QString &name, double size, bool bold, double left, double width)
+{
+    auto *label = new Label(panel);
+    label->setObjectName(name);
+    label->setTransparent(true);
+    label->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
+    label->setFontSize(size);
+    label->setFontBold(bold);
+    label->setForeColor(Colors::Blue);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setTwipsGeometry(left, 0, width, 255);
+    return label;
+}
+
+QString monthKey(int year, int month)
+{
+    return QStringLiteral("%1%2").arg(year, 4, 10, QChar(u'0')).arg(month, 2, 10, QChar(u'0'));
+}
+} // namespace
+
+OverviewPage::OverviewPage(NotebookState &state, Services &services, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+    , m_state(state)
+    , m_services(services)
+{
+    FormSetup::setUp(this, QStringLiteral("overviewPage"), QStringLiteral("一覧"), 6825, 8340 + ExtraHeight,
+                     Colors::Navy);
+    setMouseTracking(true);
+
+    viewPanel = new PictureBox(this);
+    viewPanel->setObjectName(QStringLiteral("viewPanel"));
+    viewPanel->setBorder(false);
+    viewPanel->setTwipsGeometry(165, 360, 6500, ViewHeight);
+    viewPanel->setBackColor(0x00CFFEFC);
+    viewPanel->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
+    viewPanel->setFontSize(9);
+    connect(viewPanel, &PictureBox::mouseUp, this, [this](int, int, double, double y) {
+        if (!m_state.graphMode)
+            onDayRowClicked(y);
+    });
+    connect(viewPanel, &PictureBox::mouseMove, this, &OverviewPage::onViewHovered);
+
+    periodLabels[PeriodLabel::Title] = makePeriodLabel(viewPanel, QStringLiteral("periodLabel_title"), 11.25,
+                                                       true, 1560, 3375);
+    periodLabels[PeriodLabel::Previous] = makePeriodLabel(viewPanel, QStringLiteral("periodLabel_previous"),
+                                                          9.75, false, 0, 1575);
+    periodLabels[PeriodLabel::Next] = makePeriodLabel(viewPanel, QStringLiteral("periodLabel_next"), 9.75,
+                                                      false, 4920, 1575);
+    for (PeriodLabel label : {PeriodLabel::Title, PeriodLabel::Previous, PeriodLabel::Next}) {
+        connect(periodLabels[label], &Label::mouseUp, this, [this, label] { onPeriodLabelClicked(label); });
+        connect(periodLabels[label], &Label::mouseMove, this, [this, label] { onPeriodLabelHovered(label); });
+    }
+
+    const char *const pictures[] = {":/graph_book.png", ":/graph_clock.png"};
+    const QRectF places[] = {{3720, 6000, 1260, 1155}, {5040, 6240, 1260, 990}};
+    for (std::size_t i = 0; i < decorImages.size(); ++i) {
+        auto *image = new ImageControl(viewPanel);
+        image->setObjectName(QStringLiteral("decorImage_%1").arg(i));
+        image->setStretch(true);
+        image->setPicture(QLatin1String(pictures[i]));
+        image->setTwipsGeometry(places[i].x(), places[i].y(), places[i].width(), places[i].height());
+        decorImages[i] = image;
+    }
+
+    for (const NavLabelLayout &layout : NavLayouts) {
+        auto *label = new NavLabel(QString::fromUtf8(layout.caption), this);
+        label->setObjectName(QLatin1String(layout.name));
+        label->setTwipsGeometry(layout.left, layout.top, layout.width, 255);
+        const NavEntry entry = layout.entry;
+        connect(label, &Label::mouseMove, this, [this, entry] { onNavHovered(entry); });
+        connect(label, &Label::click, this, [this, entry] { onNavClicked(entry); });
+        navLabels[entry] = label;
+    }
+}
+
+void OverviewPage::showPage()
+{
+    load();
+    FormSetup::centreOnScreen(this);
+    show();
+    activateWindow();
+}
+
+void OverviewPage::load()
+{
+    navLabels[NavEntry::ReturnVisits]->setVisible(isSiblingPresent(m_services.appFolder, ReturnVisitProgram));
+    navLabels[NavEntry::Contents]->setVisible(isSiblingPresent(m_services.appFolder, ContentsProgram));
+    for (ImageControl *image : decorImages)
+        image->setVisible(m_state.graphMode);
+    if (m_state.graphMode)
+        drawGraph();
+    else
+        drawList();
+}
+
+void OverviewPage::activate()
+{
+    setWindowTitle(m_state.dataFilePath.isEmpty() ? QStringLiteral(" ") : m_state.dataFilePath);
+}
+
+bool OverviewPage::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        activate();
+    return QWidget::event(event);
+}
+
+void OverviewPage::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat())
+        keyReleased(event->key());
+    QWidget::keyReleaseEvent(event);
+}
+
+void OverviewPage::keyReleased(int key)
+{
+    switch (key) {
+    case Qt::Key_F1: onNavClicked(NavEntry::Back); break;
+    case Qt::Key_F2: onNavClicked(NavEntry::Quit); break;
+    case Qt::Key_F3: onNavClicked(NavEntry::Contents); break;
+    case Qt::Key_F4: onNavClicked(NavEntry::ReturnVisits); break;
+    default: break;
+    }
+}
+
+void OverviewPage::drawList()
+{
+    viewPanel->hide();
+    const QString key = m_state.overviewMonthKey;
+    const QByteArray bytes = readDataFileForSums(m_state, m_services, this);
+    const auto list = MonthList::fromDataFile(bytes, key);
+    if (!list)
+        return;
+    drawListGrid(*viewPanel);
+    drawDayList(*viewPanel, *list);
+    periodLabels[PeriodLabel::Title]->setCaption(list->titleCaption());
+    periodLabels[PeriodLabel::Previous]->setCaption(list->previousCaption());
+    periodLabels[PeriodLabel::Next]->setCaption(list->nextCaption());
+    m_listedYear = list->year();
+    m_listedMonth = list->month();
+    m_listedMonthLength = list->listedMonthLength();
+    viewPanel->show();
+    m_state.overviewMonthKey.clear();
+    if (list->badLine())
+        tellLineLeftOut(m_services, this, list->badLine()->number, list->badLine()->text);
+}
+
+void OverviewPage::drawGraph()
+{
+    viewPanel->hide();
+    m_state.graphScale = drawGraphFrame(*viewPanel, m_state.graphScale, m_state.monthGoalHours);
+    const int year = m_state.overviewMonthKey.left(4).toInt();
+    const int month = m_state.overviewMonthKey.mid(4, 2).toInt();
+    const QByteArray bytes = readDataFileForSums(m_state, m_services, this);
+    const YearSummary summary = summarizeYear(bytes, year, month);
+    drawMonthBars(*viewPanel, summary, m_state.graphScale, m_state.monthGoalHours);
+    drawYearTotals(*viewPanel, summary);
+    periodLabels[PeriodLabel::Title]->setCaption(summary.serviceYear.caption());
+    periodLabels[PeriodLabel::Previous]->setCaption(summary.serviceYear.previousCaption());
+    periodLabels[PeriodLabel::Next]->setCaption(summary.serviceYear.nextCaption());
+    m_shownServiceYear = summary.serviceYear.endYear;
+    if (m_state.yearGoalHours != 0)
+        drawGoalProgress(*viewPanel, m_state.yearGoalHours, summary.yearHoursText);
+    viewPanel->show();
+    if (summary.badLine)
+        tellLineLeftOut(m_services, this, summary.badLine->number, summary.badLine->text);
+}
+
+void OverviewPage::onPeriodLabelClicked(PeriodLabel label)
+{
+    if (label == PeriodLabel::Title)
+        return;
+    const int step = label == PeriodLabel::Previous ? -1 : 1;
+    if (m_state.graphMode) {
+        // August of the year before, or September of the year the shown one ends in.
+        m_state.overviewMonthKey = step < 0 ? monthKey(m_shownServiceYear - 1, 8)
+                                            : monthKey(m_shownServiceYear, 9);
+        viewPanel->clear();
+        load();
+        return;
+    }
+    const QDate next = QDate(m_listedYear, m_listedMonth, 1).addMonths(step);
+    m_state.overviewMonthKey = monthKey(next.year(), next.month());
+    viewPanel->clear();
+    drawList();
+}
+
+void OverviewPage::onDayRowClicked(double y)
+{
+    const int day = int(std::floor((y - FirstRowTop) / RowHeight));
+    if (day < 1 || day > m_listedMonthLength)
+        return;
+    m_state.restoreDatePending = true;
+    m_state.restoreDate = QStringLiteral("%1,%2,%3")
+                              .arg(m_listedYear, 4, 10, QChar(u'0'))
+                              .arg(m_listedMonth, 2, 10, QChar(u'0'))
+                              .arg(day, 2, 10, QChar(u'0'));
+    emit recordPageRequested();
+    close();
+}
+
+void OverviewPage::onNavClicked(NavEntry entry)
+{
+    switch (entry) {
+    case NavEntry::Back:
+        m_state.restoreDatePending = false;
+        m_state.dateChangeEnabled = false;
+        m_state.graphMode = false;
+        emit recordPageRequested();
+        close();
+        break;
+    case NavEntry::Quit:
+        close();
+        break;
+    case NavEntry::Contents:
+        startSibling(entry, ContentsProgram);
+        break;
+    case NavEntry::ReturnVisits:
+        startSibling(entry, ReturnVisitProgram);
+        break;
+    default:
+        break;
+    }
+}
+
+void OverviewPage::startSibling(NavEntry entry, const QString &program)
+{
+    if (navLabels[entry]->isHidden())
+        return;
+    if (::startSibling(m_services, program, Shell::WindowStyle::MinimizedFocus))
+        close();
+    else
+        m_state.startupPage = 0;
+}
+
+void OverviewPage::setLinkEmphasis(PeriodLabel label, bool emphasised)
+{
+    periodLabels[label]->setFontBold(emphasised);
+    periodLabels[label]->setFontUnderline(emphasised);
+}
+
+void OverviewPage::onNavHovered(NavEntry entry)
+{
+    if (!navLabels[entry]->isHighlighted()) {
+        for (NavLabel *label : navLabels)
+            if (label)
+                label->setHighlighted(false);
+        hoveredNav = entry;
+        navLabels[entry]->setHighlighted(true);
+    }
+    setLinkEmphasis(PeriodLabel::Previous, false);
+    setLinkEmphasis(PeriodLabel::Next, false);
+}
+
+void OverviewPage::onPeriodLabelHovered(PeriodLabel label)
+{
+    if (navLabels[hoveredNav])
+        navLabels[hoveredNav]->setHighlighted(false);
+    if (label == PeriodLabel::Title) {
+        setLinkEmphasis(PeriodLabel::Previous, false);
+        setLinkEmphasis(PeriodLabel::Next, false);
+    } else {
+        setLinkEmphasis(label, true);
+    }
+}
+
+void OverviewPage::onViewHovered()
+{
+    if (navLabels[hoveredNav])
+        navLabels[hoveredNav]->setHighlighted(false);
+    if (!m_state.graphMode) {
+        setLinkEmphasis(PeriodLabel::Previous, false);
+        setLinkEmphasis(PeriodLabel::Next, false);
+    }
+}
+
+void OverviewPage::onBackgroundHovered()
+{
+    if (navLabels[hoveredNav])
+        navLabels[hoveredNav]->setHighlighted(false);
+    setLinkEmphasis(PeriodLabel::Previous, false);
+    setLinkEmphasis(PeriodLabel::Next, false);
+}
+
+void OverviewPage::mouseMoveEvent(QMouseEvent *event)
+{
+    onBackgroundHovered();
+    QWidget::mouseMoveEvent(event);
+}

@@ -1,0 +1,346 @@
+#include "record_page/SettingsPanel.h"
+
+#include "data/AppSettings.h"
+#include "data/NotebookState.h"
+#include "data/PersonalSettings.h"
+#include "data/RegistrationFile.h"
+#include "platform/core/Colors.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/NumericText.h"
+#include "platform/core/Services.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Shape.h"
+#include "platform/ui/TextBox.h"
+
+namespace {
+const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
+const QString NewEntryPlaceholder = QStringLiteral("新規登録");
+
+Label *makeLabel(QWidget *parent, const QString &name, const QString &caption, double size,
+                 QRectF twips)
+{
+    auto *label = new Label(parent);
+    label->setObjectName(name);
+    label->setCaption(caption);
+    label->setFontName(Mincho);
+    label->setFontSize(size);
+    label->setTwipsGeometry(twips.x(), twips.y(), twips.width(), twips.height());
+    return label;
+}
+
+Label *makeCaption(QWidget *parent, const QString &name, const QString &caption, QRectF twips)
+{
+    Label *label = makeLabel(parent, name, caption, 9.75, twips);
+    label->setTransparent(true);
+    label->setForeColor(Colors::Yellow);
+    return label;
+}
+
+Label *makeTitle(QWidget *parent, const QString &name, const QString &caption, quint32 color,
+                 double size, QRectF twips)
+{
+    Label *label = makeLabel(parent, name, caption, size, twips);
+    label->setForeColor(color);
+    label->setBackColor(Colors::PaleYellow);
+    label->setBorder(true);
+    label->setFontBold(true);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+// A label used as a button, and the yellow rectangle that frames it.
+Label *makeButton(QWidget *parent, const QString &name, const QString &caption, QRectF frameTwips,
+                  QRectF twips, Shape *&frame)
+{
+    frame = new Shape(parent);
+    frame->setObjectName(QString(name).replace(QStringLiteral("Button"), QStringLiteral("Frame")));
+    frame->setBorderColor(Colors::Yellow);
+    frame->setTwipsGeometry(frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height());
+    Label *label = makeCaption(parent, name, caption, twips);
+    label->setFontBold(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+TextBox *makeEdit(QWidget *parent, const QString &name, QRectF twips)
+{
+    auto *edit = new TextBox(parent);
+    edit->setObjectName(name);
+    edit->setTwipsGeometry(twips.x(), twips.y(), twips.width(), twips.height());
+    return edit;
+}
+
+TextBox *makeGoalEdit(QWidget *parent, const QString &name, QRectF twips)
+{
+    TextBox *edit = makeEdit(parent, name, twips);
+    edit->setForeColor(Colors::Black);
+    edit->setBackColor(Colors::PaleYellow);
+    edit->setFontName(Mincho);
+    edit->setFontSize(9.75);
+    edit->setToolTip(QStringLiteral("半角数字で入力"));
+    return edit;
+}
+
+ListBox *makeList(QWidget *parent, const QString &name, QRectF twips)
+{
+    auto *list = new ListBox(parent);
+    list->setObjectName(name);
+    list->setBackColor(Colors::PaleYellow);
+    list->setFontName(Mincho);
+    list->setFontSize(9);
+    list->setTwipsGeometry(twips.x(), twips.y(), twips.width(), twips.height());
+    return list;
+}
+} // namespace
+
+SettingsPanel::SettingsPanel(QWidget *page, NotebookState &state, Services &services)
+    : Frame(page)
+    , m_state(state)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("settingsPanel"));
+    setBackColor(Colors::Navy);
+    setTwipsGeometry(0, 0, 6855, 4575);
+
+    logoImage = new ImageControl(this);
+    logoImage->setObjectName(QStringLiteral("logoImage"));
+    logoImage->setStretch(true);
+    logoImage->setPicture(QStringLiteral(":/app_icon.png"));
+    logoImage->setTwipsGeometry(600, 240, 480, 480);
+    logoImage->setToolTip(QStringLiteral("ゼルコラのマークです・・・"));
+    appNameLabel = makeTitle(this, QStringLiteral("appNameLabel"), QStringLiteral("ゼルコラ"), Colors::Red,
+                             21.75, {1440, 120, 3975, 495});
+    pageTitleLabel = makeTitle(this, QStringLiteral("pageTitleLabel"), QStringLiteral("設定のページ"),
+                               Colors::DarkGreen, 11.25, {2400, 600, 2175, 255});
+    aboutImage = new ImageControl(this);
+    aboutImage->setObjectName(QStringLiteral("aboutImage"));
+    aboutImage->setStretch(true);
+    aboutImage->setPicture(QStringLiteral(":/about_picture.png"));
+    aboutImage->setTwipsGeometry(5040, 840, 1575, 1470);
+    aboutImage->setCursor(Qt::PointingHandCursor);
+    connect(aboutImage, &ImageControl::click, this, &SettingsPanel::aboutBoxRequested);
+
+    yearGoalCaption = makeCaption(this, QStringLiteral("yearGoalCaption"), QStringLiteral("　一年間の目標時間"),
+                                  {480, 1080, 2055, 255});
+    yearGoalEdit = makeGoalEdit(this, QStringLiteral("yearGoalEdit"), {2520, 1080, 855, 270});
+    monthGoalCaption = makeCaption(this, QStringLiteral("monthGoalCaption"), QStringLiteral("　一ヶ月の目標時間"),
+                                   {480, 1440, 2055, 255});
+    monthGoalEdit = makeGoalEdit(this, QStringLiteral("monthGoalEdit"), {2520, 1440, 855, 270});
+    yearGoalEdit->setText(QStringLiteral("840"));
+    monthGoalEdit->setText(QStringLiteral("70"));
+    connect(yearGoalEdit, &TextBox::change, this, [this] { checkGoal(Goal::Year); });
+    connect(monthGoalEdit, &TextBox::change, this, [this] { checkGoal(Goal::Month); });
+
+    startPageCaption = makeCaption(this, QStringLiteral("startPageCaption"), QStringLiteral("　起動初期画面"),
+                                   {480, 1800, 1815, 255});
+    startPageCombo = new ComboBox(this);
+    startPageCombo->setObjectName(QStringLiteral("startPageCombo"));
+    startPageCombo->setForeColor(Colors::Black);
+    startPageCombo->setBackColor(Colors::PaleYellow);
+    startPageCombo->setFontName(Mincho);
+    startPageCombo->setFontSize(9.75);
+    startPageCombo->setToolTip(QStringLiteral("最初に表示するページの設定"));
+    startPageCombo->setTwipsGeometry(2520, 1800, 1815, 315);
+
+    territoryCaption = makeCaption(this, QStringLiteral("territoryCaption"), QStringLiteral("　区域番号の登録"),
+                                   {480, 2280, 1815, 255});
+    purposeCaption = makeCaption(this, QStringLiteral("purposeCaption"), QStringLiteral("　訪問目的の登録"),
+                                 {3360, 2280, 1815, 255});
+    newTerritoryEdit = makeEdit(this, QStringLiteral("newTerritoryEdit"), {600, 2520, 1455, 270});
+    newPurposeEdit = makeEdit(this, QStringLiteral("newPurposeEdit"), {3480, 2520, 2775, 270});
+    for (TextBox *edit : {newTerritoryEdit, newPurposeEdit}) {
+        edit->setText(NewEntryPlaceholder);
+        edit->setToolTip(QStringLiteral("入力後、登録ボタンを押してください・・・"));
+        connect(edit, &QLineEdit::returnPressed, this, [this, edit] { registerFromEdit(edit); });
+    }
+    territoryList = makeList(this, QStringLiteral("territoryList"), {600, 2760, 1455, 1140});
+    purposeList = makeList(this, QStringLiteral("purposeList"), {3480, 2760, 2775, 1140});
+    connect(territoryList, &ListBox::mouseDown, this, [this] { keepSingleSelection(territoryList); });
+    connect(purposeList, &ListBox::mouseDown, this, [this] { keepSingleSelection(purposeList); });
+
+    registerButton = makeButton(this, QStringLiteral("registerButton"), QStringLiteral("登録"),
+                                {2160, 2520, 1215, 345}, {2175, 2595, 1200, 300}, registerFrame);
+    deleteButton = makeButton(this, QStringLiteral("deleteButton"), QStringLiteral("削除"),
+                              {2160, 3480, 1215, 345}, {2175, 3555, 1200, 300}, deleteFrame);
+    deleteButton->setToolTip(QStringLiteral("リストを選択後、押すと削除します・・・"));
+    okButton = makeButton(this, QStringLiteral("okButton"), QStringLiteral("入力ＯＫ"),
+                          {480, 4080, 1455, 345}, {480, 4155, 1455, 300}, okFrame);
+    cancelButton = makeButton(this, QStringLiteral("cancelButton"), QStringLiteral("取り消し"),
+                              {5040, 4080, 1455, 345}, {5055, 4155, 1455, 300}, cancelFrame);
+    connect(registerButton, &Label::click, this, &SettingsPanel::registerEntries);
+    connect(deleteButton, &Label::click, this, &SettingsPanel::deleteSelectedEntry);
+    connect(okButton, &Label::click, this, &SettingsPanel::accept);
+    connect(cancelButton, &Label::click, this, &SettingsPanel::cancel);
+
+    setTabOrder(yearGoalEdit, monthGoalEdit);
+    setTabOrder(monthGoalEdit, startPageCombo);
+    setTabOrder(startPageCombo, territoryList);
+    setTabOrder(territoryList, purposeList);
+    setTabOrder(purposeList, newTerritoryEdit);
+    setTabOrder(newTerritoryEdit, newPurposeEdit);
+    hide();
+}
+
+TextBox *SettingsPanel::goalEdit(Goal goal) const
+{
+    return goal == Goal::Year ? yearGoalEdit : monthGoalEdit;
+}
+
+void SettingsPanel::open(bool contentsPresent, bool returnVisitsPresent)
+{
+    raise();
+    show();
+    yearGoalEdit->setText(QString::number(m_state.yearGoalHours));
+    monthGoalEdit->setText(QString::number(m_state.monthGoalHours));
+
+    // Each entry carries its start page, so that one absent program shifts nothing.
+    startPageCombo->clear();
+    startPageCombo->addItem(QStringLiteral("表紙"), int(StartPage::Cover));
+    startPageCombo->addItem(QStringLiteral("奉仕記録ページ"), int(StartPage::RecordPage));
+    if (contentsPresent)
+        startPageCombo->addItem(QStringLiteral("目次"), int(StartPage::Contents));
+    if (returnVisitsPresent)
+        startPageCombo->addItem(QStringLiteral("再訪問手帳"), int(StartPage::ReturnVisits));
+    if (startPageCombo->findData(int(m_state.startupPage)) < 0)
+        m_state.startupPage = 0;
+    startPageCombo->setCurrentIndex(startPageCombo->findData(int(m_state.startupPage)));
+
+    if (returnVisitsPresent) {
+        loadRegistrationLists();
+        yearGoalEdit->setFocus();
+    } else {
+        for (QWidget *control : std::initializer_list<QWidget *>{
+                 territoryList, purposeList, newTerritoryEdit, newPurposeEdit, deleteButton,
+                 registerButton, territoryCaption, purposeCaption})
+            control->setEnabled(false);
+    }
+}
+
+void SettingsPanel::checkGoal(Goal goal)
+{
+    if (m_checking)
+        return;
+    TextBox *edit = goalEdit(goal);
+    const GoalCheck check = checkGoalText(edit->text(), goal);
+    m_checking = true;
+    switch (check.action) {
+    case GoalCheck::Action::Keep:
+        break;
+    case GoalCheck::Action::Replace:
+        edit->setText(check.text);
+        break;
+    case GoalCheck::Action::Empty:
+        edit->clear();
+        break;
+    case GoalCheck::Action::Confirm:
+        edit->setText(check.text);
+        if (m_services.dialogs.message(this, check.message, check.title, Dialogs::Buttons::OkCancel)
+            != Dialogs::Answer::Ok)
+            edit->clear();
+        break;
+    case GoalCheck::Action::Refuse:
+        m_services.dialogs.message(this, check.message, check.title, Dialogs::Buttons::Ok);
+        edit->clear();
+        break;
+    }
+    m_checking = false;
+}
+
+void SettingsPanel::accept()
+{
+    hide();
+    auto goalOf = [](const TextBox *edit) {
+        return edit->text().isEmpty() ? qint16(0) : NumericText::readInt16(edit->text()).value_or(0);
+    };
+    m_state.yearGoalHours = goalOf(yearGoalEdit);
+    m_state.monthGoalHours = goalOf(monthGoalEdit);
+    m_state.startupPage = qint16(startPageCombo->currentIndex() < 0 ? -1 : startPageCombo->currentData().toInt());
+    saveAppSettings(m_state, m_services, parentWidget());
+    if (m_state.dataFilePath.isEmpty()) {
+        m_services.dialogs.message(parentWidget(),
+                                   QStringLiteral("データ―ファイルがありませんので保存できません\r\nまずデータ―作成してください・・・"),
+                                   QStringLiteral("お知らせ"), Dialogs::Buttons::Ok);
+        return;
+    }
+    // The goals as typed, also for a data file that has no goals file yet.
+    if (!writePersonalSettings(m_state)) {
+        m_services.dialogs.message(parentWidget(),
+                                   QStringLiteral("目標時間を保存できませんでした。\r\n") + m_state.personalSettingsPath,
+                                   QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
+    }
+}
+
+void SettingsPanel::cancel()
+{
+    hide();
+}
+
+void SettingsPanel::loadRegistrationLists()
+{
+    const RegistrationLists lists = ::loadRegistrationLists(registrationFilePath(m_services.appFolder));
+    territoryList->clear();
+    territoryList->addItems(lists.territories);
+    purposeList->clear();
+    purposeList->addItems(lists.purposes);
+}
+
+void SettingsPanel::registerEntries()
+{
+    for (TextBox *edit : {newTerritoryEdit, newPurposeEdit})
+        if (edit->text().isEmpty())
+            edit->setText(NewEntryPlaceholder);
+    const QString territory = newTerritoryEdit->text();
+    const QString purpose = newPurposeEdit->text();
+    if (territory == NewEntryPlaceholder && purpose == NewEntryPlaceholder)
+        return;
+    const QString path = registrationFilePath(m_services.appFolder);
+    const RegistrationChange change = addRegistrationEntries(
+        path, territory == NewEntryPlaceholder ? std::nullopt : std::optional<QString>(territory),
+        purpose == NewEntryPlaceholder ? std::nullopt : std::optional<QString>(purpose));
+    if (change != RegistrationChange::Done)
+        m_services.dialogs.message(this, RegistrationFile::failureMessage(change, path),
+                                   RegistrationFile::FailureTitle, Dialogs::Buttons::Ok);
+    newTerritoryEdit->setText(NewEntryPlaceholder);
+    newPurposeEdit->setText(NewEntryPlaceholder);
+    loadRegistrationLists();
+    selectPlaceholder(newPurposeEdit);
+}
+
+void SettingsPanel::registerFromEdit(TextBox *edit)
+{
+    registerEntries();
+    selectPlaceholder(edit);
+}
+
+void SettingsPanel::selectPlaceholder(TextBox *edit)
+{
+    edit->setFocus();
+    edit->setSelection(0, 4);
+}
+
+void SettingsPanel::deleteSelectedEntry()
+{
+    QString item = territoryList->text();
+    if (item.isEmpty())
+        item = purposeList->text();
+    if (item.isEmpty())
+        return;
+    if (m_services.dialogs.message(this, u'[' + item + QStringLiteral("]を削除します。よろしいですか？"),
+                                   QStringLiteral("ご確認"), Dialogs::Buttons::OkCancel)
+        != Dialogs::Answer::Ok)
+        return;
+    const QString path = registrationFilePath(m_services.appFolder);
+    const RegistrationChange change = deleteRegistrationEntry(path, item);
+    if (change != RegistrationChange::Done)
+        m_services.dialogs.message(this, RegistrationFile::failureMessage(change, path),
+                                   RegistrationFile::FailureTitle, Dialogs::Buttons::Ok);
+    loadRegistrationLists();
+}
+
+void SettingsPanel::keepSingleSelection(ListBox *pressed)
+{
+    (pressed == territoryList ? purposeList : territoryList)->setListIndex(-1);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "data/GoalCheck.h"
+#include "platform/ui/Frame.h"
+
+class ComboBox;
+class ImageControl;
+class Label;
+class ListBox;
+class Shape;
+class TextBox;
+struct NotebookState;
+struct Services;
+
+// The settings page, laid over the whole record page: the two goals, the start page
+// and the registration lists that the return-visit program reads.
+class SettingsPanel : public Frame
+{
+    Q_OBJECT
+
+public:
+    SettingsPanel(QWidget *page, NotebookState &state, Services &services);
+
+    // Fills the page from the state and shows it; the siblings decide the start
+    // pages offered and whether the registration lists can be edited.
+    void open(bool contentsPresent, bool returnVisitsPresent);
+    void checkGoal(Goal goal);
+    void accept();
+    void cancel();
+    void deleteSelectedEntry();
+    void registerEntries();
+    void loadRegistrationLists();
+
+    ImageControl *logoImage = nullptr;
+    Label *appNameLabel = nullptr;
+    Label *pageTitleLabel = nullptr;
+    ImageControl *aboutImage = nullptr;
+    Label *yearGoalCaption = nullptr;
+    Label *monthGoalCaption = nullptr;
+    Label *startPageCaption = nullptr;
+    Label *territoryCaption = nullptr;
+    Label *purposeCaption = nullptr;
+    TextBox *yearGoalEdit = nullptr;
+    TextBox *monthGoalEdit = nullptr;
+    ComboBox *startPageCombo = nullptr;
+    TextBox *newTerritoryEdit = nullptr;
+    TextBox *newPurposeEdit = nullptr;
+    ListBox *territoryList = nullptr;
+    ListBox *purposeList = nullptr;
+    ::Shape *okFrame = nullptr;
+    Label *okButton = nullptr;
+    ::Shape *cancelFrame = nullptr;
+    Label *cancelButton = nullptr;
+    ::Shape *deleteFrame = nullptr;
+    Label *deleteButton = nullptr;
+    ::Shape *registerFrame = nullptr;
+    Label *registerButton = nullptr;
+
+signals:
+    void aboutBoxRequested();
+
+private:
+    TextBox *goalEdit(Goal goal) const;
+    void registerFromEdit(TextBox *edit);
+    void keepSingleSelection(ListBox *pressed);
+    void selectPlaceholder(TextBox *edit);
+
+    NotebookState &m_state;
+    Services &m_services;
+    // A text set by the check is not checked again: a large goal is asked about once.
+    bool m_checking = false;
+};

@@ -1,0 +1,133 @@
+#include "record_page/RecordPageRun.h"
+
+#include "overview/OverviewPage.h"
+#include "platform/core/Dialogs.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavLabel.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/PictureButton.h"
+#include "platform/ui/SpinBar.h"
+#include "record_page/DateRow.h"
+#include "record_page/DayEntry.h"
+#include "record_page/NavigationBar.h"
+
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Two service years: 1999-2000 and 2000-2001.
+const QByteArray TwoYears = "1999,10,3,50,0,1,0,0,0,19991003\r\n"
+                            "2000,8,31,10,45,0,0,0,0,20000831\r\n"
+                            "2000,9,5,2,45,1,0,3,0,20000905\r\n"
+                            "2000,9,30,1,30,0,2,0,1,20000930\r\n"
+                            "2000,10,1,80,0,0,0,0,0,20001001\r\n";
+
+QString counts(RecordPage *page)
+{
+    QStringList texts;
+    for (Label *label : page->dayEntry->countLabels)
+        texts.append(label->caption());
+    return texts.join(u' ');
+}
+
+OverviewPage *openOverview(RecordPageRun &run, NavEntry entry)
+{
+    QTest::mouseClick(run.app->recordPage()->navigationBar->navLabels[entry], Qt::LeftButton);
+    return run.app->overviewPage();
+}
+} // namespace
+
+class OverviewPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dayRowOpensThatDay()
+    {
+        RecordPageRun run(TwoYears);
+        run.env.clock.day = QDate(2000, 9, 1);
+        run.start();
+        OverviewPage *overview = openOverview(run, NavEntry::Overview);
+        QVERIFY(overview && overview->isVisible());
+        QTRY_VERIFY(!run.app->recordPage());
+        QCOMPARE(overview->periodLabels[PeriodLabel::Title]->caption(), u"2000年09月"_s);
+        QCOMPARE(overview->periodLabels[PeriodLabel::Previous]->caption(), u"2000年8月"_s);
+        QVERIFY(overview->decorImages[0]->isHidden());
+        // A 30-day month; the totals row of a 31-day month still fits.
+        QVERIFY(overview->viewPanel->twipsHeight() >= 280 + 230 * 32 + 180);
+
+        QTest::mouseClick(overview->viewPanel, Qt::LeftButton, {}, pixelAt(500, 280 + 230 * 30 + 100));
+        RecordPage *page = run.activePage();
+        QVERIFY(page);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/09/30"_s);
+        QCOMPARE(counts(page), u"0 2 1 30 0 1"_s);
+    }
+
+    void graphThenThePreviousServiceYear()
+    {
+        RecordPageRun run(TwoYears);
+        run.env.clock.day = QDate(2000, 10, 15);
+        run.start();
+        OverviewPage *overview = openOverview(run, NavEntry::Graph);
+        QVERIFY(overview);
+        QCOMPARE(overview->periodLabels[PeriodLabel::Title]->caption(), u"2001年度"_s);
+        QVERIFY(overview->decorImages[0]->isVisible());
+        QTest::mouseClick(overview->periodLabels[PeriodLabel::Previous], Qt::LeftButton);
+        QCOMPARE(overview->periodLabels[PeriodLabel::Title]->caption(), u"2000年度"_s);
+        QCOMPARE(overview->periodLabels[PeriodLabel::Next]->caption(), u"2001年度"_s);
+
+        // F1 goes back to the record page, on today.
+        QTest::keyClick(overview, Qt::Key_F1);
+        RecordPage *page = run.activePage();
+        QVERIFY(page);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/10/15"_s);
+    }
+
+    void summaryOnTheRecordPageOnAndOff()
+    {
+        RecordPageRun run(TwoYears);
+        run.env.clock.day = QDate(2000, 9, 12);
+        RecordPage *page = run.start();
+        QTest::keyClick(page->dateRow->dateSpin->focusProxy(), Qt::Key_F3);
+        QVERIFY(page->inSummary());
+        QVERIFY(page->dateRow->dateSpin->isHidden());
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000年09月"_s);
+        QCOMPARE(page->navigationBar->navLabels[NavEntry::Contents]->caption(), u"<<記録ページ"_s);
+        // Books, brochures, "h:mm" with the minutes carried, no minutes, magazines, visits.
+        QCOMPARE(counts(page), u"1 2 4:15  3 1"_s);
+        QVERIFY(!run.state().dayChanged);
+
+        QTest::mouseClick(page->navigationBar->navLabels[NavEntry::Summary], Qt::LeftButton);
+        QVERIFY(!page->inSummary());
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/09/12"_s);
+        QCOMPARE(page->navigationBar->navLabels[NavEntry::Contents]->caption(), u"<<目次"_s);
+        QCOMPARE(counts(page), u"0 0 0 0 0 0"_s);
+    }
+
+    void aLineThatCannotBeReadIsTold()
+    {
+        RecordPageRun run(TwoYears + "2000,15,1,1,0,0,0,0,0,20001501\r\n");
+        run.env.clock.day = QDate(2000, 9, 12);
+        RecordPage *page = run.start();
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        QTest::mouseClick(page->navigationBar->navLabels[NavEntry::Summary], Qt::LeftButton);
+        QCOMPARE(run.env.dialogs.messages.size(), 1);
+        QVERIFY(run.env.dialogs.messages[0].text.startsWith(u"6行目"_s));
+        QCOMPARE(counts(page), u"1 2 4:15  3 1"_s); // the other lines are still summed
+    }
+
+    void quitEndsTheRunFromTheOverview()
+    {
+        RecordPageRun run(TwoYears);
+        run.start();
+        OverviewPage *overview = openOverview(run, NavEntry::Overview);
+        QSignalSpy ended(run.app.get(), &Application::runEnded);
+        QTest::keyClick(overview, Qt::Key_F2);
+        QTRY_COMPARE(ended.count(), 1);
+    }
+};
+
+QTEST_MAIN(OverviewPageTest)
+#include "tst_overviewpage.moc"

@@ -1,0 +1,166 @@
+#include "record_page/RecordPageRun.h"
+
+#include "app/NewFileDialog.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/core/Dialogs.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavLabel.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/SpinBar.h"
+#include "platform/ui/TextBox.h"
+#include "record_page/DateRow.h"
+#include "record_page/DayEntry.h"
+#include "record_page/FileMenu.h"
+#include "record_page/NavigationBar.h"
+
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QByteArray Nov1 = "2000,11,1,1,0,0,0,0,0,20001101";
+const QByteArray Nov6 = "2000,11,6,2,30,1,0,4,1,20001106";
+
+void keyOn(SpinBar *spin, Qt::Key key)
+{
+    spin->setFocus();
+    QTest::keyClick(spin->focusProxy() ? spin->focusProxy() : spin, key);
+}
+
+// Hovers "<ﾌｧｲﾙ>" and releases the mouse on a row of the menu.
+void choose(RecordPage *page, FileCommand command)
+{
+    QTest::mouseMove(page->navigationBar->navLabels[NavEntry::FileMenu]);
+    QTest::mouseClick(page->fileMenu, Qt::LeftButton, {}, pixelAt(200, 290 * int(command) + 100));
+}
+} // namespace
+
+class FileMenuTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensUnderItsLabelAndClosesElsewhere()
+    {
+        RecordPageRun run(Nov1 + "\r\n");
+        RecordPage *page = run.start();
+        QVERIFY(page->fileMenu->isHidden());
+        QTest::mouseMove(page->navigationBar->navLabels[NavEntry::FileMenu]);
+        QVERIFY(page->fileMenu->isVisible());
+        QCOMPARE(page->fileMenu->twipsGeometry(), QRectF(240, 360, 1000, 870));
+        QTest::mouseMove(page->navigationBar->navLabels[NavEntry::Summary]);
+        QVERIFY(page->fileMenu->isHidden());
+        QTest::mouseMove(page->navigationBar->navLabels[NavEntry::FileMenu]);
+        QTest::mouseMove(page->backgroundImage, QPoint(300, 200));
+        QVERIFY(page->fileMenu->isHidden());
+    }
+
+    void openCommitsTheChangedDayFirst()
+    {
+        RecordPageRun run(Nov1 + "\r\n" + Nov6 + "\r\n");
+        run.env.clock.day = QDate(2000, 11, 1);
+        run.env.write(u"other.zel"_s, "2000,11,1,7,0,0,0,0,0,20001101\r\n");
+        RecordPage *page = run.start();
+        keyOn(page->dayEntry->countSpins[Counter::Books], Qt::Key_Up);
+        run.env.dialogs.chosenPaths = {run.env.path(u"other.zel"_s)};
+        choose(page, FileCommand::Open);
+        QCOMPARE(run.file(), Nov6 + "\r\n2000,11,1,1,0,1,0,0,0,20001101\r\n");
+        QCOMPARE(run.state().dataFilePath, run.env.path(u"other.zel"_s));
+        QCOMPARE(page->windowTitle(), run.env.path(u"other.zel"_s));
+        QCOMPARE(page->dayEntry->countLabels[Counter::Hours]->caption(), u"7"_s);
+        QVERIFY(run.env.read(u"zel設定.ini"_s).contains("other.zel"));
+    }
+
+    void saveAsWritesEveryDayAndTheDayOnScreen()
+    {
+        RecordPageRun run(Nov1 + "\r\n#foreign\r\n" + Nov6 + "\r\n");
+        RecordPage *page = run.start();
+        keyOn(page->dayEntry->countSpins[Counter::ReturnVisits], Qt::Key_Up);
+        run.env.dialogs.chosenPaths = {run.env.path(u"copy"_s)};
+        choose(page, FileCommand::SaveAs);
+        QCOMPARE(run.env.read(u"copy.zel"_s), Nov1 + "\r\n#foreign\r\n2000,11,6,2,30,1,0,4,2,20001106\r\n");
+        QCOMPARE(run.file(), Nov1 + "\r\n#foreign\r\n" + Nov6 + "\r\n"); // left as last committed
+        QCOMPARE(page->windowTitle(), run.env.path(u"copy.zel"_s));
+        QVERIFY(!run.state().dayChanged);
+        QVERIFY(run.env.dialogs.messages.isEmpty()); // no question about a missing name
+    }
+
+    void cancelledSaveAsKeepsTheCounts()
+    {
+        RecordPageRun run(Nov1 + "\r\n" + Nov6 + "\r\n");
+        RecordPage *page = run.start();
+        keyOn(page->dayEntry->countSpins[Counter::Magazines], Qt::Key_Up);
+        run.env.dialogs.chosenPaths = {QString()};
+        choose(page, FileCommand::SaveAs);
+        QCOMPARE(page->dayEntry->countLabels[Counter::Magazines]->caption(), u"5"_s);
+        QVERIFY(run.state().dayChanged);
+        QCOMPARE(run.state().dataFilePath, run.env.path(u"d.zel"_s));
+        // The next move saves it to the file still in use.
+        keyOn(page->dateRow->dateSpin, Qt::Key_Up);
+        QCOMPARE(run.file(), Nov1 + "\r\n2000,11,6,2,30,1,0,5,1,20001106\r\n");
+    }
+
+    void newFileIsCreatedAndThePageReopensOnItsDate()
+    {
+        RecordPageRun run(Nov1 + "\r\n" + Nov6 + "\r\n");
+        RecordPage *page = run.start();
+        keyOn(page->dateRow->dateSpin, Qt::Key_Down); // 2000/11/05
+        const QPointer<RecordPage> old = page;
+        choose(page, FileCommand::New);
+        NewFileDialog *dialog = run.app->newFileDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QTRY_VERIFY(old.isNull());
+        QCOMPARE(dialog->windowTitle(), u"新規作成"_s);
+
+        QTest::keyClicks(dialog->nameEdit, u"2025"_s);
+        QTest::keyClick(dialog->nameEdit, Qt::Key_Return);
+        QCOMPARE(run.env.read(u"2025.zel"_s), QByteArray("\r\n"));
+        QVERIFY(run.env.read(u"zel設定.ini"_s).contains("2025.zel"));
+        RecordPage *again = run.activePage();
+        QVERIFY(again);
+        QCOMPARE(again->dateRow->dateLabel->caption(), u"2000/11/05"_s);
+        QCOMPARE(run.state().dataFilePath, run.env.path(u"2025.zel"_s));
+        QVERIFY(QFile::exists(run.env.path(u"2025.ini"_s)));
+    }
+
+    void newFileDialogRefusesAndCancels()
+    {
+        RecordPageRun run(Nov1 + "\r\n");
+        RecordPage *page = run.start();
+        choose(page, FileCommand::New);
+        NewFileDialog *dialog = run.app->newFileDialog();
+        QVERIFY(dialog);
+
+        run.env.write(u"taken.zel"_s, "\r\n");
+        run.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+        dialog->nameEdit->setText(u"taken"_s);
+        QTest::keyClick(dialog, Qt::Key_F1);
+        QCOMPARE(run.env.dialogs.messages.at(0).text, u"同名ファイルがありますので異なる名前をご入力ください・・・"_s);
+        QCOMPARE(dialog->nameEdit->text(), QString());
+        dialog->nameEdit->setText(u"a*b"_s);
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+        QCOMPARE(run.env.dialogs.messages.at(1).title, u"ご報告"_s);
+        QVERIFY(!QFile::exists(run.env.path(u"a*b.zel"_s)));
+        QVERIFY(dialog->isVisible());
+
+        QTest::keyClick(dialog, Qt::Key_F2);
+        RecordPage *again = run.activePage();
+        QVERIFY(again);
+        QCOMPARE(run.state().dataFilePath, run.env.path(u"d.zel"_s));
+        QCOMPARE(again->dateRow->dateLabel->caption(), u"2000/11/06"_s);
+    }
+
+    void closingTheNewFileDialogEndsTheRun()
+    {
+        RecordPageRun run(Nov1 + "\r\n");
+        RecordPage *page = run.start();
+        QSignalSpy ended(run.app.get(), &Application::runEnded);
+        choose(page, FileCommand::New);
+        run.app->newFileDialog()->close();
+        QTRY_COMPARE(ended.count(), 1);
+        QVERIFY(!run.app->hasOpenWindow());
+    }
+};
+
+QTEST_MAIN(FileMenuTest)
+#include "tst_filemenu.moc"
