@@ -8,6 +8,7 @@
 #include "platform/core/Services.h"
 #include "platform/core/TextFile.h"
 #include "platform/ui/FormSetup.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/TextBox.h"
@@ -71,6 +72,7 @@ NewFileDialog::NewFileDialog(NotebookState &state, Services &services, QWidget *
                                    2760, 1395, 1455, 300);
     connect(okButton, &Label::click, this, &NewFileDialog::createDataFile);
     connect(cancelButton, &Label::click, this, &NewFileDialog::cancel);
+    new KeyPreview(this, [this](int key) { return keyReleased(key); });
 }
 
 void NewFileDialog::load()
@@ -91,19 +93,15 @@ bool NewFileDialog::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void NewFileDialog::keyReleaseEvent(QKeyEvent *event)
-{
-    if (!event->isAutoRepeat())
-        keyReleased(event->key());
-    QWidget::keyReleaseEvent(event);
-}
-
-void NewFileDialog::keyReleased(int key)
+bool NewFileDialog::keyReleased(int key)
 {
     if (key == Qt::Key_F1)
         createDataFile();
     else if (key == Qt::Key_F2)
         cancel();
+    else
+        return false;
+    return true;
 }
 
 void NewFileDialog::retypeName()

@@ -19,7 +19,8 @@ public:
 
     void load();
     void activate();
-    void keyReleased(int key);
+    // True when the key was a command of the dialog.
+    bool keyReleased(int key);
     void createDataFile();
     void cancel();
 
@@ -36,7 +37,6 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void retypeName();

@@ -13,6 +13,7 @@
 #include "platform/core/Services.h"
 #include "platform/core/TextFile.h"
 #include "platform/ui/FormSetup.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavLabel.h"
@@ -117,6 +118,7 @@ OverviewPage::OverviewPage(NotebookState &state, Services &services, QWidget *pa
         connect(label, &Label::click, this, [this, entry] { onNavClicked(entry); });
         navLabels[entry] = label;
     }
+    new KeyPreview(this, [this](int key) { return keyReleased(key); });
 }
 
 void OverviewPage::showPage()
@@ -151,21 +153,14 @@ bool OverviewPage::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void OverviewPage::keyReleaseEvent(QKeyEvent *event)
-{
-    if (!event->isAutoRepeat())
-        keyReleased(event->key());
-    QWidget::keyReleaseEvent(event);
-}
-
-void OverviewPage::keyReleased(int key)
+bool OverviewPage::keyReleased(int key)
 {
     switch (key) {
-    case Qt::Key_F1: onNavClicked(NavEntry::Back); break;
-    case Qt::Key_F2: onNavClicked(NavEntry::Quit); break;
-    case Qt::Key_F3: onNavClicked(NavEntry::Contents); break;
-    case Qt::Key_F4: onNavClicked(NavEntry::ReturnVisits); break;
-    default: break;
+    case Qt::Key_F1: onNavClicked(NavEntry::Back); return true;
+    case Qt::Key_F2: onNavClicked(NavEntry::Quit); return true;
+    case Qt::Key_F3: onNavClicked(NavEntry::Contents); return true;
+    case Qt::Key_F4: onNavClicked(NavEntry::ReturnVisits); return true;
+    default: return false;
     }
 }
 

@@ -28,7 +28,8 @@ public:
     void showPage();
     void load();
     void activate();
-    void keyReleased(int key);
+    // True when the key was a command of the page.
+    bool keyReleased(int key);
 
     void onNavClicked(NavEntry entry);
     void onNavHovered(NavEntry entry);
@@ -50,7 +51,6 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:

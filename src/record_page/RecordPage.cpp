@@ -13,6 +13,7 @@
 #include "platform/core/TextFile.h"
 #include "platform/ui/FormSetup.h"
 #include "platform/ui/ImageControl.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavLabel.h"
 #include "platform/ui/PictureBox.h"
@@ -67,9 +68,7 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
         dayEntry->markRow(EntryRow::Date, Counter::Books);
     });
 
-    // Key preview: the page sees every key released on any of its controls, those
-    // of panels built later included, once, before the control's own parents do.
-    qApp->installEventFilter(this);
+    new KeyPreview(this, [this](int key) { return keyReleased(key); });
 }
 
 void RecordPage::showPage()
@@ -183,19 +182,6 @@ bool RecordPage::event(QEvent *event)
     return QWidget::event(event);
 }
 
-bool RecordPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
-        auto *widget = static_cast<QWidget *>(watched);
-        const auto *key = static_cast<QKeyEvent *>(event);
-        // The first receiver only: an ignored key travels on to the parents.
-        QWidget *first = QApplication::focusWidget() ? QApplication::focusWidget() : widget->window();
-        if (widget == first && widget->window() == this && !key->isAutoRepeat())
-            keyReleased(key->key());
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void RecordPage::closeEvent(QCloseEvent *event)
 {
     if (m_endingRun) {
@@ -215,30 +201,30 @@ void RecordPage::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void RecordPage::keyReleased(int key)
+bool RecordPage::keyReleased(int key)
 {
     if (settingsPanel->isVisible()) {
         switch (key) {
-        case Qt::Key_F1: settingsPanel->registerEntries(); return;
-        case Qt::Key_F2: settingsPanel->deleteSelectedEntry(); return;
-        case Qt::Key_F3: settingsPanel->accept(); return;
-        case Qt::Key_F4: settingsPanel->cancel(); return;
+        case Qt::Key_F1: settingsPanel->registerEntries(); return true;
+        case Qt::Key_F2: settingsPanel->deleteSelectedEntry(); return true;
+        case Qt::Key_F3: settingsPanel->accept(); return true;
+        case Qt::Key_F4: settingsPanel->cancel(); return true;
         default: break;
         }
     }
     switch (key) {
-    case Qt::Key_F2: onNavClicked(NavEntry::Overview); break;
-    case Qt::Key_F3: onNavClicked(NavEntry::Summary); break;
-    case Qt::Key_F4: onNavClicked(NavEntry::Graph); break;
-    case Qt::Key_F5: onNavClicked(NavEntry::Settings); break;
-    case Qt::Key_F6: onNavClicked(NavEntry::Quit); break;
+    case Qt::Key_F2: onNavClicked(NavEntry::Overview); return true;
+    case Qt::Key_F3: onNavClicked(NavEntry::Summary); return true;
+    case Qt::Key_F4: onNavClicked(NavEntry::Graph); return true;
+    case Qt::Key_F5: onNavClicked(NavEntry::Settings); return true;
+    case Qt::Key_F6: onNavClicked(NavEntry::Quit); return true;
     case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right: case Qt::Key_Down:
         // An arrow on a counter has already moved its spinner.
         if (!dayEntry->isDateRowMarked())
             m_state.dayChanged = true;
-        break;
+        return false;
     default:
-        break;
+        return false;
     }
 }
 

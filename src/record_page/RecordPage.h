@@ -31,7 +31,8 @@ public:
     // command line at the first load of a run.
     void load();
     void activate();
-    void keyReleased(int key);
+    // True when the key was a command of the page.
+    bool keyReleased(int key);
 
     void onNavHovered(NavEntry entry);
     void onNavClicked(NavEntry entry);
@@ -78,7 +79,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -8,6 +8,7 @@
 #include "platform/core/Dialogs.h"
 #include "platform/core/NumericText.h"
 #include "platform/core/Services.h"
+#include "platform/ui/BgrColor.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/Label.h"
@@ -152,6 +153,9 @@ SettingsPanel::SettingsPanel(QWidget *page, NotebookState &state, Services &serv
     newTerritoryEdit = makeEdit(this, QStringLiteral("newTerritoryEdit"), {600, 2520, 1455, 270});
     newPurposeEdit = makeEdit(this, QStringLiteral("newPurposeEdit"), {3480, 2520, 2775, 270});
     for (TextBox *edit : {newTerritoryEdit, newPurposeEdit}) {
+        // The system's own field colours, not the panel's navy.
+        edit->setBackColor(BgrColor::WindowBackground);
+        edit->setForeColor(BgrColor::WindowText);
         edit->setText(NewEntryPlaceholder);
         edit->setToolTip(QStringLiteral("入力後、登録ボタンを押してください・・・"));
         connect(edit, &QLineEdit::returnPressed, this, [this, edit] { registerFromEdit(edit); });

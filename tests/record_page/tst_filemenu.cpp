@@ -129,12 +129,13 @@ private slots:
         RecordPage *page = run.start();
         choose(page, FileCommand::New);
         NewFileDialog *dialog = run.app->newFileDialog();
-        QVERIFY(dialog);
+        QVERIFY(dialog && QTest::qWaitForWindowActive(dialog));
+        QVERIFY(dialog->nameEdit->hasFocus());
 
         run.env.write(u"taken.zel"_s, "\r\n");
         run.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
         dialog->nameEdit->setText(u"taken"_s);
-        QTest::keyClick(dialog, Qt::Key_F1);
+        QTest::keyClick(dialog->nameEdit, Qt::Key_F1);
         QCOMPARE(run.env.dialogs.messages.at(0).text, u"同名ファイルがありますので異なる名前をご入力ください・・・"_s);
         QCOMPARE(dialog->nameEdit->text(), QString());
         dialog->nameEdit->setText(u"a*b"_s);
@@ -143,7 +144,7 @@ private slots:
         QVERIFY(!QFile::exists(run.env.path(u"a*b.zel"_s)));
         QVERIFY(dialog->isVisible());
 
-        QTest::keyClick(dialog, Qt::Key_F2);
+        QTest::keyClick(dialog->nameEdit, Qt::Key_F2);
         RecordPage *again = run.activePage();
         QVERIFY(again);
         QCOMPARE(run.state().dataFilePath, run.env.path(u"d.zel"_s));
