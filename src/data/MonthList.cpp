@@ -98,13 +98,14 @@ void MonthList::collectDayLines(QByteArrayView dataFile)
 #ifdef ZEL_MONTH_LIST_SSE2
     const __m128i yearDigit = _mm_set1_epi8(m_key[3]);
     const __m128i monthDigit = _mm_set1_epi8(m_key[5]);
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i lineFeed = _mm_set1_epi8('\n');
     for (; p + 8 + 16 <= size; p += 16) {
         const __m128i end = load(data + p + 8);
+        const __m128i keyDigits = _mm_and_si128(_mm_cmpeq_epi8(load(data + p + 3), yearDigit),
+                                                _mm_cmpeq_epi8(load(data + p + 5), monthDigit));
         const __m128i candidates = _mm_and_si128(
-            _mm_and_si128(_mm_cmpeq_epi8(load(data + p + 3), yearDigit), _mm_cmpeq_epi8(load(data + p + 5), monthDigit)),
-            _mm_or_si128(_mm_cmpeq_epi8(end, cr), _mm_cmpeq_epi8(end, lf)));
+            keyDigits, _mm_or_si128(_mm_cmpeq_epi8(end, carriageReturn), _mm_cmpeq_epi8(end, lineFeed)));
         for (unsigned mask = unsigned(_mm_movemask_epi8(candidates)); mask; mask &= mask - 1)
             keyAt(p + std::countr_zero(mask));
     }

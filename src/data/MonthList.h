@@ -12,7 +12,7 @@
 #include <optional>
 
 // One month of the data file as the day list shows it: the line of every day, the
-// month's totals and the captions of the month and its neighbours.
+// month's totals and the captions of the month and its neighbors.
 class MonthList
 {
 public:

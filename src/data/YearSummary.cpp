@@ -4,6 +4,7 @@
 #include "platform/core/Cp932.h"
 
 #include <bit>
+#include <cstring>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #define ZEL_YEAR_SUMMARY_SSE2 1
@@ -20,41 +21,61 @@ QString hoursText(int hours, int minutes)
     return QString::number(time.hours) + u':' + QString::number(time.minutes).rightJustified(2, u'0');
 }
 
-// Calls lineFound(start, end) for every line of the file in order, [start, end)
-// being the line without its end. CR LF, LF and a lone CR each end a line; a last
-// line without an end counts. Line ends are looked for sixteen bytes at a time
-// where the processor allows it, as the files run to hundreds of thousands of lines.
-template <typename LineFound>
-void forEachLine(QByteArrayView file, LineFound &&lineFound)
+// The CR and LF bytes of a file in order, found sixteen bytes at a time where the
+// processor allows it: the files run to hundreds of thousands of lines.
+class LineEndScan
 {
-    const char *data = file.data();
-    const qsizetype size = file.size();
-    qsizetype start = 0;
-    auto lineEndAt = [&](qsizetype i) {
-        if (i < start)
-            return; // the LF of a CR LF
-        lineFound(start, i);
-        start = i + (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n' ? 2 : 1);
-    };
-    qsizetype i = 0;
+public:
+    explicit LineEndScan(QByteArrayView file)
+        : m_data(file.data())
+        , m_size(file.size())
+    {
+    }
+
+    // The next CR or LF, or the file's size when none is left.
+    qsizetype next()
+    {
 #ifdef ZEL_YEAR_SUMMARY_SSE2
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (; i + 16 <= size; i += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
-        for (unsigned ends = unsigned(_mm_movemask_epi8(
-                 _mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf))));
-             ends; ends &= ends - 1)
-            lineEndAt(i + std::countr_zero(ends));
-    }
+        while (m_ends == 0) {
+            if (m_blockEnd >= m_size)
+                return m_size;
+            m_ends = endsInBlockAt(m_blockEnd);
+            m_blockEnd += 16;
+        }
+        const qsizetype at = m_blockEnd - 16 + std::countr_zero(m_ends);
+        m_ends &= m_ends - 1;
+        return at;
+#else
+        while (m_next < m_size && m_data[m_next] != '\r' && m_data[m_next] != '\n')
+            ++m_next;
+        return m_next < m_size ? m_next++ : m_size;
 #endif
-    for (; i < size; ++i) {
-        if (data[i] == '\r' || data[i] == '\n')
-            lineEndAt(i);
     }
-    if (start < size)
-        lineFound(start, size);
-}
+
+private:
+#ifdef ZEL_YEAR_SUMMARY_SSE2
+    unsigned endsInBlockAt(qsizetype at) const
+    {
+        __m128i block;
+        if (at + 16 <= m_size) {
+            block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_data + at));
+        } else {
+            char last[16] = {};
+            std::memcpy(last, m_data + at, size_t(m_size - at));
+            block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(last));
+        }
+        return unsigned(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\n')))));
+    }
+
+    qsizetype m_blockEnd = 0;
+    unsigned m_ends = 0;
+#else
+    qsizetype m_next = 0;
+#endif
+    const char *m_data;
+    qsizetype m_size;
+};
 
 bool isDigit(char c)
 {
@@ -76,19 +97,19 @@ struct LineDate
 };
 
 // "2000,9," or "2000,10,": year and month as the program writes every line.
-bool readPlainDate(QByteArrayView line, LineDate &date)
+Q_ALWAYS_INLINE bool readPlainDate(QByteArrayView line, LineDate &date)
 {
-    const char *d = line.data();
-    if (line.size() < 8 || d[4] != ',' || !isDigit(d[0]) || !isDigit(d[1]) || !isDigit(d[2]) || !isDigit(d[3])
-        || !isDigit(d[5]))
+    const char *text = line.data();
+    if (line.size() < 8 || text[4] != ',' || !isDigit(text[0]) || !isDigit(text[1]) || !isDigit(text[2])
+        || !isDigit(text[3]) || !isDigit(text[5]))
         return false;
-    date.year = (d[0] - '0') * 1000 + (d[1] - '0') * 100 + (d[2] - '0') * 10 + (d[3] - '0');
-    if (d[6] == ',') {
-        date.month = d[5] - '0';
+    date.year = (text[0] - '0') * 1000 + (text[1] - '0') * 100 + (text[2] - '0') * 10 + (text[3] - '0');
+    if (text[6] == ',') {
+        date.month = text[5] - '0';
         return true;
     }
-    if (isDigit(d[6]) && d[7] == ',') {
-        date.month = (d[5] - '0') * 10 + (d[6] - '0');
+    if (isDigit(text[6]) && text[7] == ',') {
+        date.month = (text[5] - '0') * 10 + (text[6] - '0');
         return true;
     }
     return false;
@@ -144,20 +165,28 @@ YearSummary summarizeYear(QByteArrayView dataFile, int year, int month)
     summary.month = month;
     summary.serviceYear = serviceYearOf(year, month);
 
+    // CR LF, LF and a lone CR each end a line; a last line without an end counts.
+    const char *data = dataFile.data();
+    const qsizetype size = dataFile.size();
+    LineEndScan lineEnds(dataFile);
     int lineNumber = 0;
-    forEachLine(dataFile, [&](qsizetype start, qsizetype end) {
+    for (qsizetype start = 0; start < size;) {
+        qsizetype end = lineEnds.next();
+        while (end < start) // the LF of a CR LF
+            end = lineEnds.next();
         ++lineNumber;
-        const QByteArrayView line = dataFile.sliced(start, end - start);
+        const QByteArrayView line(data + start, end - start);
+        start = end + (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
         if (line.isEmpty())
-            return;
+            continue;
         // Nearly every line of a long file is of another year: passed over at once.
         LineDate date;
         if (readPlainDate(line, date) && isMonthNumber(date.month) && date.year != summary.serviceYear.endYear
             && date.year != summary.serviceYear.endYear - 1)
-            return;
+            continue;
         if (!addLine(summary, line) && !summary.badLine)
             summary.badLine = BadLine{lineNumber, Cp932::decode(line.toByteArray())};
-    });
+    }
 
     const DayRecord::LineCounts &inMonth = summary.monthTotals;
     const DayRecord::LineCounts &rest = summary.restTotals;

@@ -1,7 +1,7 @@
 #include "overview/DayListDrawing.h"
 
 #include "data/MonthList.h"
-#include "overview/DrawingColors.h"
+#include "platform/core/Colors.h"
 #include "overview/PrintAt.h"
 #include "platform/core/NumericText.h"
 
@@ -42,23 +42,23 @@ double rowTop(int row)
 void drawListGrid(Surface &surface)
 {
     surface.setDrawWidth(1);
-    // In the colour the last drawing left: black on a fresh page, blue after a month link.
+    // In the color the last drawing left: black on a fresh page, blue after a month link.
     surface.drawLine(0, HeadingRuleY, Width, HeadingRuleY, surface.foreColor());
 
     // Each strip reaches twice as far down as it starts and the next one covers the
-    // overlap, so every row keeps a band of its own colour.
+    // overlap, so every row keeps a band of its own color.
     for (int i = 1; i <= 32; ++i) {
-        surface.setForeColor(i % 2 == 1 ? DrawingColor::LightYellow : DrawingColor::White);
+        surface.setForeColor(i % 2 == 1 ? Colors::PaleYellow : Colors::White);
         surface.fillBoxRelative(0, HeadingRuleY + RowHeight * i, Width, RowHeight * i, surface.foreColor());
     }
-    surface.setForeColor(DrawingColor::Black);
+    surface.setForeColor(Colors::Black);
     for (int i = 1; i <= 33; ++i)
         surface.drawBox(0, HeadingRuleY + RowHeight * i, Width, HeadingRuleY + 2 * RowHeight * i,
-                        DrawingColor::Black);
+                        Colors::Black);
 
     const double bottom = std::max(LowestRuleEnd, surface.outerHeight());
     for (double x : ColumnRuleX)
-        surface.drawLine(x, HeadingRuleY, x, bottom, DrawingColor::Black);
+        surface.drawLine(x, HeadingRuleY, x, bottom, Colors::Black);
 
     surface.setFontSize(9);
     surface.setFontBold(true);
@@ -69,7 +69,7 @@ void drawListGrid(Surface &surface)
 void drawDayList(Surface &surface, const MonthList &list)
 {
     surface.setFontBold(true);
-    surface.setForeColor(DrawingColor::Black);
+    surface.setForeColor(Colors::Black);
     const QString month = QString::number(list.month()).rightJustified(2, u'0');
     const int length = list.listedMonthLength();
     for (int day = 1; day <= length; ++day) {
@@ -81,7 +81,7 @@ void drawDayList(Surface &surface, const MonthList &list)
     }
 
     const double y = rowTop(length + 1);
-    surface.setForeColor(DrawingColor::Blue);
+    surface.setForeColor(Colors::Blue);
     printAt(surface, DateX, y, QStringLiteral("合計"));
     const auto totals = list.totalsRow();
     for (int k = 0; k < DayRecord::LineCountFields; ++k)

@@ -1,6 +1,6 @@
 #include "overview/HoursGraphDrawing.h"
 
-#include "overview/DrawingColors.h"
+#include "platform/core/Colors.h"
 #include "overview/PrintAt.h"
 #include "platform/core/NumericText.h"
 
@@ -52,14 +52,14 @@ int cappedHours(int hours, int graphScale)
 quint32 barColorFor(int hours, int monthGoalHours)
 {
     if (hours <= monthGoalHours - 10)
-        return DrawingColor::Red;
+        return Colors::Red;
     if (hours < monthGoalHours)
-        return DrawingColor::Orange;
+        return Colors::Orange;
     if (hours <= monthGoalHours + 9)
-        return DrawingColor::Blue;
+        return Colors::Blue;
     if (hours <= monthGoalHours + 19)
-        return DrawingColor::Green;
-    return DrawingColor::Purple;
+        return Colors::Green;
+    return Colors::Purple;
 }
 
 qint16 drawGraphFrame(Surface &surface, qint16 graphScale, qint16 monthGoalHours)
@@ -67,26 +67,26 @@ qint16 drawGraphFrame(Surface &surface, qint16 graphScale, qint16 monthGoalHours
     const qint16 scale = graphScale == 0 ? DefaultScale : graphScale;
 
     surface.setDrawWidth(1);
-    // In the colour the last drawing left: black on a fresh page, blue after a year link.
+    // In the color the last drawing left: black on a fresh page, blue after a year link.
     surface.drawLine(AxisX, BaseY, RightX, BaseY, surface.foreColor());
     // Numbers keep the weight the last drawing left: regular on a fresh page, bold after a link.
     for (int i = 1, count = gridlineCountFor(scale); i <= count; ++i) {
         const double rise = 10.0 * scale * i;
-        surface.drawLine(AxisX, BaseY - rise, RightX, BaseY - rise, DrawingColor::Green);
-        surface.setForeColor(DrawingColor::Red);
+        surface.drawLine(AxisX, BaseY - rise, RightX, BaseY - rise, Colors::Green);
+        surface.setForeColor(Colors::Red);
         surface.setFontSize(9);
         printAt(surface, 0, 5050 - rise, NumericText::numberForm(i));
     }
     const double goalY = BaseY - double(scale) * monthGoalHours;
-    surface.drawLine(AxisX, goalY, RightX, goalY, DrawingColor::Orange);
-    surface.drawLine(AxisX, AxisTopY, AxisX, BaseY, DrawingColor::Black);
+    surface.drawLine(AxisX, goalY, RightX, goalY, Colors::Orange);
+    surface.drawLine(AxisX, AxisTopY, AxisX, BaseY, Colors::Black);
 
     surface.setFontBold(true);
-    surface.setForeColor(DrawingColor::Blue);
+    surface.setForeColor(Colors::Blue);
     surface.setFontSize(12);
     printAt(surface, 2500, 550, QStringLiteral("奉 仕 時 間"));
 
-    surface.setForeColor(DrawingColor::Black);
+    surface.setForeColor(Colors::Black);
     surface.setFontSize(9);
     for (const MonthPlace &place : MonthPlaces)
         printAt(surface, place.nameX, 5120, QString::number(place.month) + u'月');
@@ -99,6 +99,6 @@ void drawMonthBar(Surface &surface, int month, int hours, qint16 graphScale, qin
     const double top = BaseY - double(graphScale) * cappedHours(hours, graphScale);
     surface.setFontSize(10);
     surface.fillBox(center - 230, BaseY, center + 130, top, barColorFor(hours, monthGoalHours));
-    surface.setForeColor(DrawingColor::Red);
+    surface.setForeColor(Colors::Red);
     printAt(surface, center - 200, top - 200, QString::number(hours));
 }

@@ -1,12 +1,13 @@
 #include "overview/YearSummaryDrawing.h"
 
 #include "data/YearSummary.h"
-#include "overview/DrawingColors.h"
+#include "platform/core/Colors.h"
 #include "overview/HoursGraphDrawing.h"
 #include "overview/PrintAt.h"
 #include "platform/core/NumericText.h"
 
 #include <cmath>
+#include <utility>
 
 void drawMonthBars(Surface &surface, const YearSummary &summary, qint16 graphScale,
                    qint16 monthGoalHours)
@@ -17,12 +18,18 @@ void drawMonthBars(Surface &surface, const YearSummary &summary, qint16 graphSca
 
 void drawYearTotals(Surface &surface, const YearSummary &summary)
 {
-    surface.setForeColor(DrawingColor::Blue);
-    printAt(surface, 280, 6200, QStringLiteral("１年間の書籍合計==>>　") + QString::number(summary.yearBooks));
-    printAt(surface, 280, 6450, QStringLiteral("１年間の冊子合計==>>　") + QString::number(summary.yearBrochures));
-    printAt(surface, 280, 6700, QStringLiteral("１年間の雑誌合計==>>　") + QString::number(summary.yearMagazines));
-    printAt(surface, 280, 6950,
-            QStringLiteral("１年間の再訪問合計==>>　") + QString::number(summary.yearReturnVisits));
+    const std::pair<const char16_t *, int> lines[] = {
+        {u"１年間の書籍合計==>>　", summary.yearBooks},
+        {u"１年間の冊子合計==>>　", summary.yearBrochures},
+        {u"１年間の雑誌合計==>>　", summary.yearMagazines},
+        {u"１年間の再訪問合計==>>　", summary.yearReturnVisits},
+    };
+    surface.setForeColor(Colors::Blue);
+    double y = 6200;
+    for (const auto &[caption, total] : lines) {
+        printAt(surface, 280, y, QString::fromUtf16(caption) + QString::number(total));
+        y += 250;
+    }
 }
 
 void drawGoalProgress(Surface &surface, qint16 yearGoalHours, const QString &yearHoursText)
@@ -30,7 +37,7 @@ void drawGoalProgress(Surface &surface, qint16 yearGoalHours, const QString &yea
     if (yearGoalHours == 0)
         return;
     surface.setFontBold(true);
-    surface.setForeColor(DrawingColor::Blue);
+    surface.setForeColor(Colors::Blue);
     surface.setFontSize(10);
     // The goal with a blank where a minus would go and none after it: " 840".
     const QString goal = yearGoalHours < 0 ? QString::number(yearGoalHours)
@@ -39,7 +46,7 @@ void drawGoalProgress(Surface &surface, qint16 yearGoalHours, const QString &yea
             QStringLiteral("一年間の目標達成率(") + goal + QStringLiteral("時間中") + yearHoursText + u')');
 
     surface.setDrawWidth(1);
-    surface.drawBox(200, 5700, 6300, 6100, DrawingColor::Black);
+    surface.drawBox(200, 5700, 6300, 6100, Colors::Black);
     const double wholeHours = std::trunc(NumericText::leadingNumber(yearHoursText).value_or(0.0));
-    surface.fillBox(200, 5700, 200 + 6100.0 * wholeHours / yearGoalHours, 6100, DrawingColor::Blue);
+    surface.fillBox(200, 5700, 200 + 6100.0 * wholeHours / yearGoalHours, 6100, Colors::Blue);
 }

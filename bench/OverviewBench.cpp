@@ -1,0 +1,143 @@
+// The overview's sums beside their floor, reading the data file's bytes: the month
+// list and the year summary each read the file and sum it, as the page does for
+// every drawing. CPU time; prints the medians and their ratio per file size.
+#include "data/MonthList.h"
+#include "data/YearSummary.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The same lines as DataFileBench's: one a day, ending on 2000/11/06.
+QByteArray generate(int lines)
+{
+    QByteArray bytes;
+    bytes.reserve(lines * 34);
+    QDate day = QDate(2000, 11, 6).addDays(-(lines - 1));
+    for (int i = 0; i < lines; ++i, day = day.addDays(1)) {
+        bytes += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9,%10\r\n")
+                     .arg(day.year()).arg(day.month()).arg(day.day())
+                     .arg(i % 9).arg((i * 7) % 60).arg(i % 3).arg(i % 2).arg(i % 5).arg(i % 4)
+                     .arg(day.toString(QStringLiteral("yyyyMMdd")))
+                     .toLatin1();
+    }
+    return bytes;
+}
+
+struct DataFile
+{
+    QTemporaryDir folder;
+    QString path;
+
+    explicit DataFile(int lines)
+    {
+        path = QDir(folder.path()).filePath(QStringLiteral("bench.zel"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(generate(lines)) < 0)
+            qFatal("cannot write the data file");
+    }
+};
+
+std::map<int, std::unique_ptr<DataFile>> files;
+
+const QString &pathFor(int lines)
+{
+    auto &slot = files[lines];
+    if (!slot)
+        slot = std::make_unique<DataFile>(lines);
+    return slot->path;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read");
+    return file.readAll();
+}
+
+void Floor(benchmark::State &state)
+{
+    const QString &path = pathFor(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readAll(path));
+}
+
+void MonthListSums(benchmark::State &state)
+{
+    const QString &path = pathFor(int(state.range(0)));
+    for (auto _ : state) {
+        auto list = MonthList::fromDataFile(readAll(path), u"200010");
+        benchmark::DoNotOptimize(list);
+    }
+}
+
+void YearSummarySums(benchmark::State &state)
+{
+    const QString &path = pathFor(int(state.range(0)));
+    for (auto _ : state) {
+        YearSummary summary = summarizeYear(readAll(path), 2000, 10);
+        benchmark::DoNotOptimize(summary);
+    }
+}
+
+constexpr int Sizes[] = {365, 3650, 14600, 365000};
+
+// Keeps the medians so that each figure can be printed beside its floor.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> medians; // "Floor/365" -> CPU microseconds
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.str()] = run.GetAdjustedCPUTime();
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Each size's floor and figures side by side, so that they share the machine's state.
+    for (int lines : Sizes) {
+        for (auto [name, function] : {std::pair{"Floor", &Floor}, std::pair{"MonthListSums", &MonthListSums},
+                                      std::pair{"YearSummarySums", &YearSummarySums}})
+            benchmark::RegisterBenchmark(name, function)
+                ->Arg(lines)
+                ->Repetitions(9)
+                ->ReportAggregatesOnly(true)
+                ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::printf("\n%-16s %8s %15s %14s %7s\n", "name", "lines", "median_cpu_us", "floor_cpu_us", "ratio");
+    for (int lines : Sizes) {
+        const std::string n = "/" + std::to_string(lines) + "/repeats:9";
+        const double floor = reporter.medians["Floor" + n];
+        for (const char *name : {"MonthListSums", "YearSummarySums"}) {
+            const double figure = reporter.medians[name + n];
+            std::printf("%-16s %8d %15.1f %14.1f %7.2f\n", name, lines, figure, floor,
+                        floor > 0 ? figure / floor : 0.0);
+        }
+    }
+    benchmark::Shutdown();
+    files.clear();
+    return 0;
+}

@@ -1,0 +1,317 @@
+#include "RecordingSurface.h"
+
+#include "data/MonthList.h"
+#include "data/YearSummary.h"
+#include "overview/DayListDrawing.h"
+#include "overview/HoursGraphDrawing.h"
+#include "overview/YearSummaryDrawing.h"
+
+#include <QTest>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr quint32 Black = 0x00000000;
+constexpr quint32 White = 0x00FFFFFF;
+constexpr quint32 LightYellow = 0x00C0FFFF;
+constexpr quint32 Red = 0x000000FF;
+constexpr quint32 Orange = 0x000080FF;
+constexpr quint32 Blue = 0x00FF0000;
+constexpr quint32 Green = 0x0000FF00;
+constexpr quint32 Purple = 0x00C000C0;
+
+// The overview's panel, tall enough for the totals row of a 31-day month.
+constexpr double PanelWidth = 6500;
+constexpr double PanelHeight = 7900;
+
+std::optional<RecordingSurface::Call> printed(const RecordingSurface &surface, const QString &text)
+{
+    for (const auto &call : surface.calls(u"print"_s))
+        if (call.text == text)
+            return call;
+    return std::nullopt;
+}
+
+QList<QList<double>> shapes(const RecordingSurface &surface, const QString &name)
+{
+    QList<QList<double>> found;
+    for (const auto &call : surface.calls(name))
+        found << call.args;
+    return found;
+}
+
+} // namespace
+
+class OverviewDrawingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void barColor_data()
+    {
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<quint32>("color");
+        QTest::newRow("10 short") << 60 << Red;
+        QTest::newRow("9 short") << 61 << Orange;
+        QTest::newRow("1 short") << 69 << Orange;
+        QTest::newRow("on the goal") << 70 << Blue;
+        QTest::newRow("9 over") << 79 << Blue;
+        QTest::newRow("10 over") << 80 << Green;
+        QTest::newRow("19 over") << 89 << Green;
+        QTest::newRow("20 over") << 90 << Purple;
+    }
+    void barColor()
+    {
+        QFETCH(int, hours);
+        QFETCH(quint32, color);
+        QCOMPARE(barColorFor(hours, 70), color);
+    }
+
+    void cappedHours_data()
+    {
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("drawn");
+        QTest::newRow("scale 28, 160 hours cut to the axis top") << 160 << 28 << 150;
+        QTest::newRow("scale 28, 152 hours cut") << 152 << 28 << 150;
+        QTest::newRow("scale 28, 151 hours drawn to scale") << 151 << 28 << 151;
+        QTest::newRow("scale 42, 102 hours cut") << 102 << 42 << 100;
+        QTest::newRow("scale 42, 101 hours drawn to scale") << 101 << 42 << 101;
+        QTest::newRow("scale 50 has no cut") << 300 << 50 << 300;
+    }
+    void cappedHours()
+    {
+        QFETCH(int, hours);
+        QFETCH(int, scale);
+        QFETCH(int, drawn);
+        QCOMPARE(::cappedHours(hours, scale), drawn);
+    }
+
+    void gridlines_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("count");
+        QTest::newRow("25") << 25 << 17;
+        QTest::newRow("28") << 28 << 15;
+        QTest::newRow("35") << 35 << 12;
+        QTest::newRow("42") << 42 << 10;
+        QTest::newRow("50") << 50 << 8;
+        QTest::newRow("70") << 70 << 6;
+        QTest::newRow("100") << 100 << 4;
+        QTest::newRow("120: 3.5 steps, rounded up") << 120 << 4;
+    }
+    void gridlines()
+    {
+        QFETCH(int, scale);
+        QFETCH(int, count);
+        QCOMPARE(gridlineCountFor(scale), count);
+
+        RecordingSurface surface(PanelWidth, PanelHeight);
+        drawGraphFrame(surface, qint16(scale), 70);
+        int green = 0;
+        for (const auto &call : surface.calls(u"drawLine"_s))
+            green += call.args[4] == Green;
+        QCOMPARE(green, count);
+    }
+
+    void graphFrameAtScaleZero()
+    {
+        RecordingSurface surface(PanelWidth, PanelHeight);
+        QCOMPARE(drawGraphFrame(surface, 0, 70), qint16(42));
+
+        const auto lines = shapes(surface, u"drawLine"_s);
+        QVERIFY(lines.contains(QList<double>{260, 900, 6300, 900, double(Green)})); // 100 hours
+        QVERIFY(lines.contains(QList<double>{260, 2160, 6300, 2160, double(Orange)})); // 70 x 42
+        QVERIFY(lines.contains(QList<double>{260, 900, 260, 5100, double(Black)}));
+        const auto top = printed(surface, u" 10 "_s);
+        QVERIFY(top);
+        QCOMPARE(top->x, 0.0);
+        QCOMPARE(top->y, 850.0);
+        QCOMPARE(top->foreColor, Red);
+
+        const auto title = printed(surface, u"奉 仕 時 間"_s);
+        QVERIFY(title);
+        QCOMPARE(QList<double>({title->x, title->y, title->fontSize}), QList<double>({2500, 550, 12}));
+        QCOMPARE(title->foreColor, Blue);
+        QVERIFY(title->bold);
+
+        const auto september = printed(surface, u"9月"_s);
+        const auto august = printed(surface, u"8月"_s);
+        QVERIFY(september && august);
+        QCOMPARE(QList<double>({september->x, september->y, august->x, august->y}),
+                 QList<double>({280, 5120, 5780, 5120}));
+        QCOMPARE(august->foreColor, Black);
+        QCOMPARE(august->fontSize, 9.0);
+    }
+
+    // After a year link the page is still blue and bold from the last drawing.
+    void graphFrameKeepsTheLastColorAndWeight_data()
+    {
+        QTest::addColumn<quint32>("color");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("fresh page") << Black << false;
+        QTest::newRow("after a year link") << Blue << true;
+    }
+    void graphFrameKeepsTheLastColorAndWeight()
+    {
+        QFETCH(quint32, color);
+        QFETCH(bool, bold);
+        RecordingSurface surface(PanelWidth, PanelHeight);
+        surface.setForeColor(color);
+        surface.setFontBold(bold);
+        surface.forget();
+
+        drawGraphFrame(surface, 42, 70);
+        QCOMPARE(surface.calls(u"drawLine"_s).first().args,
+                 QList<double>({260, 5100, 6300, 5100, double(color)}));
+        QCOMPARE(printed(surface, u" 1 "_s)->bold, bold);
+    }
+
+    void monthBar_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QList<double>>("bar"); // corners and color
+        QTest::addColumn<QList<double>>("label"); // x, y
+
+        QTest::newRow("September, 160 hours at 28 stop at the axis top")
+            << 9 << 160 << 28 << QList<double>{270, 5100, 630, 900, double(Purple)}
+            << QList<double>{300, 700};
+        QTest::newRow("January, 151 hours at 28 run past it")
+            << 1 << 151 << 28 << QList<double>{2270, 5100, 2630, 872, double(Purple)}
+            << QList<double>{2300, 672};
+        QTest::newRow("August without hours") << 8 << 0 << 42
+                                              << QList<double>{5770, 5100, 6130, 5100, double(Red)}
+                                              << QList<double>{5800, 4900};
+        QTest::newRow("December on the goal") << 12 << 70 << 42
+                                              << QList<double>{1770, 5100, 2130, 2160, double(Blue)}
+                                              << QList<double>{1800, 1960};
+    }
+    void monthBar()
+    {
+        QFETCH(int, month);
+        QFETCH(int, hours);
+        QFETCH(int, scale);
+        QFETCH(QList<double>, bar);
+        QFETCH(QList<double>, label);
+
+        RecordingSurface surface(PanelWidth, PanelHeight);
+        drawMonthBar(surface, month, hours, qint16(scale), 70);
+        QCOMPARE(shapes(surface, u"fillBox"_s), QList<QList<double>>{bar});
+        const auto text = printed(surface, QString::number(hours));
+        QVERIFY(text);
+        QCOMPARE(QList<double>({text->x, text->y}), label);
+        QCOMPARE(text->foreColor, Red);
+        QCOMPARE(text->fontSize, 10.0);
+    }
+
+    void yearTotalsUnderTheGraph()
+    {
+        YearSummary summary;
+        summary.yearBooks = 12;
+        summary.yearReturnVisits = 7;
+        RecordingSurface surface(PanelWidth, PanelHeight);
+        drawYearTotals(surface, summary);
+
+        const auto books = printed(surface, u"１年間の書籍合計==>>　12"_s);
+        const auto visits = printed(surface, u"１年間の再訪問合計==>>　7"_s);
+        QVERIFY(books && visits);
+        QCOMPARE(QList<double>({books->x, books->y, visits->x, visits->y}),
+                 QList<double>({280, 6200, 280, 6950}));
+        QCOMPARE(visits->foreColor, Blue);
+    }
+
+    void goalProgress_data()
+    {
+        QTest::addColumn<int>("goal");
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<double>("barEnd");
+        QTest::newRow("short of the goal") << 840 << u"123:05"_s
+                                           << u"一年間の目標達成率( 840時間中123:05)"_s
+                                           << 200 + 6100.0 * 123 / 840;
+        QTest::newRow("past the goal, past the outline") << 100 << u"150:59"_s
+                                                         << u"一年間の目標達成率( 100時間中150:59)"_s
+                                                         << 9350.0;
+    }
+    void goalProgress()
+    {
+        QFETCH(int, goal);
+        QFETCH(QString, hours);
+        QFETCH(QString, line);
+        QFETCH(double, barEnd);
+
+        RecordingSurface surface(PanelWidth, PanelHeight);
+        drawGoalProgress(surface, qint16(goal), hours);
+        const auto text = printed(surface, line);
+        QVERIFY2(text, qPrintable(surface.log().join(u'\n')));
+        QCOMPARE(QList<double>({text->x, text->y, text->fontSize}), QList<double>({300, 5400, 10}));
+        QVERIFY(text->bold);
+        QCOMPARE(text->foreColor, Blue);
+        QCOMPARE(shapes(surface, u"drawBox"_s),
+                 QList<QList<double>>{QList<double>({200, 5700, 6300, 6100, double(Black)})});
+        QCOMPARE(shapes(surface, u"fillBox"_s),
+                 QList<QList<double>>{QList<double>({200, 5700, barEnd, 6100, double(Blue)})});
+    }
+
+    void noGoalNoProgressLine()
+    {
+        RecordingSurface surface(PanelWidth, PanelHeight);
+        drawGoalProgress(surface, 0, u"123:05"_s);
+        QVERIFY(surface.calls().isEmpty());
+    }
+
+    void listGrid()
+    {
+        RecordingSurface surface(PanelWidth, PanelHeight);
+        drawListGrid(surface);
+
+        const auto fills = surface.calls(u"fillBox"_s);
+        QCOMPARE(fills.size(), 32);
+        QCOMPARE(fills[0].args, QList<double>({0, 485, 6500, 715, double(LightYellow)}));
+        QCOMPARE(fills[1].args, QList<double>({0, 715, 6500, 1175, double(White)}));
+        // The column rules reach the bottom of a panel taller than the rows.
+        const QList<double> lastColumnRule{5200, 255, 5200, PanelHeight, double(Black)};
+        QVERIFY(shapes(surface, u"drawLine"_s).contains(lastColumnRule));
+        const auto visits = printed(surface, u"再訪問"_s);
+        QVERIFY(visits);
+        QCOMPARE(QList<double>({visits->x, visits->y}), QList<double>({4580, 280}));
+        QVERIFY(visits->bold);
+    }
+
+    void dayListOfALongMonth()
+    {
+        const QByteArray file = "2000,10,5,1,45,2,0,0,0,20001005\r\n2000,10,31,2,30,0,0,0,1,20001031\r\n";
+        const auto list = MonthList::fromDataFile(file, u"200010");
+        QVERIFY(list);
+        RecordingSurface surface(PanelWidth, PanelHeight);
+        drawListGrid(surface);
+        surface.forget();
+        drawDayList(surface, *list);
+
+        QStringList fifth;
+        for (const auto &call : surface.calls(u"print"_s))
+            if (call.y == 280 + 230 * 5)
+                fifth << u"%1@%2"_s.arg(call.text).arg(call.x);
+        QCOMPARE(fifth, QStringList({u"10/5@200"_s, u"1@2570"_s, u"45@3350"_s, u"2@1170"_s,
+                                     u"0@1870"_s, u"0@3970"_s, u"0@4670"_s}));
+
+        const auto totals = printed(surface, u"合計"_s);
+        QVERIFY(totals);
+        QCOMPARE(QList<double>({totals->x, totals->y}), QList<double>({200, 7640}));
+        QCOMPARE(totals->foreColor, Blue);
+        QVERIFY(totals->bold);
+        const auto hours = printed(surface, u" 4 "_s);
+        const auto minutes = printed(surface, u" 15 "_s);
+        QVERIFY(hours && minutes);
+        QCOMPARE(QList<double>({hours->x, hours->y, minutes->x}), QList<double>({2570, 7640, 3350}));
+        QCOMPARE(printed(surface, u"10/1"_s)->foreColor, Black);
+    }
+};
+
+QTEST_GUILESS_MAIN(OverviewDrawingTest)
+#include "tst_overviewdrawing.moc"
