@@ -2,12 +2,14 @@
 
 #include "data/DataFile.h"
 #include "data/MonthList.h"
+#include "data/MonthReport.h"
 #include "data/NotebookState.h"
 #include "data/Siblings.h"
 #include "data/YearSummary.h"
 #include "overview/DayListDrawing.h"
 #include "overview/HoursGraphDrawing.h"
 #include "overview/YearSummaryDrawing.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Colors.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Services.h"
@@ -18,6 +20,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavLabel.h"
 #include "platform/ui/PictureBox.h"
+
+#include "platform/ui/ReportCopy.h"
 
 #include <QDate>
 #include <QKeyEvent>
@@ -119,6 +123,13 @@ OverviewPage::OverviewPage(NotebookState &state, Services &services, QWidget *pa
         navLabels[entry] = label;
     }
     new KeyPreview(this, [this](int key) { return keyReleased(key); });
+    ReportCopy::offer(this, viewPanel, [this] { copyMonthReport(); });
+}
+
+void OverviewPage::copyMonthReport()
+{
+    if (!m_state.graphMode && !m_monthReport.isEmpty())
+        ReportCopy::copy(viewPanel, m_monthReport);
 }
 
 void OverviewPage::showPage()
@@ -180,6 +191,7 @@ void OverviewPage::drawList()
     m_listedYear = list->year();
     m_listedMonth = list->month();
     m_listedMonthLength = list->listedMonthLength();
+    m_monthReport = monthReportText(*list);
     viewPanel->show();
     m_state.overviewMonthKey.clear();
     if (list->badLine())
@@ -202,6 +214,8 @@ void OverviewPage::drawGraph()
     m_shownServiceYear = summary.serviceYear.endYear;
     if (m_state.yearGoalHours != 0)
         drawGoalProgress(*viewPanel, m_state.yearGoalHours, summary.yearHoursText);
+    if (const auto pace = goalPaceFor(summary, m_state.yearGoalHours, m_services.clock.today()))
+        drawGoalPace(*viewPanel, pace->text());
     viewPanel->show();
     if (summary.badLine)
         tellLineLeftOut(m_services, this, summary.badLine->number, summary.badLine->text);

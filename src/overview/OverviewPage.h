@@ -46,6 +46,9 @@ public:
     EnumArray<NavEntry, NavLabel *, NavEntryCount> navLabels{};
     NavEntry hoveredNav = NavEntry::Contents;
 
+    // The listed month's report onto the clipboard, with a word that it was copied.
+    void copyMonthReport();
+
 signals:
     void recordPageRequested();
 
@@ -65,4 +68,5 @@ private:
     int m_listedMonth = 0;
     int m_listedMonthLength = 0;
     int m_shownServiceYear = 0;
+    QString m_monthReport;
 };

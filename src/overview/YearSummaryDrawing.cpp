@@ -50,3 +50,14 @@ void drawGoalProgress(Surface &surface, qint16 yearGoalHours, const QString &yea
     const double wholeHours = std::trunc(NumericText::leadingNumber(yearHoursText).value_or(0.0));
     surface.fillBox(200, 5700, 200 + 6100.0 * wholeHours / yearGoalHours, 6100, Colors::Blue);
 }
+
+void drawGoalPace(Surface &surface, const QString &text)
+{
+    // Below the totals and clear of the pictures, which end at 7230.
+    surface.setFontBold(true);
+    surface.setFontSize(10);
+    surface.setForeColor(Colors::Blue);
+    surface.setCurrentX(280);
+    surface.setCurrentY(7300);
+    surface.print(text);
+}

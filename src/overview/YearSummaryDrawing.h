@@ -18,3 +18,7 @@ void drawYearTotals(Surface &surface, const YearSummary &summary);
 // The line with the year's goal and hours, and a bar of the hours against the
 // goal that runs on past the outline once the goal is passed. Nothing without a goal.
 void drawGoalProgress(Surface &surface, qint16 yearGoalHours, const QString &yearHoursText);
+
+// One line under the year's totals, in their font and colour: how the year stands
+// against its goal while it runs.
+void drawGoalPace(Surface &surface, const QString &text);

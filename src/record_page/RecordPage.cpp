@@ -4,6 +4,8 @@
 #include "data/DataFile.h"
 #include "data/DayRecord.h"
 #include "data/NotebookState.h"
+#include "data/MonthList.h"
+#include "data/MonthReport.h"
 #include "data/YearSummary.h"
 #include "data/Siblings.h"
 #include "platform/core/Clock.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/NavLabel.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/PictureButton.h"
+#include "platform/ui/ReportCopy.h"
 #include "platform/ui/SpinBar.h"
 #include "record_page/DateRow.h"
 #include "record_page/DayEntry.h"
@@ -69,6 +72,7 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
     });
 
     new KeyPreview(this, [this](int key) { return keyReleased(key); });
+    ReportCopy::offer(this, backgroundImage, [this] { copyMonthReport(); });
 }
 
 void RecordPage::showPage()
@@ -314,9 +318,17 @@ void RecordPage::showYearSummary()
     const QByteArray bytes = readDataFileForSums(m_state, m_services, this);
     const YearSummary summary = summarizeYear(bytes, date.year(), date.month());
     dayEntry->showMonthTotals(summary);
+    const auto month = MonthList::fromDataFile(bytes, date.toString(QStringLiteral("yyyyMM")));
+    m_monthReport = month ? monthReportText(*month) : QString();
     dateRow->dateLabel->setCaption(date.toString(QStringLiteral("yyyy年MM月")));
     if (summary.badLine)
         tellLineLeftOut(m_services, this, summary.badLine->number, summary.badLine->text);
+}
+
+void RecordPage::copyMonthReport()
+{
+    if (inSummary() && !m_monthReport.isEmpty())
+        ReportCopy::copy(backgroundImage, m_monthReport);
 }
 
 void RecordPage::leaveSummary()

@@ -42,6 +42,8 @@ public:
     void showYearSummary();
     // Back from a month's totals to the day's entry, reloading the page on today.
     void leaveSummary();
+    // In the summary state, the month's report onto the clipboard.
+    void copyMonthReport();
 
     // The label's day into the counters, read from the data file.
     void onDateChanged();
@@ -97,4 +99,5 @@ private:
     bool m_endingRun = false;
     bool m_painted = false;
     bool m_activated = false;
+    QString m_monthReport;
 };

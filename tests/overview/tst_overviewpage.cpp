@@ -12,6 +12,8 @@
 #include "record_page/DayEntry.h"
 #include "record_page/NavigationBar.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -116,6 +118,26 @@ private slots:
         QCOMPARE(run.env.dialogs.messages.size(), 1);
         QVERIFY(run.env.dialogs.messages[0].text.startsWith(u"6行目"_s));
         QCOMPARE(counts(page), u"1 2 4:15  3 1"_s); // the other lines are still summed
+    }
+
+    void ctrlCCopiesTheMonthsReport()
+    {
+        const QString september = u"2000年09月\n時間 4:15\n書籍 1\n冊子 2\n雑誌 3\n再訪問 1\n"_s;
+        RecordPageRun run(TwoYears);
+        run.env.clock.day = QDate(2000, 9, 12);
+        RecordPage *page = run.start();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(page, Qt::Key_C, Qt::ControlModifier); // not in the summary state: nothing
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+        QTest::mouseClick(page->navigationBar->navLabels[NavEntry::Summary], Qt::LeftButton);
+        QTest::keyClick(page, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), september);
+
+        QGuiApplication::clipboard()->clear();
+        OverviewPage *overview = openOverview(run, NavEntry::Overview);
+        QVERIFY(QTest::qWaitForWindowActive(overview));
+        QTest::keyClick(overview, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), september);
     }
 
     void quitEndsTheRunFromTheOverview()

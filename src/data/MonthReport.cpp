@@ -1,0 +1,49 @@
+#include "data/MonthReport.h"
+
+#include "data/Counter.h"
+#include "data/MonthList.h"
+#include "data/YearSummary.h"
+
+QString monthReportText(const MonthList &list)
+{
+    const auto totals = list.totalsRow();
+    auto total = [&totals](Counter counter) { return QString::number(totals[lineIndexOf(counter)]); };
+    return list.titleCaption() + u'\n'
+           + QStringLiteral("時間 ") + total(Counter::Hours) + u':'
+           + QStringLiteral("%1").arg(totals[lineIndexOf(Counter::Minutes)], 2, 10, QChar(u'0')) + u'\n'
+           + QStringLiteral("書籍 ") + total(Counter::Books) + u'\n'
+           + QStringLiteral("冊子 ") + total(Counter::Brochures) + u'\n'
+           + QStringLiteral("雑誌 ") + total(Counter::Magazines) + u'\n'
+           + QStringLiteral("再訪問 ") + total(Counter::ReturnVisits) + u'\n';
+}
+
+QString GoalPace::text() const
+{
+    if (reached)
+        return QStringLiteral("一年間の目標時間に達しました");
+    return QStringLiteral("目標まであと%1時間、残り%2か月（今月を含む）、1か月に%3時間")
+        .arg(hoursLeft)
+        .arg(monthsLeft)
+        .arg(hoursPerMonth);
+}
+
+std::optional<GoalPace> goalPaceFor(const YearSummary &summary, int yearGoalHours, const QDate &today)
+{
+    if (yearGoalHours <= 0 || !summary.serviceYear.contains(today.year(), today.month()))
+        return std::nullopt;
+    const std::size_t hours = lineIndexOf(Counter::Hours);
+    const std::size_t minutes = lineIndexOf(Counter::Minutes);
+    const long long doneMinutes = (qint64(summary.monthTotals[hours]) + summary.restTotals[hours]) * 60
+                                  + summary.monthTotals[minutes] + summary.restTotals[minutes];
+    const long long leftMinutes = qint64(yearGoalHours) * 60 - doneMinutes;
+    GoalPace pace;
+    // September is the first month of a service year, August its last.
+    pace.monthsLeft = today.month() >= 9 ? 12 - today.month() + 9 : 8 - today.month() + 1;
+    if (leftMinutes <= 0) {
+        pace.reached = true;
+        return pace;
+    }
+    pace.hoursLeft = int((leftMinutes + 59) / 60);
+    pace.hoursPerMonth = int((leftMinutes + 60LL * pace.monthsLeft - 1) / (60LL * pace.monthsLeft));
+    return pace;
+}

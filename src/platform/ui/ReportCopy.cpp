@@ -1,0 +1,33 @@
+#include "platform/ui/ReportCopy.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QShortcut>
+#include <QToolTip>
+#include <QWidget>
+
+namespace ReportCopy {
+
+void offer(QWidget *window, QWidget *panel, std::function<void()> copy)
+{
+    auto *shortcut = new QShortcut(QKeySequence::Copy, window);
+    QObject::connect(shortcut, &QShortcut::activated, window, copy);
+    panel->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(panel, &QWidget::customContextMenuRequested, panel, [panel, copy](const QPoint &at) {
+        QMenu menu(panel);
+        QAction *action = menu.addAction(MenuText);
+        if (menu.exec(panel->mapToGlobal(at)) == action)
+            copy();
+    });
+}
+
+void copy(QWidget *panel, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QToolTip::showText(panel->mapToGlobal(QPoint(panel->width() / 3, 0)), QStringLiteral("報告をコピーしました"),
+                       panel, QRect(), 2000);
+}
+
+} // namespace ReportCopy

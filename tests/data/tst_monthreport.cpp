@@ -1,0 +1,72 @@
+#include "data/MonthList.h"
+#include "data/MonthReport.h"
+#include "data/YearSummary.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class MonthReportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reportText_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("minutes carried into hours")
+            << QByteArray("2000,9,5,1,45,1,0,3,0,20000905\r\n2000,9,6,2,30,0,2,0,1,20000906\r\n")
+            << u"200009"_s << u"2000年09月\n時間 4:15\n書籍 1\n冊子 2\n雑誌 3\n再訪問 1\n"_s;
+        QTest::newRow("a month without records")
+            << QByteArray("2000,8,5,1,0,0,0,0,0,20000805\r\n") << u"200009"_s
+            << u"2000年09月\n時間 0:00\n書籍 0\n冊子 0\n雑誌 0\n再訪問 0\n"_s;
+        QTest::newRow("leap February counts its 29th")
+            << QByteArray("2000,2,29,3,5,0,0,1,0,20000229\r\n") << u"200002"_s
+            << u"2000年02月\n時間 3:05\n書籍 0\n冊子 0\n雑誌 1\n再訪問 0\n"_s;
+    }
+    void reportText()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, month);
+        QFETCH(QString, report);
+        const auto list = MonthList::fromDataFile(file, month);
+        QVERIFY(list);
+        QCOMPARE(monthReportText(*list), report);
+        QVERIFY(!report.contains(u" \n"_s)); // no trailing spaces
+    }
+
+    void pace_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<int>("goal");
+        QTest::addColumn<QString>("text"); // empty: no line
+        const QByteArray year = "2000,9,5,100,30,0,0,0,0,20000905\r\n2000,10,1,20,0,0,0,0,0,20001001\r\n";
+        QTest::newRow("on the way, ten months left") << year << QDate(2000, 11, 20) << 840
+                                                     << u"目標まであと720時間、残り10か月（今月を含む）、1か月に72時間"_s;
+        QTest::newRow("a started hour counts") << year << QDate(2001, 8, 1) << 121
+                                               << u"目標まであと1時間、残り1か月（今月を含む）、1か月に1時間"_s;
+        QTest::newRow("goal reached") << year << QDate(2001, 3, 1) << 120
+                                      << u"一年間の目標時間に達しました"_s;
+        QTest::newRow("a year that is over") << year << QDate(2001, 9, 1) << 840 << QString();
+        QTest::newRow("a year not begun") << year << QDate(2000, 8, 31) << 840 << QString();
+        QTest::newRow("no goal") << year << QDate(2000, 11, 20) << 0 << QString();
+    }
+    void pace()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QDate, today);
+        QFETCH(int, goal);
+        QFETCH(QString, text);
+        const YearSummary summary = summarizeYear(file, 2000, 10);
+        const auto pace = goalPaceFor(summary, goal, today);
+        QCOMPARE(pace.has_value(), !text.isEmpty());
+        if (pace)
+            QCOMPARE(pace->text(), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(MonthReportTest)
+#include "tst_monthreport.moc"
