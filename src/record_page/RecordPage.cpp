@@ -54,8 +54,7 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
     navigationBar = new NavigationBar(this);
     connect(navigationBar, &NavigationBar::hovered, this, &RecordPage::onNavHovered);
     connect(navigationBar, &NavigationBar::clicked, this, &RecordPage::onNavClicked);
-    fileMenu = new FileMenu(this);
-    connect(fileMenu, &FileMenu::commandChosen, this, &RecordPage::onFileCommand);
+    fileMenu = new FileMenu(*this, m_state, m_services);
     settingsPanel = new SettingsPanel(this, m_state, m_services);
     connect(settingsPanel, &SettingsPanel::aboutBoxRequested, this, &RecordPage::aboutBoxRequested);
 
@@ -245,50 +244,6 @@ void RecordPage::onBackgroundHovered()
 {
     navigationBar->unhighlightHovered();
     fileMenu->hide();
-}
-
-void RecordPage::onFileCommand(FileCommand command)
-{
-    if (inSummary())
-        leaveSummary();
-    switch (command) {
-    case FileCommand::Open:
-        if (!commitChangedDay())
-            return;
-        fileMenu->hide();
-        m_state.previousDataFilePath = m_state.dataFilePath;
-        m_state.dataFilePath.clear();
-        m_state.currentDayRecord = dateRow->dateLabel->caption();
-        // A cancelled chooser takes the previous file back.
-        loadDataFile(m_state, m_services, *this);
-        break;
-    case FileCommand::SaveAs: {
-        fileMenu->hide();
-        m_state.dayChanged = true;
-        m_state.previousDataFilePath = m_state.dataFilePath;
-        m_state.dataFilePath.clear();
-        m_state.saveAsInProgress = true;
-        const CommitOutcome outcome = commitDayRecord(m_state, m_services, *this,
-                                                      dateRow->dateLabel->caption(), dayEntry->countTexts());
-        m_state.saveAsInProgress = false;
-        if (outcome != CommitOutcome::Saved) {
-            // Nothing was written: the day stays on screen, changed, for the file still in use.
-            m_state.dataFilePath = m_state.previousDataFilePath;
-            m_state.dayChanged = true;
-            return;
-        }
-        break;
-    }
-    case FileCommand::New:
-        if (commitChangedDay())
-            openNewFileDialog();
-        return;
-    }
-    if (m_state.dataFilePath.isEmpty())
-        m_state.dataFilePath = m_state.previousDataFilePath;
-    saveAppSettings(m_state, m_services, this);
-    m_state.dateChangeEnabled = false;
-    load();
 }
 
 void RecordPage::openSettings()

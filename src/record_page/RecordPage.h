@@ -9,7 +9,6 @@ class DateRow;
 class DayEntry;
 class FileMenu;
 class SettingsPanel;
-enum class FileCommand;
 class ImageControl;
 class NavigationBar;
 struct NotebookState;
@@ -37,11 +36,12 @@ public:
     void onNavHovered(NavEntry entry);
     void onNavClicked(NavEntry entry);
     void onBackgroundHovered();
-    void onFileCommand(FileCommand command);
     // The month's totals of the selected date in place of the day, until left.
     void showYearSummary();
     // Back from a month's totals to the day's entry, reloading the page on today.
     void leaveSummary();
+    // Remembers the date and hands over to the new-file dialog.
+    void openNewFileDialog();
     // In the summary state, the month's report onto the clipboard.
     void copyMonthReport();
 
@@ -90,7 +90,6 @@ private:
     // The command line, taken once per run; false when the run must end at once.
     bool takeCommandLine();
     void goToOverview(bool graph);
-    void openNewFileDialog();
     void openSettings();
     void startSibling(const QString &program);
 
