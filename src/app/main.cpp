@@ -11,6 +11,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The per-user folder is named after the program, whatever its file is called.
+    QCoreApplication::setApplicationName(QStringLiteral("zel"));
     QApplication qtApp(argc, argv);
     // Windows end the run through the application object, which knows when a
     // window only hands over to the next.
@@ -21,7 +23,7 @@ int main(int argc, char *argv[])
     SystemClock clock;
     QStringList arguments = qtApp.arguments();
     arguments.removeFirst();
-    Services services{dialogs, shell, clock, AppFolder::executableFolder(), arguments.join(u' ')};
+    Services services{dialogs, shell, clock, AppFolder::applicationFolder(), arguments.join(u' ')};
 
     Application application(services);
     QObject::connect(&application, &Application::runEnded, &qtApp, &QCoreApplication::quit,
