@@ -3,6 +3,7 @@
 #include "platform/core/ProcessShell.h"
 #include "platform/core/Services.h"
 #include "platform/core/SystemClock.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/WidgetDialogs.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     // The per-user folder is named after the program, whatever its file is called.
     QCoreApplication::setApplicationName(QStringLiteral("zel"));
     QApplication qtApp(argc, argv);
+    installQtTranslations(QLocale::system());
     // Windows end the run through the application object, which knows when a
     // window only hands over to the next.
     qtApp.setQuitOnLastWindowClosed(false);
