@@ -36,6 +36,7 @@ int main(int argc, char *argv[])
     // The per-user folder is named after the program, whatever its file is called.
     QCoreApplication::setApplicationName(QStringLiteral("zel"));
     QApplication qtApp(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZEL_APP_ID));
     installQtTranslations(QLocale::system());
     // Windows end the run through the application object, which knows when a
     // window only hands over to the next.
