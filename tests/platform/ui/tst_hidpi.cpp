@@ -1,4 +1,5 @@
 #include "platform/ui/BgrColor.h"
+#include "platform/ui/ImageControl.h"
 #include "platform/ui/PictureBox.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ class HiDpiTest : public QObject
 private slots:
     void initTestCase()
     {
+        Q_INIT_RESOURCE(resources);
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
     }
 
@@ -131,6 +133,29 @@ private slots:
         // Inside the border of one point, the screen shows the drawing pixel for
         // pixel: nothing enlarged, smoothed or left out.
         QVERIFY(shown.copy(QRect(QPoint(2, 2), drawn.size())) == drawn);
+    }
+
+    void picturesHaveTwiceAsManyPixels_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("pad button") << u":/pad_button.png"_s << QSize(20, 20) << 2.0;
+        QTest::newRow("calendar button") << u":/calendar_button.png"_s << QSize(20, 20) << 2.0;
+        QTest::newRow("icon") << u":/app_icon.png"_s << QSize(64, 64) << 2.0;
+        QTest::newRow("no 2x form: the plain one") << u":/record_background.png"_s
+                                                   << QSize(459, 308) << 1.0;
+    }
+    void picturesHaveTwiceAsManyPixels()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QSize, size);
+        QFETCH(double, ratio);
+        ImageControl image;
+        image.setPicture(picture);
+        QCOMPARE(image.picture().devicePixelRatio(), ratio);
+        QCOMPARE(image.picture().size(), size * ratio);
+        QCOMPARE(image.size(), size);
     }
 };
 
