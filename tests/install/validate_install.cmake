@@ -1,6 +1,6 @@
 # Installs into a fresh prefix, checks what the desktop needs, runs the two
 # validators, and starts the installed copy to see where it keeps its files.
-# Usage: cmake -DBUILD=<build folder> -DPREFIX=<scratch folder> -DAPP_ID=<id> -P validate_install.cmake
+# Usage: cmake -DBUILD=<build folder> -DAPP_ID=<id> -P validate_install.cmake
 function(run what)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out
                   TIMEOUT 60)
@@ -10,7 +10,13 @@ function(run what)
   set(out "${out}" PARENT_SCOPE)
 endfunction()
 
-file(REMOVE_RECURSE "${PREFIX}")
+# Outside the build tree, which would by itself send the notebook to the per-user folder.
+set(tmp "$ENV{TMPDIR}")
+if(NOT tmp)
+  set(tmp /tmp)
+endif()
+string(RANDOM LENGTH 12 suffix)
+set(PREFIX "${tmp}/zel-install-check-${suffix}")
 run("install" ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}/usr")
 set(root "${PREFIX}/usr")
 set(desktop "${root}/share/applications/${APP_ID}.desktop")
