@@ -2,8 +2,57 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace AppFolder {
+
+namespace {
+
+bool isBuildTree(const QString &folder)
+{
+    // Any depth: multi-configuration generators add a folder per configuration.
+    QDir dir(folder);
+    do {
+        if (dir.exists(QStringLiteral("CMakeCache.txt")))
+            return true;
+    } while (dir.cdUp());
+    return false;
+}
+
+bool isInstalled(const QString &folder)
+{
+    // Root may write into any prefix, so writability alone cannot tell an install.
+    return QFileInfo::exists(folder + QStringLiteral("/../share/applications/")
+                             + QStringLiteral(ZEL_APP_ID ".desktop"));
+}
+
+} // namespace
+
+QString choose(const Placement &placement)
+{
+    const bool portable = placement.writable && !placement.buildTree && !placement.installed;
+    return QDir::toNativeSeparators(portable ? placement.executableFolder
+                                             : placement.userDataFolder);
+}
+
+Placement placementOf(const QString &executableFolder, const QString &userDataFolder)
+{
+    const QFileInfo info(executableFolder);
+    return {executableFolder, info.isDir() && info.isWritable(), isBuildTree(executableFolder),
+            isInstalled(executableFolder), userDataFolder};
+}
+
+QString applicationFolder()
+{
+    const QString userFolder =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder =
+        choose(placementOf(QCoreApplication::applicationDirPath(), userFolder));
+    // A folder that cannot be made shows up later as a settings file that cannot be written.
+    QDir().mkpath(folder);
+    return folder;
+}
 
 QString executableFolder()
 {

@@ -12,6 +12,6 @@ struct Services
     Dialogs &dialogs;
     Shell &shell;
     Clock &clock;
-    QString appFolder;   // the executable's folder, a temporary one in tests
+    QString appFolder;   // see AppFolder::choose; a temporary one in tests
     QString commandLine; // the arguments as one text, as the user gave them
 };

@@ -2,6 +2,8 @@
 
 #include "platform/ui/InputCodes.h"
 
+#include <QIcon>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,7 +17,9 @@ ImageControl::ImageControl(QWidget *parent)
 void ImageControl::setPicture(const QString &path)
 {
     m_path = path;
-    m_picture = path.isEmpty() ? QPixmap() : QPixmap(path);
+    // QIcon picks the "@2x" file on a HiDPI screen; the size stays the plain file's.
+    m_picture = path.isEmpty() ? QPixmap()
+                               : QIcon(path).pixmap(QImageReader(path).size(), devicePixelRatioF());
     if (!m_stretch)
         fitToPicture();
     update();

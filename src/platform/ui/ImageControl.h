@@ -5,7 +5,8 @@
 #include <QPixmap>
 #include <QWidget>
 
-// A picture from a resource. Stretched, it fills the control; otherwise the
+// A picture from a resource, in its "@2x" form where the screen has two pixels to
+// a point and the file exists. Stretched, it fills the control; otherwise the
 // control takes the picture's own size when the picture is set.
 class ImageControl : public QWidget, public Control
 {

@@ -54,9 +54,14 @@ void PictureBox::syncImageSize() const
 {
     // Never empty, so that text can be measured on a panel not yet laid out.
     const QSize size = drawingRect().size().expandedTo(QSize(1, 1));
-    if (m_image.size() == size)
+    // One image pixel to a screen pixel: on a HiDPI screen the drawing is sharp,
+    // not a scaled-up copy.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size * ratio;
+    if (m_image.size() == pixels && m_image.devicePixelRatio() == ratio)
         return;
-    QImage grown(size, QImage::Format_RGB32);
+    QImage grown(pixels, QImage::Format_RGB32);
+    grown.setDevicePixelRatio(ratio);
     // Fonts are given in points: the image must count as many dots per inch as the
     // screen, or text would be measured at one size and drawn at another.
     const int dotsPerMetre = qRound(twipsPerInch / Twips::perPixel() / metresPerInch);
@@ -157,7 +162,10 @@ void PictureBox::drawLine(double x1, double y1, double x2, double y2, quint32 bg
         QPen pen(BgrColor::toQColor(bgr), m_drawWidth);
         pen.setCapStyle(m_drawWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
         painter.setPen(pen);
-        painter.drawLine(toImage(x1, y1), toImage(x2, y2));
+        // Unscaled, Qt's aliased pen takes the pixels right of and below a point;
+        // scaled, it is centred on the point: aim at the pixel's centre instead.
+        const QPointF shift = m_image.devicePixelRatio() == 1.0 ? QPointF() : QPointF(0.5, 0.5);
+        painter.drawLine(QPointF(toImage(x1, y1)) + shift, QPointF(toImage(x2, y2)) + shift);
     }
     m_currentX = x2;
     m_currentY = y2;
@@ -207,13 +215,11 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     syncImageSize();
     QPainter painter(this);
-    const QRect area = drawingRect();
-    painter.drawImage(area.topLeft(), m_image, QRect(QPoint(0, 0), area.size()));
-    if (m_border) {
-        painter.setPen(palette().color(QPalette::Shadow));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    // The border as a fill under the drawing: a pen straddles the edge on a scaled
+    // screen and would cover the drawing's last pixels.
+    if (m_border)
+        painter.fillRect(rect(), palette().color(QPalette::Shadow));
+    painter.drawImage(drawingRect().topLeft(), m_image);
 }
 
 QPointF PictureBox::drawingTwips(const QMouseEvent *event) const

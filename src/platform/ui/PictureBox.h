@@ -21,7 +21,7 @@ public:
     void setBorder(bool single);
     bool hasBorder() const { return m_border; }
 
-    // The drawing as it stands, for tests to compare pixels.
+    // The drawing as it stands, in device pixels, for tests to compare.
     QImage image() const;
 
     // Surface

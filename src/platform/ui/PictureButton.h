@@ -4,7 +4,8 @@
 
 #include <QPushButton>
 
-// A push button showing a 20 × 20 picture or a caption. Its click is QPushButton's
+// A push button showing a picture or a caption. The picture is shown whole and
+// centred, shrunk to fit a button smaller than itself. Its click is QPushButton's
 // clicked().
 class PictureButton : public QPushButton, public Control
 {
@@ -20,6 +21,12 @@ public:
     void setTabStop(bool tabStop);
     bool isTabStop() const { return focusPolicy() == Qt::StrongFocus; }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    QRect pictureRect() const;
+
     QString m_path;
+    QSize m_pictureSize;
 };

@@ -3,6 +3,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/PictureButton.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/SpinBar.h"
 #include "platform/ui/TextBox.h"
@@ -582,6 +583,36 @@ private slots:
         stretched.setPicture(path);
         QCOMPARE(stretched.twipsWidth(), 6945.0);
         QCOMPARE(stretched.grab().toImage().pixelColor(400, 300), QColor(Qt::green));
+    }
+
+    void pictureButtonShowsWholePictureCentred_data()
+    {
+        QTest::addColumn<QSizeF>("twips");
+        QTest::addColumn<QRect>("drawn"); // where the picture's pixels are, in the button
+        // 19 × 17 pixels less a one-pixel edge leave 17 × 15: shrunk to 15 × 15.
+        QTest::newRow("pad button, smaller than the picture") << QSizeF(285, 255) << QRect(2, 1, 15, 15);
+        QTest::newRow("larger button: picture at its own size") << QSizeF(600, 600) << QRect(10, 10, 20, 20);
+    }
+    void pictureButtonShowsWholePictureCentred()
+    {
+        QFETCH(QSizeF, twips);
+        QFETCH(QRect, drawn);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"pad.png"_s);
+        QImage picture(20, 20, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(path));
+
+        PictureButton button;
+        button.setTwipsGeometry(0, 0, twips.width(), twips.height());
+        button.setPicture(path);
+        const QImage shown = button.grab().toImage();
+        QRect red;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixelColor(x, y) == QColor(Qt::red))
+                    red |= QRect(x, y, 1, 1);
+        QCOMPARE(red, drawn);
     }
 };
 

@@ -1,0 +1,87 @@
+#include "platform/core/AppFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString UserFolder = u"/home/u/.local/share/zel"_s;
+
+bool touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
+} // namespace
+
+class AppFolderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void choose_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<bool>("buildTree");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("besideExecutable");
+        QTest::newRow("portable copy") << true << false << false << true;
+        QTest::newRow("read-only prefix") << false << false << true << false;
+        QTest::newRow("read-only folder, no install") << false << false << false << false;
+        QTest::newRow("build tree") << true << true << false << false;
+        QTest::newRow("prefix root may write to") << true << false << true << false;
+    }
+    void choose()
+    {
+        QFETCH(bool, writable);
+        QFETCH(bool, buildTree);
+        QFETCH(bool, installed);
+        QFETCH(bool, besideExecutable);
+        const QString exe = u"/opt/zel"_s;
+        const QString chosen = AppFolder::choose({exe, writable, buildTree, installed, UserFolder});
+        QCOMPARE(chosen, QDir::toNativeSeparators(besideExecutable ? exe : UserFolder));
+    }
+
+    void placementOnDisk_data()
+    {
+        // Files laid out under a temporary folder, then the executable's folder in it.
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("executableFolder");
+        QTest::addColumn<bool>("besideExecutable");
+        QTest::newRow("copy in a folder of its own") << QStringList{u"notebook/zel"_s}
+                                                     << u"notebook"_s << true;
+        QTest::newRow("build/bin") << QStringList{u"build/CMakeCache.txt"_s, u"build/bin/zel"_s}
+                                   << u"build/bin"_s << false;
+        QTest::newRow("build/bin/Release")
+            << QStringList{u"build/CMakeCache.txt"_s, u"build/bin/Release/zel"_s}
+            << u"build/bin/Release"_s << false;
+        QTest::newRow("installed prefix")
+            << QStringList{u"prefix/bin/zel"_s,
+                           u"prefix/share/applications/" ZEL_APP_ID ".desktop"_s}
+            << u"prefix/bin"_s << false;
+        QTest::newRow("another program's menu entry beside")
+            << QStringList{u"prefix/bin/zel"_s, u"prefix/share/applications/other.desktop"_s}
+            << u"prefix/bin"_s << true;
+    }
+    void placementOnDisk()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, executableFolder);
+        QFETCH(bool, besideExecutable);
+        QTemporaryDir root;
+        for (const QString &file : files)
+            QVERIFY(touch(root.filePath(file)));
+        const QString exe = root.filePath(executableFolder);
+        const QString chosen = AppFolder::choose(AppFolder::placementOf(exe, UserFolder));
+        QCOMPARE(chosen, QDir::toNativeSeparators(besideExecutable ? exe : UserFolder));
+    }
+};
+
+QTEST_GUILESS_MAIN(AppFolderTest)
+#include "tst_appfolder.moc"

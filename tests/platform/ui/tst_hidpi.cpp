@@ -1,0 +1,171 @@
+#include "platform/ui/BgrColor.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/PictureBox.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr quint32 paleYellow = 0x00C0FFFF;
+constexpr quint32 red = 0x000000FF;
+constexpr quint32 blue = 0x00FF0000;
+
+std::unique_ptr<PictureBox> makePanel(double width, double height, quint32 back = paleYellow)
+{
+    auto panel = std::make_unique<PictureBox>();
+    panel->setBorder(false);
+    panel->setTwipsGeometry(0, 0, width, height);
+    panel->setBackColor(back);
+    return panel;
+}
+
+} // namespace
+
+// Everything here runs on screens with two pixels to a point (see main).
+class HiDpiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(resources);
+        QCOMPARE(qApp->devicePixelRatio(), 2.0);
+    }
+
+    void panelDrawsAtTheScreensRatio()
+    {
+        auto panel = makePanel(2115, 1455);
+        const QImage image = panel->image();
+        QCOMPARE(image.devicePixelRatio(), 2.0);
+        QCOMPARE(image.size(), QSize(141, 97) * 2);
+        // The drawing code still sees the panel as placed.
+        QCOMPARE(panel->outerWidth(), 2115.0);
+    }
+
+    void drawingHitsDevicePixels_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QList<QPoint>>("inked");
+        QTest::addColumn<QList<QPoint>>("untouched");
+        // (300, 300) twips is point (20, 20), the pixels (40, 40) to (41, 41);
+        // (900, 900) twips is point (60, 60), the pixels (120, 120) to (121, 121).
+        QTest::newRow("line, one point wide")
+            << u"line"_s << QList<QPoint>{{0, 40}, {80, 40}, {80, 41}, {121, 41}}
+            << QList<QPoint>{{80, 39}, {80, 42}, {122, 40}};
+        QTest::newRow("line, three points wide")
+            << u"wide line"_s << QList<QPoint>{{80, 38}, {80, 43}}
+            << QList<QPoint>{{80, 37}, {80, 44}};
+        QTest::newRow("outline")
+            << u"box"_s << QList<QPoint>{{40, 40}, {41, 41}, {80, 41}, {121, 80}, {80, 121}}
+            << QList<QPoint>{{39, 39}, {42, 42}, {80, 42}, {119, 80}, {122, 122}};
+        QTest::newRow("filled, both corners included")
+            << u"fill"_s << QList<QPoint>{{40, 40}, {121, 121}, {80, 80}}
+            << QList<QPoint>{{39, 39}, {122, 122}, {122, 80}};
+    }
+    void drawingHitsDevicePixels()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QList<QPoint>, inked);
+        QFETCH(QList<QPoint>, untouched);
+
+        auto panel = makePanel(2115, 1455);
+        if (operation == u"line")
+            panel->drawLine(0, 300, 900, 300, blue);
+        else if (operation == u"wide line") {
+            panel->setDrawWidth(3);
+            panel->drawLine(0, 300, 900, 300, blue);
+        } else if (operation == u"box")
+            panel->drawBox(300, 300, 900, 900, blue);
+        else
+            panel->fillBox(900, 900, 300, 300, blue);
+
+        const QImage image = panel->image();
+        for (const QPoint &p : inked)
+            QVERIFY2(image.pixelColor(p) == BgrColor::toQColor(blue),
+                     qPrintable(u"(%1, %2) not inked"_s.arg(p.x()).arg(p.y())));
+        for (const QPoint &p : untouched)
+            QVERIFY2(image.pixelColor(p) == BgrColor::toQColor(paleYellow),
+                     qPrintable(u"(%1, %2) inked"_s.arg(p.x()).arg(p.y())));
+    }
+
+    void textIsMeasuredInPointsAndDrawnInPixels()
+    {
+        auto panel = makePanel(6500, 1455, 0x00FFFFFF);
+        panel->setFontSize(18);
+        panel->setForeColor(red);
+        panel->print(u"WWWW"_s);
+        const QImage image = panel->image();
+        int right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != Qt::white)
+                    right = qMax(right, x);
+        // Two pixels to a point, fifteen twips to a point.
+        const double inkRight = (right + 1) / 2.0 * 15.0;
+        const double measured = panel->textWidth(u"WWWW"_s);
+        QVERIFY2(inkRight <= measured + 30 && inkRight >= measured * 0.8,
+                 qPrintable(u"ink to %1 twips, measured %2"_s.arg(inkRight).arg(measured)));
+    }
+
+    void shownPanelIsSharp()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        auto *panel = new PictureBox(&window);
+        panel->setTwipsGeometry(0, 0, 2115, 1455);
+        panel->setBackColor(paleYellow);
+        panel->setFontSize(12);
+        panel->setCurrentY(600);
+        panel->print(u"2026年12月"_s);
+        panel->fillBox(300, 300, 600, 450, red);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QImage shown = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = panel->image();
+        QCOMPARE(shown.devicePixelRatio(), 2.0);
+        // Inside the border of one point, the screen shows the drawing pixel for
+        // pixel: nothing enlarged, smoothed or left out.
+        QVERIFY(shown.copy(QRect(QPoint(2, 2), drawn.size())) == drawn);
+    }
+
+    void picturesHaveTwiceAsManyPixels_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("pad button") << u":/pad_button.png"_s << QSize(20, 20) << 2.0;
+        QTest::newRow("calendar button") << u":/calendar_button.png"_s << QSize(20, 20) << 2.0;
+        QTest::newRow("icon") << u":/app_icon.png"_s << QSize(64, 64) << 2.0;
+        QTest::newRow("no 2x form: the plain one") << u":/record_background.png"_s
+                                                   << QSize(459, 308) << 1.0;
+    }
+    void picturesHaveTwiceAsManyPixels()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QSize, size);
+        QFETCH(double, ratio);
+        ImageControl image;
+        image.setPicture(picture);
+        QCOMPARE(image.picture().devicePixelRatio(), ratio);
+        QCOMPARE(image.picture().size(), size * ratio);
+        QCOMPARE(image.size(), size);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // Read when the application starts: every screen then has two pixels to a point.
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    HiDpiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hidpi.moc"
