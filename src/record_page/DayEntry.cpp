@@ -125,7 +125,8 @@ DayEntry::DayEntry(QWidget *page, NotebookState &state, DateRow &dateRow)
     padPanel->setBackColor(Colors::PaleYellow);
     padPanel->setForeColor(BgrColor::WindowText);
     padPanel->setFontName(QStringLiteral("ＭＳ ゴシック"));
-    padPanel->setFontSize(9);
+    // Small enough that the tenth column, " 29" included, stays inside the pad.
+    padPanel->setFontSize(8);
     padPanel->hide();
     connect(padPanel, &PictureBox::mouseDown, this,
             [this](int, int, double x, double y) { onPadPressed(QPointF(x, y)); });
