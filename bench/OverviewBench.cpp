@@ -1,11 +1,17 @@
 // The overview's sums beside their floor, reading the data file's bytes: the month
 // list and the year summary each read the file and sum it, as the page does for
-// every drawing. CPU time; prints the medians and their ratio per file size.
+// every drawing; then the same with the whole drawing and the panel's paint.
+// CPU time; prints the medians and their ratio per file size.
 #include "data/MonthList.h"
 #include "data/YearSummary.h"
+#include "overview/DayListDrawing.h"
+#include "overview/HoursGraphDrawing.h"
+#include "overview/YearSummaryDrawing.h"
+#include "platform/ui/PictureBox.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -92,6 +98,50 @@ void YearSummarySums(benchmark::State &state)
     }
 }
 
+// The overview's drawing panel, painted as the window paints it.
+PictureBox &panel()
+{
+    static PictureBox *view = [] {
+        auto *box = new PictureBox;
+        box->setBorder(false);
+        box->setTwipsGeometry(0, 0, 6500, 7915);
+        box->setBackColor(0x00CFFEFC);
+        box->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
+        box->setFontSize(9);
+        box->show();
+        return box;
+    }();
+    return *view;
+}
+
+void MonthListDrawn(benchmark::State &state)
+{
+    const QString &path = pathFor(int(state.range(0)));
+    PictureBox &view = panel();
+    for (auto _ : state) {
+        auto list = MonthList::fromDataFile(readAll(path), u"200010");
+        view.clear();
+        drawListGrid(view);
+        drawDayList(view, *list);
+        view.repaint();
+    }
+}
+
+void YearSummaryDrawn(benchmark::State &state)
+{
+    const QString &path = pathFor(int(state.range(0)));
+    PictureBox &view = panel();
+    for (auto _ : state) {
+        const YearSummary summary = summarizeYear(readAll(path), 2000, 10);
+        view.clear();
+        const qint16 scale = drawGraphFrame(view, 42, 70);
+        drawMonthBars(view, summary, scale, 70);
+        drawYearTotals(view, summary);
+        drawGoalProgress(view, 840, summary.yearHoursText);
+        view.repaint();
+    }
+}
+
 constexpr int Sizes[] = {365, 3650, 14600, 365000};
 
 // Keeps the medians so that each figure can be printed beside its floor.
@@ -113,10 +163,15 @@ public:
 
 int main(int argc, char **argv)
 {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     // Each size's floor and figures side by side, so that they share the machine's state.
     for (int lines : Sizes) {
         for (auto [name, function] : {std::pair{"Floor", &Floor}, std::pair{"MonthListSums", &MonthListSums},
-                                      std::pair{"YearSummarySums", &YearSummarySums}})
+                                      std::pair{"YearSummarySums", &YearSummarySums},
+                                      std::pair{"MonthListDrawn", &MonthListDrawn},
+                                      std::pair{"YearSummaryDrawn", &YearSummaryDrawn}})
             benchmark::RegisterBenchmark(name, function)
                 ->Arg(lines)
                 ->Repetitions(9)
@@ -131,13 +186,14 @@ int main(int argc, char **argv)
     for (int lines : Sizes) {
         const std::string n = "/" + std::to_string(lines) + "/repeats:9";
         const double floor = reporter.medians["Floor" + n];
-        for (const char *name : {"MonthListSums", "YearSummarySums"}) {
+        for (const char *name : {"MonthListSums", "YearSummarySums", "MonthListDrawn", "YearSummaryDrawn"}) {
             const double figure = reporter.medians[name + n];
             std::printf("%-16s %8d %15.1f %14.1f %7.2f\n", name, lines, figure, floor,
                         floor > 0 ? figure / floor : 0.0);
         }
     }
     benchmark::Shutdown();
+    delete &panel();
     files.clear();
     return 0;
 }
