@@ -29,8 +29,14 @@ cmake --build "$build" -j2 --target "${targets[@]}"
 
 rows=$(mktemp)
 xvfb_pid=""
+runtime=""
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  runtime=$(mktemp -d)
+  export XDG_RUNTIME_DIR=$runtime
+fi
 cleanup() {
   rm -f "$rows"
+  [ -z "$runtime" ] || rm -rf "$runtime"
   [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
