@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,6 +86,29 @@ private slots:
         QCOMPARE(Cp932::decode("\x81\x5c\x81\x60"), u"―～"_s);
         QVERIFY(!Cp932::encode(u"café ☃"_s)); // no form: nothing half-converted
         QCOMPARE(Cp932::decode("ab\x82"), u"ab\x1a"_s); // a lead byte left alone at the end
+        QCOMPARE(Cp932::decode("\x82\xa0"), u"あ"_s); // and not carried into the next text
+    }
+
+    void cp932ShortcutAgreesWithTheConverter_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        for (int code = 0; code < 0x80; ++code)
+            QTest::addRow("byte %02x", code) << QByteArray(1, char(code));
+        QTest::newRow("a data line") << QByteArray("2000,11,6,2,30,1,0,4,1,20001106");
+        QTest::newRow("backslash and tilde") << QByteArray("C:\\x~");
+    }
+    void cp932ShortcutAgreesWithTheConverter()
+    {
+        // ASCII both ways, as a converter of its own gives it: some control codes move.
+        QFETCH(QByteArray, bytes);
+        QStringDecoder decoder("CP932");
+        QString text = decoder(bytes + '\n');
+        text.chop(1);
+        QCOMPARE(Cp932::decode(bytes), text);
+        QStringEncoder encoder("CP932", QStringConverter::Flag::Stateless);
+        const QByteArray encoded = encoder(text);
+        QVERIFY(!encoder.hasError());
+        QCOMPARE(Cp932::encode(text).value_or("no form"), encoded);
     }
 
     void readLinesAcceptsEveryEnding_data()
