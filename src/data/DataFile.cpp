@@ -75,14 +75,14 @@ LoadOutcome loadDataFile(NotebookState &state, Services &services, DataFilePage 
     }
 
     const QByteArray key = keyBytes(state.currentDayRecord);
-    // Room for the day's line, which a commit appends before writing.
-    auto bytes = TextFile::readAll(state.dataFilePath, 256);
-    // A file that cannot be read keeps the lines last read, for a commit to save elsewhere.
-    if (!bytes)
+    // Room for the day's line, which a commit appends before writing. A file that
+    // cannot be read keeps the lines last read, for a commit to save elsewhere.
+    TextFile::FileStamp stamp;
+    if (!TextFile::readInto(state.dataFilePath, state.dataFileReadBuffer, 256, &stamp))
         return LoadOutcome::ReadFailed;
-    state.dataFileBytes = std::move(*bytes);
-    if (const auto dayLine = DayLineSearch::lastDayLine(state.dataFileBytes, key))
-        state.currentDayRecord = Cp932::decode(dayLine->toByteArray());
+    std::swap(state.dataFileBytes, state.dataFileReadBuffer);
+    if (const auto dayLine = state.dayLineIndex.lastDayLine(state.dataFileBytes, key, stamp))
+        state.currentDayRecord = Cp932::decode(*dayLine);
 
     // Goals that cannot be stored beside the file stay at the defaults in memory;
     // the settings page reports a failed save.

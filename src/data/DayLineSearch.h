@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/core/TextFile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <optional>
+#include <vector>
 
 // Finding a day's line in the data file's bytes. A line belongs to a day when its
 // last eight bytes are the day's key; CR LF, LF and a lone CR each end a line.
@@ -25,5 +28,39 @@ std::optional<QByteArrayView> lastDayLine(QByteArrayView file, QByteArrayView ke
 // Every other line, byte for byte, joined by CR LF with none after the last. The
 // file's own buffer is reused when its lines already end with CR LF.
 QByteArray otherLines(QByteArray file, QByteArrayView key, Scan scan = Fastest);
+
+// Where the last line of every key ends, for one settled version of the file: once
+// built, a day far from the end, or one the file does not hold, is found without a
+// pass over the bytes. A day near the end is found sooner by looking there first.
+class Index
+{
+public:
+    // The same answer as DayLineSearch::lastDayLine, for the file's bytes as read
+    // with the stamp.
+    std::optional<QByteArrayView> lastDayLine(QByteArrayView file, QByteArrayView key,
+                                              const TextFile::FileStamp &stamp);
+
+    // True while an index stands for the version of the file with this stamp.
+    bool standsFor(const TextFile::FileStamp &stamp) const;
+
+private:
+    struct Slot
+    {
+        quint64 key = 0;
+        qsizetype end = 0; // after the key's last line's last byte; 0 for a free slot
+    };
+
+    void build(QByteArrayView file);
+    void insert(quint64 key, qsizetype end);
+    qsizetype find(quint64 key) const;
+    void clear();
+
+    std::vector<Slot> m_slots;
+    qsizetype m_count = 0;
+    int m_shift = 64;
+    bool m_built = false;
+    qsizetype m_fileSize = -1;
+    TextFile::FileStamp m_stamp;
+};
 
 } // namespace DayLineSearch
