@@ -34,6 +34,11 @@ struct NotebookState
     qint16 monthGoalHours = 0;
     qint16 graphScale = 0;
     QString personalSettingsPath;
+    // The personal settings file's bytes as last parsed, and the goals the parse
+    // left: the same bytes over the same goals would leave them as they are.
+    QByteArray personalSettingsParsedBytes;
+    qint16 personalSettingsParsedYearGoal = 0;
+    qint16 personalSettingsParsedMonthGoal = 0;
 
     // Hand-over between windows
     bool restoreDatePending = false;
