@@ -114,10 +114,7 @@ QByteArrayView lineWithKeyAt(QByteArrayView file, qsizetype p)
     return file.sliced(start, p + KeySize - start);
 }
 
-struct LineRange
-{
-    qsizetype start, end; // end: after the line's CR LF, or the file's end
-};
+using LineRange = CommitEdit::Range;
 
 // One forward pass over a file that is expected to end every line with CR LF: the
 // day's lines, or false as soon as a lone CR or LF shows another kind of line end.
@@ -215,6 +212,72 @@ QByteArray otherLines(QByteArray file, QByteArrayView key, Scan scan)
     if (file.endsWith("\r\n"))
         file.chop(2);
     return file;
+}
+
+QList<QByteArrayView> CommitEdit::parts(QByteArrayView file) const
+{
+    QList<QByteArrayView> pieces;
+    qsizetype from = 0;
+    for (const Range &range : removed) {
+        if (range.start > from)
+            pieces.append(file.sliced(from, range.start - from));
+        from = range.end;
+    }
+    if (from < file.size())
+        pieces.append(file.sliced(from));
+    if (dropFirstLineEnd)
+        pieces.first() = pieces.first().sliced(2);
+    pieces.append(appended);
+    return pieces;
+}
+
+void CommitEdit::apply(QByteArray &file) const
+{
+    for (qsizetype i = removed.size() - 1; i >= 0; --i)
+        file.remove(removed[i].start, removed[i].end - removed[i].start);
+    file += appended;
+    if (dropFirstLineEnd)
+        file.remove(0, 2);
+}
+
+CommitEdit commitEdit(QByteArrayView file, QByteArrayView key, std::optional<QByteArrayView> dayLine,
+                      Scan scan)
+{
+    CommitEdit edit;
+    if (key.size() != KeySize || !findDayLines(file.data(), file.size(), key.data(), scan, edit.removed)) {
+        // Other line ends: every line is rebuilt, so all of it is replaced.
+        QByteArray lines = otherLines(file.toByteArray(), key, scan);
+        if (dayLine) {
+            lines += "\r\n";
+            lines += *dayLine;
+            if (lines.startsWith("\r\n"))
+                lines.remove(0, 2);
+        }
+        edit.removed = {{0, file.size()}};
+        edit.appended = lines + "\r\n";
+        return edit;
+    }
+
+    // The bytes left run from `first` to `last`, whole lines ending with CR LF but
+    // perhaps the last, which otherLines would join with one.
+    qsizetype first = 0;
+    for (const LineRange &range : edit.removed)
+        if (range.start == first)
+            first = range.end;
+    qsizetype last = file.size();
+    for (qsizetype i = edit.removed.size() - 1; i >= 0 && edit.removed[i].end == last; --i)
+        last = edit.removed[i].start;
+    const bool nothingLeft = first >= last;
+    const auto crLfAt = [&](qsizetype at) { return file.sliced(at).startsWith("\r\n"); };
+    const bool endsWithCrLf = last - first >= 2 && crLfAt(last - 2);
+    if (nothingLeft ? !dayLine : !endsWithCrLf)
+        edit.appended += "\r\n";
+    if (dayLine) {
+        edit.appended += *dayLine;
+        edit.appended += "\r\n";
+        edit.dropFirstLineEnd = !nothingLeft && crLfAt(first);
+    }
+    return edit;
 }
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
+#include <QVarLengthArray>
 #include <optional>
 #include <vector>
 
@@ -28,6 +30,30 @@ std::optional<QByteArrayView> lastDayLine(QByteArrayView file, QByteArrayView ke
 // Every other line, byte for byte, joined by CR LF with none after the last. The
 // file's own buffer is reused when its lines already end with CR LF.
 QByteArray otherLines(QByteArray file, QByteArrayView key, Scan scan = Fastest);
+
+// What a commit makes of the file: the lines of the day go, `appended` follows what
+// is left, and the first line end goes too when `dropFirstLineEnd`.
+struct CommitEdit
+{
+    struct Range
+    {
+        qsizetype start, end; // end: after the line's CR LF, or the file's end
+    };
+    QVarLengthArray<Range, 4> removed;
+    QByteArray appended;
+    bool dropFirstLineEnd = false;
+
+    // The new bytes as pieces of the old ones and the appended, to be written without a copy.
+    QList<QByteArrayView> parts(QByteArrayView file) const;
+    // Makes the old bytes the new ones in place, moving only what follows a removed line.
+    void apply(QByteArray &file) const;
+};
+
+// The other days' lines as otherLines gives them and a CR LF, then the day's line,
+// when there is one, and a CR LF; with the day's line, a line end that would
+// start the file goes.
+CommitEdit commitEdit(QByteArrayView file, QByteArrayView key, std::optional<QByteArrayView> dayLine,
+                      Scan scan = Fastest);
 
 // Where the last line of every key ends, for one settled version of the file: once
 // built, a day far from the end, or one the file does not hold, is found without a

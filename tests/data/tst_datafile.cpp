@@ -22,6 +22,36 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The file a commit writes, as the other lines and the day's line make it.
+QByteArray committed(const QByteArray &file, const char *key, const std::optional<QByteArray> &dayLine)
+{
+    QByteArray lines = DayLineSearch::otherLines(file, key, DayLineSearch::Scan::Portable);
+    if (dayLine) {
+        lines += "\r\n" + *dayLine;
+        if (lines.startsWith("\r\n"))
+            lines.remove(0, 2);
+    }
+    return lines + "\r\n";
+}
+
+// The edit, written from its parts and applied in place, against that file.
+void checkCommitEdit(const QByteArray &file, const char *key)
+{
+    for (const std::optional<QByteArray> &dayLine :
+         {std::optional<QByteArray>(), std::optional<QByteArray>("2000,11,6,5,0,0,0,0,0,20001106")}) {
+        const QByteArray expected = committed(file, key, dayLine);
+        const auto edit = DayLineSearch::commitEdit(file, key, dayLine ? std::optional<QByteArrayView>(*dayLine)
+                                                                       : std::nullopt);
+        QByteArray written;
+        for (QByteArrayView part : edit.parts(file))
+            written += part;
+        QCOMPARE(written, expected);
+        QByteArray inPlace = file;
+        edit.apply(inPlace);
+        QCOMPARE(inPlace, expected);
+    }
+}
+
 const DayRecord::LineCountTexts TwoHours{u"2"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
 const DayRecord::LineCountTexts Nothing{u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
 
@@ -94,6 +124,24 @@ private slots:
         }
     }
 
+    void commitEditWritesWhatTheLinesMake_data()
+    {
+        dayLines_data();
+        const QByteArray a = "2000,1,1,1,0,0,0,0,0,20000101";
+        const QByteArray b = "2000,11,6,2,30,1,0,4,1,20001106";
+        QTest::newRow("an empty first line") << "\r\n" + a + "\r\n" + b + "\r\n" << b << "\r\n" + a;
+        QTest::newRow("an empty line is all that is left") << "\r\n" + b + "\r\n" << b << QByteArray();
+        QTest::newRow("only the day") << b + "\r\n" << b << QByteArray();
+        QTest::newRow("the day between, the last line without an end") << a + "\r\n" + b + "\r\n" + a << b
+                                                                         << a + "\r\n" + a;
+        QTest::newRow("empty file") << QByteArray() << QByteArray() << QByteArray();
+    }
+    void commitEditWritesWhatTheLinesMake()
+    {
+        QFETCH(QByteArray, file);
+        checkCommitEdit(file, "20001106");
+    }
+
     void bothScansAgreeOnLongFiles_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -126,6 +174,7 @@ private slots:
                          DayLineSearch::lastDayLine(part, key, Scan::Portable).value_or(QByteArrayView()).toByteArray());
                 QCOMPARE(DayLineSearch::otherLines(part, key, Scan::Vector),
                          DayLineSearch::otherLines(part, key, Scan::Portable));
+                checkCommitEdit(part, key);
             }
         }
     }

@@ -162,7 +162,7 @@ std::optional<QStringList> readTextLines(const QString &path)
     return lines;
 }
 
-bool writeBytes(const QString &path, std::initializer_list<QByteArrayView> parts)
+bool writeBytes(const QString &path, const QList<QByteArrayView> &parts)
 {
     if (path.isEmpty())
         return false;

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <initializer_list>
 #include <optional>
 
 // Whole-file reads and atomic whole-file writes of CP932 text with CR LF ends.
@@ -25,7 +24,7 @@ std::optional<QStringList> readTextLines(const QString &path);
 
 // Written beside, synced and renamed over, so a failure leaves the old file whole;
 // false unless every byte reached the disk.
-bool writeBytes(const QString &path, std::initializer_list<QByteArrayView> parts);
+bool writeBytes(const QString &path, const QList<QByteArrayView> &parts);
 inline bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     return writeBytes(path, {QByteArrayView(bytes)});
