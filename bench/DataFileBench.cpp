@@ -1,6 +1,12 @@
-// Selecting and committing a day on the real record page, each beside its floor:
-// reading the file's bytes for a selection; reading them and writing them back
-// atomically for a commit. Prints the medians and their ratio per file size.
+// Selecting and committing a day on the real record page, each interleaved with its
+// floor in the same loop, so that a busy neighbour or a slow disk hits both alike:
+// - a selection (the label's date change through to the repaint of the page) beside
+//   reading the data file and the personal settings file;
+// - a commit beside reading the data file and writing the same bytes back atomically
+//   with both syncs; the syncs' own time is reported apart.
+// Figures are CPU time of the whole process, the median over repetitions.
+#include "BenchTable.h"
+
 #include "app/Application.h"
 #include "data/NotebookState.h"
 #include "platform/core/Dialogs.h"
@@ -8,18 +14,24 @@
 #include "platform/core/Services.h"
 #include "platform/core/SystemClock.h"
 #include "platform/ui/Label.h"
-#include "record_page/RecordPage.h"
 #include "record_page/DateRow.h"
 #include "record_page/DayEntry.h"
+#include "record_page/RecordPage.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -38,18 +50,20 @@ public:
     QString chooseSaveFile(QObject *, const FileRequest &) override { qFatal("unexpected chooser"); }
 };
 
+const QDate Today(2000, 11, 6);
+
 class FixedDay : public SystemClock
 {
 public:
-    QDate today() const override { return QDate(2000, 11, 6); }
+    QDate today() const override { return Today; }
 };
 
-// One data file of `lines` days ending on 2000/11/06, in the order a year of use writes them.
+// One data file of `lines` days ending today, in the order a year of use writes them.
 QByteArray generate(int lines)
 {
     QByteArray bytes;
-    bytes.reserve(lines * 34);
-    QDate day = QDate(2000, 11, 6).addDays(-(lines - 1));
+    bytes.reserve(qsizetype(lines) * 34);
+    QDate day = Today.addDays(-(lines - 1));
     for (int i = 0; i < lines; ++i, day = day.addDays(1)) {
         bytes += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9,%10\r\n")
                      .arg(day.year()).arg(day.month()).arg(day.day())
@@ -59,6 +73,22 @@ QByteArray generate(int lines)
     }
     return bytes;
 }
+
+// Counts the label's paints, so that a selection is timed through its repaint.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // A record page open on a data file of the given size, kept for all runs of that size.
 struct Fixture
@@ -70,9 +100,16 @@ struct Fixture
     Services services{dialogs, shell, clock, folder.path(), QString()};
     std::unique_ptr<Application> app;
     RecordPage *page = nullptr;
+    PaintCounter dateLabelPaints;
     QString path;
+    QString settingsPath;
+    int lines;
+    QByteArray floorBuffer;
+    QByteArray floorSettingsBuffer;
+    BenchTable::Clocks paint; // the repaint's share of the selections
 
-    explicit Fixture(int lines)
+    explicit Fixture(int lineCount)
+        : lines(lineCount)
     {
         path = QDir(folder.path()).filePath(QStringLiteral("bench.zel"));
         QFile file(path);
@@ -87,10 +124,32 @@ struct Fixture
         app = std::make_unique<Application>(services);
         app->start();
         page = app->recordPage();
+        if (!page)
+            qFatal("no record page");
+        page->dateRow->dateLabel->installEventFilter(&dateLabelPaints);
+        while (dateLabelPaints.paints == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        settingsPath = app->state().personalSettingsPath;
+        if (!QFileInfo::exists(settingsPath))
+            qFatal("no personal settings file");
+    }
+
+    // Selects whichever of the two days is not shown.
+    void select(const std::array<QString, 2> &days)
+    {
+        Label *label = page->dateRow->dateLabel;
+        const QString &day = label->caption() == days[0] ? days[1] : days[0];
+        const int before = dateLabelPaints.paints;
+        label->setCaption(day);
+        const BenchTable::Clocks t0 = BenchTable::Clocks::now();
+        // The window asks for its repaint through the platform, which may wait a
+        // few milliseconds: idle time, not CPU time.
+        while (dateLabelPaints.paints == before)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        paint += BenchTable::Clocks::now() - t0;
     }
 };
 
-// Windows must go before the application object does.
 std::map<int, std::unique_ptr<Fixture>> fixtures;
 
 Fixture &fixture(int lines)
@@ -101,107 +160,226 @@ Fixture &fixture(int lines)
     return *slot;
 }
 
-QByteArray readAll(const QString &path)
+// The least a Qt program does to have a file's bytes: one open, one read into a
+// buffer kept from the run before.
+qint64 readFloor(const QString &path, QByteArray &buffer)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read");
-    return file.readAll();
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        qFatal("cannot read %s", qPrintable(path));
+    const qint64 size = file.size();
+    if (buffer.size() < size)
+        buffer.resize(size);
+    if (file.read(buffer.data(), size) != size)
+        qFatal("short read");
+    return size;
 }
 
-void SelectFloor(benchmark::State &state)
+// The same bytes written beside, synced, renamed over, and the folder synced.
+void writeFloor(const QString &path, const QByteArray &buffer, qint64 size, BenchTable::Clocks &sync)
 {
-    Fixture &f = fixture(int(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(readAll(f.path));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(buffer.constData(), size) != size)
+        qFatal("cannot write");
+    BenchTable::Clocks t0 = BenchTable::Clocks::now();
+    if (::fsync(file.handle()) != 0)
+        qFatal("cannot sync");
+    sync += BenchTable::Clocks::now() - t0;
+    if (!file.commit())
+        qFatal("cannot rename");
+    t0 = BenchTable::Clocks::now();
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY);
+    ::fsync(folder);
+    ::close(folder);
+    sync += BenchTable::Clocks::now() - t0;
 }
 
-void Select(benchmark::State &state)
+// Runs floor and figure alternately, each first every other time, and keeps both
+// sums; `prepare` runs before each pair, off the clocks.
+template <typename Floor, typename Figure, typename Prepare>
+void interleave(benchmark::State &state, Floor &&floor, Figure &&figure, Prepare &&prepare)
 {
-    Fixture &f = fixture(int(state.range(0)));
-    // Two days from the middle of the file, one after the other: each is a change of the label.
-    const QString days[] = {QStringLiteral("2000/06/15"), QStringLiteral("2000/06/16")};
-    int i = 0;
-    for (auto _ : state)
-        f.page->dateRow->dateLabel->setCaption(days[i++ & 1]);
-}
-
-void CommitFloor(benchmark::State &state)
-{
-    Fixture &f = fixture(int(state.range(0)));
+    BenchTable::Clocks floorSum, figureSum;
+    bool floorFirst = true;
     for (auto _ : state) {
-        const QByteArray bytes = readAll(f.path);
-        QSaveFile file(f.path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            state.SkipWithError("cannot write");
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        const BenchTable::Clocks t0 = BenchTable::Clocks::now();
+        if (floorFirst)
+            floor();
+        else
+            figure();
+        const BenchTable::Clocks t1 = BenchTable::Clocks::now();
+        if (floorFirst)
+            figure();
+        else
+            floor();
+        const BenchTable::Clocks t2 = BenchTable::Clocks::now();
+        floorSum += floorFirst ? t1 - t0 : t2 - t1;
+        figureSum += floorFirst ? t2 - t1 : t1 - t0;
+        floorFirst = !floorFirst;
     }
+    const double n = double(state.iterations());
+    state.counters["cpu_us"] = figureSum.cpuUs / n;
+    state.counters["floor_cpu_us"] = floorSum.cpuUs / n;
+    state.counters["wall_us"] = figureSum.wallUs / n;
+    state.counters["floor_wall_us"] = floorSum.wallUs / n;
 }
+
+enum class Day { End, Start, Missing };
+
+// Two days of one kind, one after the other, so that each selection changes the label.
+std::array<QString, 2> daysOf(Day kind, int lines)
+{
+    const QDate first = Today.addDays(-(lines - 1));
+    QDate a;
+    switch (kind) {
+    case Day::End: a = Today.addDays(-1); break;
+    case Day::Start: a = first; break;
+    case Day::Missing: a = Today.addDays(40); break;
+    }
+    const QString format = QStringLiteral("yyyy/MM/dd");
+    return {a.toString(format), a.addDays(1).toString(format)};
+}
+
+void selectDay(benchmark::State &state, Day kind)
+{
+    Fixture &f = fixture(int(state.range(0)));
+    const auto days = daysOf(kind, f.lines);
+    const BenchTable::Clocks paintBefore = f.paint;
+    interleave(
+        state,
+        [&] {
+            benchmark::DoNotOptimize(readFloor(f.path, f.floorBuffer));
+            benchmark::DoNotOptimize(readFloor(f.settingsPath, f.floorSettingsBuffer));
+        },
+        [&] { f.select(days); }, [] {});
+    state.counters["paint_cpu_us"] = (f.paint - paintBefore).cpuUs / double(state.iterations());
+}
+
+void SelectEnd(benchmark::State &state) { selectDay(state, Day::End); }
+void SelectStart(benchmark::State &state) { selectDay(state, Day::Start); }
+void SelectMissing(benchmark::State &state) { selectDay(state, Day::Missing); }
 
 void Commit(benchmark::State &state)
 {
     Fixture &f = fixture(int(state.range(0)));
-    int i = 0;
-    for (auto _ : state) {
-        f.page->dayEntry->countLabels[Counter::Books]->setCaption(QString::number(1 + (i++ & 1)));
-        f.app->state().dayChanged = true;
-        if (!f.page->commitDay())
-            state.SkipWithError("commit failed");
-    }
+    const QString today = Today.toString(QStringLiteral("yyyy/MM/dd"));
+    if (f.page->dateRow->dateLabel->caption() != today)
+        f.select({today, today});
+    Label *books = f.page->dayEntry->countLabels[Counter::Books];
+    BenchTable::Clocks sync;
+    interleave(
+        state,
+        [&] { writeFloor(f.path, f.floorBuffer, readFloor(f.path, f.floorBuffer), sync); },
+        [&] {
+            if (!f.page->commitDay())
+                qFatal("commit failed");
+        },
+        [&] {
+            // The user's edit and its repaint are not the commit's.
+            books->setCaption(books->caption() == u'1' ? QStringLiteral("2") : QStringLiteral("1"));
+            f.app->state().dayChanged = true;
+            QCoreApplication::processEvents();
+        });
+    state.counters["sync_cpu_us"] = sync.cpuUs / double(state.iterations());
+    state.counters["sync_wall_us"] = sync.wallUs / double(state.iterations());
 }
 
 constexpr int Sizes[] = {365, 3650, 14600, 365000};
+
+int repetitions = 9;
 
 void sizes(benchmark::internal::Benchmark *b)
 {
     for (int lines : Sizes)
         b->Arg(lines);
-    b->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+    b->Repetitions(repetitions)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 
-// Keeps the medians so that each figure can be printed beside its floor.
-class RatioReporter : public benchmark::ConsoleReporter
+// Keeps every repetition's counters; shows only the medians on the screen.
+class RowReporter : public benchmark::ConsoleReporter
 {
 public:
-    std::map<std::string, double> medians; // "Select/365" -> microseconds
+    // "SelectEnd/365" -> counter name -> one value per repetition
+    std::map<std::string, std::map<std::string, std::vector<double>>> runs;
 
-    void ReportRuns(const std::vector<Run> &runs) override
+    void ReportRuns(const std::vector<Run> &reports) override
     {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.str()] = run.GetAdjustedRealTime();
+        std::vector<Run> medians;
+        for (const Run &run : reports) {
+            if (run.run_type == Run::RT_Iteration) {
+                const std::string name = run.run_name.function_name + "/" + run.run_name.args;
+                for (const auto &[counter, value] : run.counters)
+                    runs[name][counter].push_back(value.value);
+            } else if (run.aggregate_name == "median") {
+                medians.push_back(run);
+            }
+        }
+        if (!medians.empty())
+            ConsoleReporter::ReportRuns(medians);
+    }
+
+    BenchTable::Row row(const std::string &name, const std::string &run, int lines)
+    {
+        auto &c = runs[run + "/" + std::to_string(lines)];
+        std::vector<double> ratios;
+        for (std::size_t k = 0; k < c["cpu_us"].size(); ++k)
+            ratios.push_back(c["cpu_us"][k] / c["floor_cpu_us"][k]);
+        BenchTable::Row row{name, lines, BenchTable::median(c["cpu_us"]), BenchTable::median(c["floor_cpu_us"]),
+                            BenchTable::median(ratios), BenchTable::median(c["wall_us"]),
+                            BenchTable::median(c["floor_wall_us"]), "-"};
+        if (c.count("paint_cpu_us")) {
+            char note[64];
+            std::snprintf(note, sizeof note, "paint_cpu_us=%.1f", BenchTable::median(c["paint_cpu_us"]));
+            row.note = note;
+        }
+        if (c.count("sync_cpu_us")) {
+            char note[96];
+            std::snprintf(note, sizeof note, "floor_sync_cpu_us=%.1f floor_sync_wall_us=%.1f",
+                          BenchTable::median(c["sync_cpu_us"]), BenchTable::median(c["sync_wall_us"]));
+            row.note = note;
+        }
+        return row;
     }
 };
 
 } // namespace
 
-BENCHMARK(SelectFloor)->Apply(sizes);
-BENCHMARK(Select)->Apply(sizes);
-BENCHMARK(CommitFloor)->Apply(sizes);
-BENCHMARK(Commit)->Apply(sizes);
-
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApp(argc, argv);
+    if (const int n = qEnvironmentVariableIntValue("ZEL_BENCH_REPETITIONS"); n > 0)
+        repetitions = n;
+    benchmark::RegisterBenchmark("SelectEnd", SelectEnd)->Apply(sizes);
+    benchmark::RegisterBenchmark("SelectStart", SelectStart)->Apply(sizes);
+    benchmark::RegisterBenchmark("SelectMissing", SelectMissing)->Apply(sizes);
+    benchmark::RegisterBenchmark("Commit", Commit)->Apply(sizes);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+
+    // Every page is opened first; its file is then left alone for a few seconds,
+    // as the file a user opens has been since it was last written.
+    for (int lines : Sizes)
+        fixture(lines);
+    QThread::msleep(3000);
+
+    RowReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\n%-8s %9s %12s %12s %7s   %12s %12s %7s\n", "", "lines", "select us",
-                "floor us", "ratio", "commit us", "floor us", "ratio");
-    for (int lines : Sizes) {
-        const std::string n = "/" + std::to_string(lines) + "/repeats:5";
-        const double select = reporter.medians["Select" + n];
-        const double selectFloor = reporter.medians["SelectFloor" + n];
-        const double commit = reporter.medians["Commit" + n];
-        const double commitFloor = reporter.medians["CommitFloor" + n];
-        std::printf("%-8s %9d %12.1f %12.1f %7.2f   %12.1f %12.1f %7.2f\n", "median", lines, select,
-                    selectFloor, selectFloor > 0 ? select / selectFloor : 0.0, commit, commitFloor,
-                    commitFloor > 0 ? commit / commitFloor : 0.0);
-    }
+    std::vector<BenchTable::Row> rows;
+    const std::pair<const char *, const char *> figures[] = {
+        {"select_end", "SelectEnd"}, {"select_start", "SelectStart"},
+        {"select_missing", "SelectMissing"}, {"commit", "Commit"}};
+    for (const auto &[name, run] : figures)
+        for (int lines : Sizes)
+            if (reporter.runs.count(std::string(run) + "/" + std::to_string(lines)))
+                rows.push_back(reporter.row(name, run, lines));
+    BenchTable::output(rows);
     benchmark::Shutdown();
+    // Windows must go before the application object does.
     fixtures.clear();
     return 0;
 }

@@ -2,6 +2,8 @@
 // list and the year summary each read the file and sum it, as the page does for
 // every drawing; then the same with the whole drawing and the panel's paint.
 // CPU time; prints the medians and their ratio per file size.
+#include "BenchTable.h"
+
 #include "data/MonthList.h"
 #include "data/YearSummary.h"
 #include "overview/DayListDrawing.h"
@@ -149,13 +151,17 @@ class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     std::map<std::string, double> medians; // "Floor/365" -> CPU microseconds
+    std::map<std::string, double> wallMedians;
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            {
                 medians[run.run_name.str()] = run.GetAdjustedCPUTime();
+                wallMedians[run.run_name.str()] = run.GetAdjustedRealTime();
+            }
     }
 };
 
@@ -182,16 +188,23 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\n%-16s %8s %15s %14s %7s\n", "name", "lines", "median_cpu_us", "floor_cpu_us", "ratio");
+    std::vector<BenchTable::Row> rows;
+    const std::pair<const char *, const char *> figures[] = {
+        {"MonthListSums", "month_list"}, {"YearSummarySums", "year_summary"},
+        {"MonthListDrawn", "month_list_draw"}, {"YearSummaryDrawn", "year_summary_draw"}};
     for (int lines : Sizes) {
         const std::string n = "/" + std::to_string(lines) + "/repeats:9";
         const double floor = reporter.medians["Floor" + n];
-        for (const char *name : {"MonthListSums", "YearSummarySums", "MonthListDrawn", "YearSummaryDrawn"}) {
-            const double figure = reporter.medians[name + n];
-            std::printf("%-16s %8d %15.1f %14.1f %7.2f\n", name, lines, figure, floor,
-                        floor > 0 ? figure / floor : 0.0);
+        for (const auto &[benchmarkName, rowName] : figures) {
+            const double figure = reporter.medians[benchmarkName + n];
+            if (figure <= 0 || floor <= 0)
+                continue; // filtered out
+            rows.push_back({rowName, lines, figure, floor, figure / floor,
+                            reporter.wallMedians[benchmarkName + n], reporter.wallMedians["Floor" + n],
+                            "floor=read"});
         }
     }
+    BenchTable::output(rows);
     benchmark::Shutdown();
     delete &panel();
     files.clear();

@@ -1,47 +1,99 @@
-// Process start to first paint: the notebook opening on its record page with a data
-// file of forty years, beside a bare Qt window, started the same way, alternately.
-// Usage: zel_bench_startup <zel> <bare window> [runs]
+// Start-up to the record page's first complete paint, beside a bare Qt window started
+// the same way, the two alternately. The notebook opens on a data file of forty years,
+// once through the cover (the default start page) and once on the record page (start
+// page 1). Each program ends as soon as its first paint is flushed; its CPU time
+// (user and system, exec to exit) and peak resident memory come from wait4.
+// Usage: zel_bench_startup <zel> <bare window> [runs]; the platform is QT_QPA_PLATFORM's.
+#include "BenchTable.h"
+
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
-double firstPaintMs(const QString &program, const QString &folder)
+
+constexpr int DataFileLines = 14600;
+
+struct Run
 {
-    QProcess process;
-    process.setProgram(program);
-    process.setWorkingDirectory(folder);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ZEL_QUIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
-    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(env);
-    QElapsedTimer timer;
-    timer.start();
-    process.start();
-    while (!process.canReadLine() && process.state() != QProcess::NotRunning)
-        process.waitForReadyRead(10000);
-    const double ms = timer.nsecsElapsed() / 1e6;
-    const QByteArray line = process.readLine();
-    process.waitForFinished(10000);
-    if (!line.startsWith("first paint"))
-        qFatal("%s did not report its first paint", qPrintable(program));
-    return ms;
+    double cpuUs, wallUs, peakKib;
+};
+
+// Starts the program in `folder`, waits for it to say "first paint" and to end.
+Run runOnce(const QByteArray &program, const QByteArray &folder)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        qFatal("no pipe");
+    const BenchTable::Clocks start = BenchTable::Clocks::now();
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        qFatal("no fork");
+    if (pid == 0) {
+        ::dup2(pipeEnds[1], STDOUT_FILENO);
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        if (::chdir(folder.constData()) != 0)
+            ::_exit(126);
+        ::setenv("ZEL_QUIT_AFTER_FIRST_PAINT", "1", 1);
+        ::execl(program.constData(), program.constData(), static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipeEnds[1]);
+    std::string said;
+    char chunk[256];
+    ssize_t got;
+    double wallUs = 0;
+    while ((got = ::read(pipeEnds[0], chunk, sizeof chunk)) > 0) {
+        said.append(chunk, std::size_t(got));
+        if (wallUs == 0 && said.find("first paint") != std::string::npos)
+            wallUs = (BenchTable::Clocks::now() - start).wallUs;
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0
+        || wallUs == 0)
+        qFatal("%s did not report its first paint", program.constData());
+    const auto us = [](const timeval &t) { return t.tv_sec * 1e6 + double(t.tv_usec); };
+    return {us(usage.ru_utime) + us(usage.ru_stime), wallUs, double(usage.ru_maxrss)};
 }
 
-double median(std::vector<double> values)
+// A folder holding a copy of the notebook (its folder is its executable's), a data
+// file of forty years ending today and the settings naming it.
+void prepareFolder(const QString &folder, const QString &zel, int startPage)
 {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const QString copy = QDir(folder).filePath(QStringLiteral("zel"));
+    if (!QFile::copy(zel, copy))
+        qFatal("cannot copy the notebook");
+    QFile data(QDir(folder).filePath(QStringLiteral("bench.zel")));
+    if (!data.open(QIODevice::WriteOnly))
+        qFatal("cannot write the data file");
+    QDate day = QDate::currentDate().addDays(-(DataFileLines - 1));
+    for (int i = 0; i < DataFileLines; ++i, day = day.addDays(1))
+        data.write(QStringLiteral("%1,%2,%3,1,30,0,1,2,0,%4\r\n")
+                       .arg(day.year()).arg(day.month()).arg(day.day())
+                       .arg(day.toString(QStringLiteral("yyyyMMdd"))).toLatin1());
+    data.close();
+    QFile settings(QDir(folder).filePath(QStringLiteral("zel設定.ini")));
+    if (!settings.open(QIODevice::WriteOnly))
+        qFatal("cannot write the settings");
+    settings.write("s201=" + data.fileName().toLocal8Bit() + "\r\ni116= "
+                   + QByteArray::number(startPage) + " \r\n");
+    settings.close();
 }
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -52,35 +104,46 @@ int main(int argc, char *argv[])
         return 2;
     }
     const int runs = argc > 3 ? std::max(1, atoi(argv[3])) : 15;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray bare = QFile::encodeName(QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath());
 
-    // The notebook's folder is its executable's: a copy in a folder of its own.
-    QTemporaryDir folder;
-    const QString zel = QDir(folder.path()).filePath(QStringLiteral("zel"));
-    if (!QFile::copy(QString::fromLocal8Bit(argv[1]), zel))
-        qFatal("cannot copy the notebook");
-    QFile data(QDir(folder.path()).filePath(QStringLiteral("bench.zel")));
-    if (!data.open(QIODevice::WriteOnly))
-        qFatal("cannot write the data file");
-    QDate day = QDate::currentDate().addDays(-14599);
-    for (int i = 0; i < 14600; ++i, day = day.addDays(1))
-        data.write(QStringLiteral("%1,%2,%3,1,30,0,1,2,0,%4\r\n")
-                       .arg(day.year()).arg(day.month()).arg(day.day())
-                       .arg(day.toString(QStringLiteral("yyyyMMdd"))).toLatin1());
-    data.close();
-    QFile settings(QDir(folder.path()).filePath(QStringLiteral("zel設定.ini")));
-    if (!settings.open(QIODevice::WriteOnly))
-        qFatal("cannot write the settings");
-    settings.write("s201=" + data.fileName().toLocal8Bit() + "\r\ni116= 1 \r\n");
-    settings.close();
-
-    const QString bareWindow = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
-    std::vector<double> notebook, bare;
-    for (int i = 0; i < runs; ++i) {
-        notebook.push_back(firstPaintMs(zel, folder.path()));
-        bare.push_back(firstPaintMs(bareWindow, folder.path()));
+    std::vector<BenchTable::Row> rows;
+    const std::pair<const char *, int> pages[] = {{"startup_cover", 0}, {"startup_page", 1}};
+    for (const auto &[name, startPage] : pages) {
+        QTemporaryDir folder;
+        prepareFolder(folder.path(), QString::fromLocal8Bit(argv[1]), startPage);
+        const QByteArray dir = QFile::encodeName(folder.path());
+        const QByteArray zel = QFile::encodeName(QDir(folder.path()).filePath(QStringLiteral("zel")));
+        // The first start of a fresh copy pays for the disk.
+        runOnce(zel, dir);
+        runOnce(bare, dir);
+        std::vector<double> cpu, floorCpu, ratio, wall, floorWall, peak, floorPeak;
+        for (int i = 0; i < runs; ++i) {
+            const bool bareFirst = i % 2;
+            const Run b1 = bareFirst ? runOnce(bare, dir) : Run{};
+            const Run n = runOnce(zel, dir);
+            const Run b = bareFirst ? b1 : runOnce(bare, dir);
+            cpu.push_back(n.cpuUs);
+            floorCpu.push_back(b.cpuUs);
+            ratio.push_back(n.cpuUs / b.cpuUs);
+            wall.push_back(n.wallUs);
+            floorWall.push_back(b.wallUs);
+            peak.push_back(n.peakKib);
+            floorPeak.push_back(b.peakKib);
+        }
+        char note[128];
+        std::snprintf(note, sizeof note, "platform=%s peak_mib=%.1f floor_peak_mib=%.1f",
+                      platform.constData(), BenchTable::median(peak) / 1024,
+                      BenchTable::median(floorPeak) / 1024);
+        rows.push_back({name, DataFileLines, BenchTable::median(cpu), BenchTable::median(floorCpu),
+                        BenchTable::median(ratio), BenchTable::median(wall),
+                        BenchTable::median(floorWall), note});
+        std::printf("%s on %s: median of %d, notebook %.1f ms CPU, bare Qt window %.1f ms CPU\n",
+                    name, platform.constData(), runs, BenchTable::median(cpu) / 1000,
+                    BenchTable::median(floorCpu) / 1000);
     }
-    const double n = median(notebook), b = median(bare);
-    std::printf("start-up to first paint, median of %d: notebook %.1f ms, bare Qt window %.1f ms, "
-                "ratio %.2f\n", runs, n, b, n / b);
+    BenchTable::output(rows);
     return 0;
 }

@@ -1,9 +1,72 @@
 #!/usr/bin/env bash
-# Set up, build with the benchmarks, and run them: each figure beside its floor.
+# Builds only the notebook and its benchmarks, runs them, and ends with one table:
+# each figure's median CPU time beside its floor's, measured in the same run.
+# Usage: scripts/bench.sh [Google Benchmark options for the data-file figures]
+# Environment: ZEL_BUILD_DIR (default build), ZEL_BENCH_REPETITIONS (9),
+# ZEL_BENCH_STARTUP_RUNS (15).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZEL_BUILD_DIR:-$here/build}
-"$here/scripts/setup.sh" -DZEL_BENCH=ON
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-"$build/bench/zel_bench_datafile" "$@"
-"$build/bench/zel_bench_startup" "$build/bin/zel" "$build/bench/zel_bench_bare_window"
+
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+          fonts-ipafont libbenchmark-dev xvfb)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$here" -B "$build" -G Ninja -DZEL_BENCH=ON >/dev/null
+targets=(zel zel_bench_datafile zel_bench_startup zel_bench_bare_window)
+[ -f "$here/bench/OverviewBench.cpp" ] && targets+=(zel_bench_overview)
+cmake --build "$build" -j2 --target "${targets[@]}"
+
+rows=$(mktemp)
+xvfb_pid=""
+runtime=""
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  runtime=$(mktemp -d)
+  export XDG_RUNTIME_DIR=$runtime
+fi
+cleanup() {
+  rm -f "$rows"
+  [ -z "$runtime" ] || rm -rf "$runtime"
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+export ZEL_BENCH_ROWS=$rows
+runs=${ZEL_BENCH_STARTUP_RUNS:-15}
+
+QT_QPA_PLATFORM=offscreen "$build/bench/zel_bench_datafile" "$@"
+# Overview rows: the month list and the year summary, when their benchmark exists.
+if [ -x "$build/bench/zel_bench_overview" ]; then
+  QT_QPA_PLATFORM=offscreen "$build/bench/zel_bench_overview"
+fi
+QT_QPA_PLATFORM=offscreen "$build/bench/zel_bench_startup" "$build/bin/zel" \
+  "$build/bench/zel_bench_bare_window" "$runs"
+
+# The same start-up under a real X server, on a display of its own.
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+  display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do
+  [ -e "/tmp/.X11-unix/X$display" ] && break
+  sleep 0.1
+done
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$build/bench/zel_bench_startup" "$build/bin/zel" \
+  "$build/bench/zel_bench_bare_window" "$runs"
+
+echo
+echo "CPU time in microseconds, medians; ratio is the median of the per-run ratios."
+printf '%-16s %7s %13s %12s %5s %14s %13s %s\n' name lines median_cpu_us floor_cpu_us ratio \
+  median_wall_us floor_wall_us note
+cat "$rows"

@@ -10,15 +10,35 @@
 
 #include <QEvent>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
-ImageControl *placeImage(QWidget *parent, const QString &name, const QString &picture, bool stretch,
-                         double left, double top, double width, double height)
+struct Picture
+{
+    const char *name;
+    const char *path;
+    bool stretch;
+    double left, top, width, height;
+};
+
+// In the order of titleImage, iconImage and decorImages.
+constexpr Picture Pictures[] = {
+    {"titleImage", ":/cover_title.png", true, 1080, 1800, 5700, 840},
+    {"iconImage", ":/app_icon.png", true, 600, 600, 840, 840},
+    {"decorImage_0", ":/deco_flower.png", false, 2640, 240, 1260, 1155},
+    {"decorImage_1", ":/deco_leaves.png", false, 960, 3000, 1260, 1155},
+    {"decorImage_2", ":/deco_star.png", false, 4440, 3360, 1260, 1155},
+    {"decorImage_3", ":/deco_tulip.png", false, 5160, 0, 1260, 1815},
+    {"decorImage_4", ":/deco_ring.png", false, 3480, 3000, 780, 795},
+};
+
+ImageControl *placeImage(QWidget *parent, const Picture &picture)
 {
     auto *image = new ImageControl(parent);
-    image->setObjectName(name);
-    image->setStretch(stretch);
-    image->setPicture(picture);
-    image->setTwipsGeometry(left, top, width, height);
+    image->setObjectName(QLatin1String(picture.name));
+    image->setStretch(picture.stretch);
+    image->setTwipsGeometry(picture.left, picture.top, picture.width, picture.height);
     return image;
 }
 } // namespace
@@ -36,24 +56,24 @@ CoverWindow::CoverWindow(NotebookState &state, Services &services, QWidget *pare
     handOverTimer.setInterval(1000);
     connect(&handOverTimer, &Timer::timer, this, &CoverWindow::proceedToRecordPage);
 
-    titleImage = placeImage(this, QStringLiteral("titleImage"), QStringLiteral(":/cover_title.png"), true,
-                            1080, 1800, 5700, 840);
-    iconImage = placeImage(this, QStringLiteral("iconImage"), QStringLiteral(":/app_icon.png"), true,
-                           600, 600, 840, 840);
-    struct Decoration
-    {
-        const char *picture;
-        double left, top, width, height;
-    };
-    static constexpr Decoration decorations[] = {
-        {":/deco_flower.png", 2640, 240, 1260, 1155}, {":/deco_leaves.png", 960, 3000, 1260, 1155},
-        {":/deco_star.png", 4440, 3360, 1260, 1155},  {":/deco_tulip.png", 5160, 0, 1260, 1815},
-        {":/deco_ring.png", 3480, 3000, 780, 795},
-    };
-    for (std::size_t i = 0; i < decorImages.size(); ++i) {
-        const Decoration &d = decorations[i];
-        decorImages[i] = placeImage(this, QStringLiteral("decorImage_%1").arg(i), QLatin1String(d.picture),
-                                    false, d.left, d.top, d.width, d.height);
+    titleImage = placeImage(this, Pictures[0]);
+    iconImage = placeImage(this, Pictures[1]);
+    for (std::size_t i = 0; i < decorImages.size(); ++i)
+        decorImages[i] = placeImage(this, Pictures[2 + i]);
+}
+
+void CoverWindow::decodePictures()
+{
+    if (m_picturesDecoded)
+        return;
+    m_picturesDecoded = true;
+    std::array<ImageControl *, std::size(Pictures)> images{titleImage, iconImage};
+    std::copy(decorImages.begin(), decorImages.end(), images.begin() + 2);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const Picture &picture = Pictures[i];
+        images[i]->setPicture(QLatin1String(picture.path));
+        // A picture not stretched sizes its control; the cover's layout has the last word.
+        images[i]->setTwipsGeometry(picture.left, picture.top, picture.width, picture.height);
     }
 }
 
@@ -106,6 +126,12 @@ void CoverWindow::proceedToRecordPage()
     handOverTimer.setEnabled(false);
     emit recordPageRequested();
     close();
+}
+
+void CoverWindow::showEvent(QShowEvent *event)
+{
+    decodePictures();
+    QWidget::showEvent(event);
 }
 
 bool CoverWindow::event(QEvent *event)

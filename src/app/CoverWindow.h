@@ -32,11 +32,17 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    // The pictures are decoded when the cover is first shown: a start on the
+    // record page never shows it.
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void decodePictures();
+
     // True when the sibling started and the cover has closed.
     bool startSibling(const QString &program);
 
     NotebookState &m_state;
     Services &m_services;
+    bool m_picturesDecoded = false;
 };

@@ -75,14 +75,14 @@ LoadOutcome loadDataFile(NotebookState &state, Services &services, DataFilePage 
     }
 
     const QByteArray key = keyBytes(state.currentDayRecord);
-    // Room for the day's line, which a commit appends before writing.
-    auto bytes = TextFile::readAll(state.dataFilePath, 256);
-    // A file that cannot be read keeps the lines last read, for a commit to save elsewhere.
-    if (!bytes)
+    // Room for the day's line, which a commit appends before writing. A file that
+    // cannot be read keeps the lines last read, for a commit to save elsewhere.
+    TextFile::FileStamp stamp;
+    if (!TextFile::readInto(state.dataFilePath, state.dataFileReadBuffer, 256, &stamp))
         return LoadOutcome::ReadFailed;
-    state.dataFileBytes = std::move(*bytes);
-    if (const auto dayLine = DayLineSearch::lastDayLine(state.dataFileBytes, key))
-        state.currentDayRecord = Cp932::decode(dayLine->toByteArray());
+    std::swap(state.dataFileBytes, state.dataFileReadBuffer);
+    if (const auto dayLine = state.dayLineIndex.lastDayLine(state.dataFileBytes, key, stamp))
+        state.currentDayRecord = Cp932::decode(*dayLine);
 
     // Goals that cannot be stored beside the file stay at the defaults in memory;
     // the settings page reports a failed save.
@@ -91,7 +91,7 @@ LoadOutcome loadDataFile(NotebookState &state, Services &services, DataFilePage 
 }
 
 SaveOutcome saveDataFile(NotebookState &state, Services &services, DataFilePage &page,
-                         const QByteArray &lines)
+                         const DayLineSearch::CommitEdit &edit)
 {
     QString chosen;
     while (state.dataFilePath.isEmpty() && chosen.isEmpty()) {
@@ -123,9 +123,11 @@ SaveOutcome saveDataFile(NotebookState &state, Services &services, DataFilePage 
     }
 
     const QString path = chosen.isEmpty() ? state.dataFilePath : chosen;
-    if (!TextFile::writeBytes(path, {lines, "\r\n"}))
+    // Written from pieces of the known bytes, which are then edited in place: the
+    // file is not copied.
+    if (!TextFile::writeBytes(path, edit.parts(state.dataFileBytes)))
         return SaveOutcome::WriteFailed;
-    state.dataFileBytes = lines + "\r\n";
+    edit.apply(state.dataFileBytes);
     // A name is taken only once its file is written: a name that could not be
     // written would leave every later commit unable to read its file.
     if (!chosen.isEmpty()) {
@@ -171,18 +173,16 @@ CommitOutcome commitDayRecord(NotebookState &state, Services &services, DataFile
     const QString line = DayRecord::build(label, counts);
     state.currentDayRecord = line;
     // Every line of this day goes: the file gets the day once, last.
-    QByteArray lines = DayLineSearch::otherLines(state.dataFileBytes, keyBytes(label));
+    const QByteArray key = keyBytes(label);
     SaveOutcome outcome = SaveOutcome::WriteFailed;
     if (DayRecord::isEmptyDay(counts)) {
         state.dayChanged = false;
-        outcome = saveDataFile(state, services, page, lines);
+        outcome = saveDataFile(state, services, page,
+                               DayLineSearch::commitEdit(state.dataFileBytes, key, std::nullopt));
     } else if (const auto encoded = Cp932::encode(line)) {
-        lines += "\r\n";
-        lines += *encoded;
-        if (lines.startsWith("\r\n"))
-            lines.remove(0, 2);
         state.dayChanged = false;
-        outcome = saveDataFile(state, services, page, lines);
+        outcome = saveDataFile(state, services, page,
+                               DayLineSearch::commitEdit(state.dataFileBytes, key, QByteArrayView(*encoded)));
     }
 
     switch (outcome) {

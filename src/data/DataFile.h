@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DayLineSearch.h"
 #include "data/DayRecord.h"
 
 #include <QByteArray>
@@ -43,10 +44,10 @@ enum class CommitOutcome { Saved, Declined, ReadFailed, WriteFailed };
 // selected day's line becomes CurrentDayRecord; then the file's personal settings.
 LoadOutcome loadDataFile(NotebookState &state, Services &services, DataFilePage &page);
 
-// Writes the lines and one CR LF, asking for a name when none is set; the lines
-// written become the file's known bytes. Declined leaves them as they were.
+// Writes what the edit makes of the file's known bytes, asking for a name when none
+// is set; the bytes written become the known ones. Declined leaves them as they were.
 SaveOutcome saveDataFile(NotebookState &state, Services &services, DataFilePage &page,
-                         const QByteArray &lines);
+                         const DayLineSearch::CommitEdit &edit);
 
 // Builds the selected day's line from the date label and the six count texts (in
 // line order), puts it last among the other days and saves. A failure is told to

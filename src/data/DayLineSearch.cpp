@@ -4,8 +4,10 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #define ZEL_HAVE_SSE2 1
@@ -47,10 +49,11 @@ bool loneLineEndAt(const char *data, qsizetype size, qsizetype i)
     return false;
 }
 
-// Positions p from `hi` down to 0 where the key ends a line; the highest, or -1.
-qsizetype lastKeyEndPortable(const char *data, qsizetype size, const char *key, qsizetype hi)
+// Positions p from `hi` down to `lo` where the key ends a line: the highest, or -1.
+qsizetype lastKeyEndPortable(const char *data, qsizetype size, const char *key, qsizetype hi,
+                             qsizetype lo)
 {
-    for (; hi >= 0; --hi)
+    for (; hi >= lo; --hi)
         if (keyEndsLineAt(data, size, hi, key))
             return hi;
     return -1;
@@ -62,11 +65,11 @@ __m128i load(const char *at)
     return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
 }
 
-qsizetype lastKeyEndVector(const char *data, qsizetype size, const char *key)
+qsizetype lastKeyEndVector(const char *data, qsizetype size, const char *key, qsizetype hi,
+                           qsizetype lo)
 {
-    qsizetype hi = size - KeySize;
     // Positions whose sixteen-byte window would reach past the end, one by one.
-    for (; hi >= 0 && hi > size - KeySize - 16; --hi)
+    for (; hi >= lo && hi > size - KeySize - 16; --hi)
         if (keyEndsLineAt(data, size, hi, key))
             return hi;
     // Then sixteen positions at a time: the key's first and last bytes with a line
@@ -75,7 +78,7 @@ qsizetype lastKeyEndVector(const char *data, qsizetype size, const char *key)
     const __m128i last = _mm_set1_epi8(key[KeySize - 1]);
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
-    for (; hi - 15 >= 0; hi -= 16) {
+    for (; hi - 15 >= lo; hi -= 16) {
         const char *at = data + hi - 15;
         const __m128i end = load(at + KeySize);
         const __m128i candidates = _mm_and_si128(
@@ -89,24 +92,29 @@ qsizetype lastKeyEndVector(const char *data, qsizetype size, const char *key)
             mask &= ~(1u << bit);
         }
     }
-    return lastKeyEndPortable(data, size, key, hi);
+    return lastKeyEndPortable(data, size, key, hi, lo);
 }
 #endif
 
-qsizetype lastKeyEnd(const char *data, qsizetype size, const char *key, Scan scan)
+qsizetype lastKeyEnd(const char *data, qsizetype size, const char *key, Scan scan, qsizetype hi,
+                     qsizetype lo = 0)
 {
 #ifdef ZEL_HAVE_SSE2
     if (scan == Scan::Vector)
-        return lastKeyEndVector(data, size, key);
+        return lastKeyEndVector(data, size, key, hi, lo);
 #endif
     Q_UNUSED(scan);
-    return lastKeyEndPortable(data, size, key, size - KeySize);
+    return lastKeyEndPortable(data, size, key, hi, lo);
 }
 
-struct LineRange
+// The line whose key starts at p, without its line end.
+QByteArrayView lineWithKeyAt(QByteArrayView file, qsizetype p)
 {
-    qsizetype start, end; // end: after the line's CR LF, or the file's end
-};
+    const qsizetype start = lineStartBefore(file.data(), p);
+    return file.sliced(start, p + KeySize - start);
+}
+
+using LineRange = CommitEdit::Range;
 
 // One forward pass over a file that is expected to end every line with CR LF: the
 // day's lines, or false as soon as a lone CR or LF shows another kind of line end.
@@ -177,11 +185,10 @@ std::optional<QByteArrayView> lastDayLine(QByteArrayView file, QByteArrayView ke
 {
     if (key.size() != KeySize || file.size() < KeySize)
         return std::nullopt;
-    const qsizetype p = lastKeyEnd(file.data(), file.size(), key.data(), scan);
+    const qsizetype p = lastKeyEnd(file.data(), file.size(), key.data(), scan, file.size() - KeySize);
     if (p < 0)
         return std::nullopt;
-    const qsizetype start = lineStartBefore(file.data(), p);
-    return file.sliced(start, p + KeySize - start);
+    return lineWithKeyAt(file, p);
 }
 
 QByteArray otherLines(QByteArray file, QByteArrayView key, Scan scan)
@@ -205,6 +212,215 @@ QByteArray otherLines(QByteArray file, QByteArrayView key, Scan scan)
     if (file.endsWith("\r\n"))
         file.chop(2);
     return file;
+}
+
+QList<QByteArrayView> CommitEdit::parts(QByteArrayView file) const
+{
+    QList<QByteArrayView> pieces;
+    qsizetype from = 0;
+    for (const Range &range : removed) {
+        if (range.start > from)
+            pieces.append(file.sliced(from, range.start - from));
+        from = range.end;
+    }
+    if (from < file.size())
+        pieces.append(file.sliced(from));
+    if (dropFirstLineEnd)
+        pieces.first() = pieces.first().sliced(2);
+    pieces.append(appended);
+    return pieces;
+}
+
+void CommitEdit::apply(QByteArray &file) const
+{
+    for (qsizetype i = removed.size() - 1; i >= 0; --i)
+        file.remove(removed[i].start, removed[i].end - removed[i].start);
+    file += appended;
+    if (dropFirstLineEnd)
+        file.remove(0, 2);
+}
+
+CommitEdit commitEdit(QByteArrayView file, QByteArrayView key, std::optional<QByteArrayView> dayLine,
+                      Scan scan)
+{
+    CommitEdit edit;
+    if (key.size() != KeySize || !findDayLines(file.data(), file.size(), key.data(), scan, edit.removed)) {
+        // Other line ends: every line is rebuilt, so all of it is replaced.
+        QByteArray lines = otherLines(file.toByteArray(), key, scan);
+        if (dayLine) {
+            lines += "\r\n";
+            lines += *dayLine;
+            if (lines.startsWith("\r\n"))
+                lines.remove(0, 2);
+        }
+        edit.removed = {{0, file.size()}};
+        edit.appended = lines + "\r\n";
+        return edit;
+    }
+
+    // The bytes left run from `first` to `last`, whole lines ending with CR LF but
+    // perhaps the last, which otherLines would join with one.
+    qsizetype first = 0;
+    for (const LineRange &range : edit.removed)
+        if (range.start == first)
+            first = range.end;
+    qsizetype last = file.size();
+    for (qsizetype i = edit.removed.size() - 1; i >= 0 && edit.removed[i].end == last; --i)
+        last = edit.removed[i].start;
+    const bool nothingLeft = first >= last;
+    const auto crLfAt = [&](qsizetype at) { return file.sliced(at).startsWith("\r\n"); };
+    const bool endsWithCrLf = last - first >= 2 && crLfAt(last - 2);
+    if (nothingLeft ? !dayLine : !endsWithCrLf)
+        edit.appended += "\r\n";
+    if (dayLine) {
+        edit.appended += *dayLine;
+        edit.appended += "\r\n";
+        edit.dropFirstLineEnd = !nothingLeft && crLfAt(first);
+    }
+    return edit;
+}
+
+namespace {
+
+// Bytes from the end within which a day is looked for before an index is built:
+// the days a user selects most are the latest.
+constexpr qsizetype NearEnd = 64 * 1024;
+
+quint64 keyValue(const char *at)
+{
+    quint64 value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+} // namespace
+
+bool Index::standsFor(const TextFile::FileStamp &stamp) const
+{
+    return m_built && stamp.settled && m_stamp.sameVersion(stamp);
+}
+
+std::optional<QByteArrayView> Index::lastDayLine(QByteArrayView file, QByteArrayView key,
+                                                 const TextFile::FileStamp &stamp)
+{
+    // A key with a line end in it never ends a line of the index's kind.
+    if (key.size() != KeySize || file.size() < KeySize || std::any_of(key.begin(), key.end(), isLineEnd))
+        return DayLineSearch::lastDayLine(file, key);
+    const char *data = file.data();
+    const qsizetype size = file.size();
+    if (standsFor(stamp) && m_fileSize == size) {
+        const qsizetype end = find(keyValue(key.data()));
+        if (end < 0)
+            return std::nullopt;
+        if (end <= size && keyEndsLineAt(data, size, end - KeySize, key.data()))
+            return lineWithKeyAt(file, end - KeySize);
+        // Bytes that do not match their stamp: the index is not theirs.
+        clear();
+    }
+
+    const qsizetype top = size - KeySize;
+    const qsizetype nearBottom = std::max<qsizetype>(0, top - NearEnd);
+    qsizetype p = lastKeyEnd(data, size, key.data(), Fastest, top, nearBottom);
+    if (p >= 0)
+        return lineWithKeyAt(file, p);
+    if (!stamp.settled) {
+        p = lastKeyEnd(data, size, key.data(), Fastest, nearBottom - 1);
+        if (p < 0)
+            return std::nullopt;
+        return lineWithKeyAt(file, p);
+    }
+
+    build(file);
+    m_stamp = stamp;
+    m_fileSize = size;
+    const qsizetype end = find(keyValue(key.data()));
+    if (end < 0)
+        return std::nullopt;
+    return lineWithKeyAt(file, end - KeySize);
+}
+
+void Index::clear()
+{
+    m_built = false;
+    m_slots = {};
+    m_count = 0;
+}
+
+void Index::build(QByteArrayView file)
+{
+    const char *data = file.data();
+    const qsizetype size = file.size();
+    // Room for twice as many keys as lines of thirty-two bytes; it grows for shorter ones.
+    qsizetype capacity = 64;
+    m_shift = 64 - 6;
+    while (capacity < size / 16) {
+        capacity *= 2;
+        --m_shift;
+    }
+    m_slots.assign(std::size_t(capacity), Slot{});
+    m_count = 0;
+
+    // A line's last eight bytes are its key when no line end is among them.
+    qsizetype previousEnd = -1;
+    const auto lineEndsAt = [&](qsizetype q) {
+        if (q - previousEnd > KeySize)
+            insert(keyValue(data + q - KeySize), q);
+        previousEnd = q;
+    };
+    qsizetype i = 0;
+#ifdef ZEL_HAVE_SSE2
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i here = load(data + i);
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(here, cr), _mm_cmpeq_epi8(here, lf))));
+        for (; mask; mask &= mask - 1)
+            lineEndsAt(i + std::countr_zero(mask));
+    }
+#endif
+    for (; i < size; ++i)
+        if (isLineEnd(data[i]))
+            lineEndsAt(i);
+    lineEndsAt(size); // the file's end ends its last line
+    m_built = true;
+}
+
+void Index::insert(quint64 key, qsizetype end)
+{
+    if (2 * (m_count + 1) > qsizetype(m_slots.size())) {
+        std::vector<Slot> old(std::exchange(m_slots, std::vector<Slot>(m_slots.size() * 2)));
+        --m_shift;
+        m_count = 0;
+        for (const Slot &slot : old)
+            if (slot.end)
+                insert(slot.key, slot.end);
+    }
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> m_shift;; i = (i + 1) & mask) {
+        Slot &slot = m_slots[i];
+        if (!slot.end) {
+            slot = {key, end};
+            ++m_count;
+            return;
+        }
+        // Lines come in file order: the later line of a key wins.
+        if (slot.key == key) {
+            slot.end = end;
+            return;
+        }
+    }
+}
+
+qsizetype Index::find(quint64 key) const
+{
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> m_shift;; i = (i + 1) & mask) {
+        const Slot &slot = m_slots[i];
+        if (!slot.end)
+            return -1;
+        if (slot.key == key)
+            return slot.end;
+    }
 }
 
 } // namespace DayLineSearch

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/core/TextFile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
+#include <QVarLengthArray>
 #include <optional>
+#include <vector>
 
 // Finding a day's line in the data file's bytes. A line belongs to a day when its
 // last eight bytes are the day's key; CR LF, LF and a lone CR each end a line.
@@ -25,5 +30,63 @@ std::optional<QByteArrayView> lastDayLine(QByteArrayView file, QByteArrayView ke
 // Every other line, byte for byte, joined by CR LF with none after the last. The
 // file's own buffer is reused when its lines already end with CR LF.
 QByteArray otherLines(QByteArray file, QByteArrayView key, Scan scan = Fastest);
+
+// What a commit makes of the file: the lines of the day go, `appended` follows what
+// is left, and the first line end goes too when `dropFirstLineEnd`.
+struct CommitEdit
+{
+    struct Range
+    {
+        qsizetype start, end; // end: after the line's CR LF, or the file's end
+    };
+    QVarLengthArray<Range, 4> removed;
+    QByteArray appended;
+    bool dropFirstLineEnd = false;
+
+    // The new bytes as pieces of the old ones and the appended, to be written without a copy.
+    QList<QByteArrayView> parts(QByteArrayView file) const;
+    // Makes the old bytes the new ones in place, moving only what follows a removed line.
+    void apply(QByteArray &file) const;
+};
+
+// The other days' lines as otherLines gives them and a CR LF, then the day's line,
+// when there is one, and a CR LF; with the day's line, a line end that would
+// start the file goes.
+CommitEdit commitEdit(QByteArrayView file, QByteArrayView key, std::optional<QByteArrayView> dayLine,
+                      Scan scan = Fastest);
+
+// Where the last line of every key ends, for one settled version of the file: once
+// built, a day far from the end, or one the file does not hold, is found without a
+// pass over the bytes. A day near the end is found sooner by looking there first.
+class Index
+{
+public:
+    // The same answer as DayLineSearch::lastDayLine, for the file's bytes as read
+    // with the stamp.
+    std::optional<QByteArrayView> lastDayLine(QByteArrayView file, QByteArrayView key,
+                                              const TextFile::FileStamp &stamp);
+
+    // True while an index stands for the version of the file with this stamp.
+    bool standsFor(const TextFile::FileStamp &stamp) const;
+
+private:
+    struct Slot
+    {
+        quint64 key = 0;
+        qsizetype end = 0; // after the key's last line's last byte; 0 for a free slot
+    };
+
+    void build(QByteArrayView file);
+    void insert(quint64 key, qsizetype end);
+    qsizetype find(quint64 key) const;
+    void clear();
+
+    std::vector<Slot> m_slots;
+    qsizetype m_count = 0;
+    int m_shift = 64;
+    bool m_built = false;
+    qsizetype m_fileSize = -1;
+    TextFile::FileStamp m_stamp;
+};
 
 } // namespace DayLineSearch

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DayLineSearch.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,6 +19,11 @@ struct NotebookState
     // through untouched even when they are not valid text. The other days come from
     // here when a day is committed, also when the file has gone since.
     QByteArray dataFileBytes;
+    // The next read goes here, so that a failed one leaves the lines above whole;
+    // the two swap after each read, and their memory serves again.
+    QByteArray dataFileReadBuffer;
+    // Where the days' lines are in a settled version of the data file.
+    DayLineSearch::Index dayLineIndex;
     QString previousDataFilePath;
     bool dayChanged = false;
     bool dateChangeEnabled = false;
@@ -27,6 +34,11 @@ struct NotebookState
     qint16 monthGoalHours = 0;
     qint16 graphScale = 0;
     QString personalSettingsPath;
+    // The personal settings file's bytes as last parsed, and the goals the parse
+    // left: the same bytes over the same goals would leave them as they are.
+    QByteArray personalSettingsParsedBytes;
+    qint16 personalSettingsParsedYearGoal = 0;
+    qint16 personalSettingsParsedMonthGoal = 0;
 
     // Hand-over between windows
     bool restoreDatePending = false;

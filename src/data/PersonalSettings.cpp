@@ -61,12 +61,26 @@ bool loadPersonalSettings(NotebookState &state)
 {
     state.personalSettingsPath = personalSettingsPathFor(state.dataFilePath);
     bool ok = true;
-    if (!TextFile::exists(state.personalSettingsPath))
+    auto bytes = TextFile::readAll(state.personalSettingsPath);
+    if (!bytes && !TextFile::exists(state.personalSettingsPath)) {
         ok = savePersonalSettings(state);
-    if (const auto lines = TextFile::readTextLines(state.personalSettingsPath))
-        PersonalSettings::parse(*lines, state.yearGoalHours, state.monthGoalHours);
-    else
+        bytes = TextFile::readAll(state.personalSettingsPath);
+    }
+    if (!bytes) {
         ok = false;
+    } else if (*bytes != state.personalSettingsParsedBytes
+               || state.yearGoalHours != state.personalSettingsParsedYearGoal
+               || state.monthGoalHours != state.personalSettingsParsedMonthGoal) {
+        // A parse sets what the bytes hold and leaves the rest: over the goals it
+        // left, the same bytes would leave them as they are.
+        QStringList lines;
+        for (const QByteArray &line : TextFile::splitLines(*bytes))
+            lines.append(Cp932::decode(line));
+        PersonalSettings::parse(lines, state.yearGoalHours, state.monthGoalHours);
+        state.personalSettingsParsedBytes = std::move(*bytes);
+        state.personalSettingsParsedYearGoal = state.yearGoalHours;
+        state.personalSettingsParsedMonthGoal = state.monthGoalHours;
+    }
     state.graphScale = PersonalSettings::graphScaleFor(state.monthGoalHours, state.graphScale);
     return ok;
 }

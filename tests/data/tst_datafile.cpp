@@ -9,11 +9,49 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+#include <QThread>
+
+#include <memory>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
 namespace {
+// The file a commit writes, as the other lines and the day's line make it.
+QByteArray committed(const QByteArray &file, const char *key, const std::optional<QByteArray> &dayLine)
+{
+    QByteArray lines = DayLineSearch::otherLines(file, key, DayLineSearch::Scan::Portable);
+    if (dayLine) {
+        lines += "\r\n" + *dayLine;
+        if (lines.startsWith("\r\n"))
+            lines.remove(0, 2);
+    }
+    return lines + "\r\n";
+}
+
+// The edit, written from its parts and applied in place, against that file.
+void checkCommitEdit(const QByteArray &file, const char *key)
+{
+    for (const std::optional<QByteArray> &dayLine :
+         {std::optional<QByteArray>(), std::optional<QByteArray>("2000,11,6,5,0,0,0,0,0,20001106")}) {
+        const QByteArray expected = committed(file, key, dayLine);
+        const auto edit = DayLineSearch::commitEdit(file, key, dayLine ? std::optional<QByteArrayView>(*dayLine)
+                                                                       : std::nullopt);
+        QByteArray written;
+        for (QByteArrayView part : edit.parts(file))
+            written += part;
+        QCOMPARE(written, expected);
+        QByteArray inPlace = file;
+        edit.apply(inPlace);
+        QCOMPARE(inPlace, expected);
+    }
+}
+
 const DayRecord::LineCountTexts TwoHours{u"2"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
 const DayRecord::LineCountTexts Nothing{u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
 
@@ -86,6 +124,24 @@ private slots:
         }
     }
 
+    void commitEditWritesWhatTheLinesMake_data()
+    {
+        dayLines_data();
+        const QByteArray a = "2000,1,1,1,0,0,0,0,0,20000101";
+        const QByteArray b = "2000,11,6,2,30,1,0,4,1,20001106";
+        QTest::newRow("an empty first line") << "\r\n" + a + "\r\n" + b + "\r\n" << b << "\r\n" + a;
+        QTest::newRow("an empty line is all that is left") << "\r\n" + b + "\r\n" << b << QByteArray();
+        QTest::newRow("only the day") << b + "\r\n" << b << QByteArray();
+        QTest::newRow("the day between, the last line without an end") << a + "\r\n" + b + "\r\n" + a << b
+                                                                         << a + "\r\n" + a;
+        QTest::newRow("empty file") << QByteArray() << QByteArray() << QByteArray();
+    }
+    void commitEditWritesWhatTheLinesMake()
+    {
+        QFETCH(QByteArray, file);
+        checkCommitEdit(file, "20001106");
+    }
+
     void bothScansAgreeOnLongFiles_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -118,8 +174,97 @@ private slots:
                          DayLineSearch::lastDayLine(part, key, Scan::Portable).value_or(QByteArrayView()).toByteArray());
                 QCOMPARE(DayLineSearch::otherLines(part, key, Scan::Vector),
                          DayLineSearch::otherLines(part, key, Scan::Portable));
+                checkCommitEdit(part, key);
             }
         }
+    }
+
+    void indexAnswersAsTheScan_data() { bothScansAgreeOnLongFiles_data(); }
+    void indexAnswersAsTheScan()
+    {
+        QFETCH(QByteArray, file);
+        // A stamp as a settled file gives: the index is built at the first day it
+        // cannot find near the end, and answers every later one.
+        TextFile::FileStamp stamp;
+        stamp.size = file.size();
+        stamp.settled = true;
+        DayLineSearch::Index index;
+        for (const char *key : {"19990101", "20001106", "20000101", "2000110\r", "0101\r\n20", "19990101"}) {
+            QCOMPARE(index.lastDayLine(file, key, stamp).value_or(QByteArrayView()).toByteArray(),
+                     DayLineSearch::lastDayLine(file, key).value_or(QByteArrayView()).toByteArray());
+        }
+        QVERIFY(index.standsFor(stamp));
+    }
+
+    void changedFileIsNeverServedFromAStaleIndex()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("stamps are never settled here: no index is kept");
+#else
+        // Files larger than the part searched before an index is built, each with
+        // its first day's line again further on, of the same length.
+        QByteArray lines;
+        for (QDate day(1990, 1, 1); lines.size() < 200'000; day = day.addDays(1))
+            lines += day.toString(u"yyyy,M,d,1,0,0,0,0,0,yyyyMMdd\r\n"_s).toLatin1();
+        const QByteArray first = "1990,1,1,1,0,0,0,0,0,19900101";
+        const QByteArray again = "1990,1,1,7,0,0,0,0,0,19900101";
+        const QByteArray other = "1990,1,2,1,0,0,0,0,0,19900102";
+        QVERIFY(lines.startsWith(first));
+        struct Case
+        {
+            const char *name;
+            bool inPlace; // rewritten in place with its times put back, else replaced whole
+            std::unique_ptr<Fixture> fixture;
+        };
+        Case cases[] = {{"same file, same size, same modification time", true, nullptr},
+                        {"replaced by a file of the same size", false, nullptr}};
+        for (Case &c : cases)
+            c.fixture = std::make_unique<Fixture>(lines);
+        QThread::msleep(TextFile::SettledAfterNs / 1000000 + 300);
+
+        for (Case &c : cases) {
+            Fixture &f = *c.fixture;
+            f.state.currentDayRecord = u"1990/01/01"_s;
+            QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
+            QCOMPARE(f.state.currentDayRecord, QString::fromLatin1(first));
+            QByteArray bytes;
+            TextFile::FileStamp settled;
+            QVERIFY(TextFile::readInto(f.state.dataFilePath, bytes, 0, &settled));
+            QVERIFY2(f.state.dayLineIndex.standsFor(settled), c.name);
+
+            // The day's line again at the second line's place: the last line of the day wins.
+            QByteArray changed = lines;
+            changed.replace(first.size() + 2, other.size(), again);
+            QFile file(f.state.dataFilePath);
+            if (c.inPlace) {
+                struct stat before;
+                QCOMPARE(::stat(QFile::encodeName(file.fileName()).constData(), &before), 0);
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                QVERIFY(file.write(changed) == changed.size());
+                const timespec times[2] = {before.st_atim, before.st_mtim};
+                QCOMPARE(::futimens(file.handle(), times), 0);
+                file.close();
+                struct stat after;
+                QCOMPARE(::stat(QFile::encodeName(file.fileName()).constData(), &after), 0);
+                QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+                QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+            } else {
+                QVERIFY(TextFile::writeBytes(f.state.dataFilePath, changed));
+            }
+            f.state.currentDayRecord = u"1990/01/01"_s;
+            QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
+            QVERIFY2(f.state.currentDayRecord == QString::fromLatin1(again), c.name);
+        }
+
+        // Settled again, the changed file is a version of its own.
+        QThread::msleep(TextFile::SettledAfterNs / 1000000 + 300);
+        for (Case &c : cases) {
+            Fixture &f = *c.fixture;
+            f.state.currentDayRecord = u"1990/01/01"_s;
+            QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
+            QVERIFY2(f.state.currentDayRecord == QString::fromLatin1(again), c.name);
+        }
+#endif
     }
 
     void extensions_data()

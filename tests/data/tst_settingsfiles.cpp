@@ -254,6 +254,41 @@ private slots:
         QCOMPARE(int(PersonalSettings::graphScaleFor(qint16(month), 7)), scale);
     }
 
+    void everyLoadGivesWhatTheFileHolds_data()
+    {
+        QTest::addColumn<QByteArray>("second");  // the file at the second load; empty: as at the first
+        QTest::addColumn<int>("yearInMemory");   // set between the loads; 0: left alone
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::newRow("same file, goals left alone") << QByteArray() << 0 << 900 << 80;
+        QTest::newRow("same file, a goal changed in memory") << QByteArray() << 1000 << 900 << 80;
+        QTest::newRow("changed file of the same size") << QByteArray("[x]\r\ni114= 901 \r\ni115= 81 \r\n")
+                                                       << 0 << 901 << 81;
+        QTest::newRow("a key gone keeps the goal in memory") << QByteArray("[x]\r\ni115= 80 \r\n") << 1000
+                                                             << 1000 << 80;
+    }
+    void everyLoadGivesWhatTheFileHolds()
+    {
+        QFETCH(QByteArray, second);
+        QFETCH(int, yearInMemory);
+        QFETCH(int, year);
+        QFETCH(int, month);
+        TestEnvironment env;
+        env.write(u"x.ini"_s, "[x]\r\ni114= 900 \r\ni115= 80 \r\n");
+        NotebookState state;
+        state.dataFilePath = env.path(u"x.zel"_s);
+        QVERIFY(loadPersonalSettings(state));
+        QCOMPARE(state.yearGoalHours, qint16(900));
+        if (!second.isEmpty())
+            env.write(u"x.ini"_s, second);
+        if (yearInMemory)
+            state.yearGoalHours = qint16(yearInMemory);
+        QVERIFY(loadPersonalSettings(state));
+        QCOMPARE(int(state.yearGoalHours), year);
+        QCOMPARE(int(state.monthGoalHours), month);
+        QCOMPARE(state.graphScale, PersonalSettings::graphScaleFor(qint16(month), 0));
+    }
+
     void saveAfterTheFileVanishedWritesTheDefaults()
     {
         TestEnvironment env;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -12,7 +13,7 @@ namespace Cp932 {
 bool available();
 
 // Bytes that are not CP932 become U+001A each, so a caller can still show the rest.
-QString decode(const QByteArray &bytes);
+QString decode(QByteArrayView bytes);
 
 // Empty when any character has no CP932 form: a half-converted text is never written.
 std::optional<QByteArray> encode(const QString &text);

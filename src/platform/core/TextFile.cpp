@@ -10,8 +10,11 @@
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
+
+#include <chrono>
 
 namespace TextFile {
 
@@ -42,6 +45,29 @@ void syncFolderOf(const QString &filePath)
 #endif
 }
 
+FileStamp stampOf(int handle, qint64 startNs)
+{
+    FileStamp stamp;
+#ifdef Q_OS_WIN
+    Q_UNUSED(handle);
+    Q_UNUSED(startNs);
+#else
+    struct stat info;
+    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode))
+        return stamp;
+    const auto ns = [](const timespec &t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+    stamp.device = quint64(info.st_dev);
+    stamp.inode = quint64(info.st_ino);
+    stamp.size = qint64(info.st_size);
+    stamp.modifiedNs = ns(info.st_mtim);
+    stamp.changedNs = ns(info.st_ctim);
+    // The change time cannot be set back by hand; the modification time can be set
+    // ahead, which only keeps a stamp unsettled.
+    stamp.settled = stamp.changedNs < startNs - SettledAfterNs && stamp.modifiedNs < startNs - SettledAfterNs;
+#endif
+    return stamp;
+}
+
 } // namespace
 
 bool exists(const QString &path)
@@ -52,24 +78,48 @@ bool exists(const QString &path)
     return info.exists() && info.isFile();
 }
 
-std::optional<QByteArray> readAll(const QString &path, qsizetype slack)
+bool readInto(const QString &path, QByteArray &buffer, qsizetype slack, FileStamp *stamp)
 {
+    // Taken before the file is opened: a change made while it is read is then never
+    // older than this moment by more than the file system's clock lags.
+    const qint64 startNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return std::nullopt;
-    QByteArray bytes;
-    const qint64 expected = file.size();
+        return false;
+    if (stamp)
+        *stamp = stampOf(file.handle(), startNs);
+    // Memory another holder still shares would be copied first; a fresh block costs less.
+    if (!buffer.isDetached())
+        buffer = QByteArray();
+    buffer.resize(0);
+    const qint64 expected = stamp && stamp->size >= 0 ? stamp->size : file.size();
     if (expected > 0 && expected < (qint64(1) << 31)) {
-        bytes.reserve(qsizetype(expected) + slack);
-        bytes.resize(qsizetype(expected));
-        const qint64 got = file.read(bytes.data(), expected);
+        if (buffer.capacity() < qsizetype(expected) + slack)
+            buffer.reserve(qsizetype(expected) + slack);
+        buffer.resize(qsizetype(expected));
+        const qint64 got = file.read(buffer.data(), expected);
         if (got < 0)
-            return std::nullopt;
-        bytes.resize(qsizetype(got));
+            return false;
+        buffer.resize(qsizetype(got));
     }
     // A file that grew while being read, or whose size the system does not tell.
-    bytes += file.readAll();
+    const QByteArray rest = file.readAll();
     if (file.error() != QFileDevice::NoError)
+        return false;
+    if (!rest.isEmpty()) {
+        buffer += rest;
+        if (stamp)
+            stamp->settled = false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> readAll(const QString &path, qsizetype slack)
+{
+    QByteArray bytes;
+    if (!readInto(path, bytes, slack))
         return std::nullopt;
     return bytes;
 }
@@ -112,7 +162,7 @@ std::optional<QStringList> readTextLines(const QString &path)
     return lines;
 }
 
-bool writeBytes(const QString &path, std::initializer_list<QByteArrayView> parts)
+bool writeBytes(const QString &path, const QList<QByteArrayView> &parts)
 {
     if (path.isEmpty())
         return false;

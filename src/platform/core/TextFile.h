@@ -5,7 +5,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <initializer_list>
 #include <optional>
 
 // Whole-file reads and atomic whole-file writes of CP932 text with CR LF ends.
@@ -25,14 +24,43 @@ std::optional<QStringList> readTextLines(const QString &path);
 
 // Written beside, synced and renamed over, so a failure leaves the old file whole;
 // false unless every byte reached the disk.
-bool writeBytes(const QString &path, std::initializer_list<QByteArrayView> parts);
+bool writeBytes(const QString &path, const QList<QByteArrayView> &parts);
 inline bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     return writeBytes(path, {QByteArrayView(bytes)});
 }
 
-// The whole file, with room for `slack` more bytes so that appending a line does
-// not copy it. Empty when the file cannot be read.
+// What tells one version of a file from another without reading it. A stamp is
+// settled when the file had not changed for a while before it was read: a later
+// change then always shows in the stamp, and the bytes read belong to it. A file
+// changed just before or while it was read may not show its next change (its times
+// can stay within one tick of the file system's clock), so its stamp is not settled.
+struct FileStamp
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    bool settled = false;
+
+    bool sameVersion(const FileStamp &other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size
+               && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+    }
+};
+
+// How long a file must have stood unchanged before its stamp is settled: more than
+// the coarsest clock of a file system in use (FAT keeps two-second times).
+constexpr qint64 SettledAfterNs = 3'000'000'000;
+
+// The whole file into `buffer`, whose memory is reused when no one else holds it,
+// with room for `slack` more bytes so that appending a line does not copy it. False
+// when the file cannot be read; the buffer then holds nothing of use.
+bool readInto(const QString &path, QByteArray &buffer, qsizetype slack = 0, FileStamp *stamp = nullptr);
+
+// The whole file as readInto gives it. Empty when the file cannot be read.
 std::optional<QByteArray> readAll(const QString &path, qsizetype slack = 0);
 
 // Each line CP932 with CR LF. Nothing is written when a line has no CP932 form.

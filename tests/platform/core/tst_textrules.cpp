@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,6 +86,77 @@ private slots:
         QCOMPARE(Cp932::decode("\x81\x5c\x81\x60"), u"―～"_s);
         QVERIFY(!Cp932::encode(u"café ☃"_s)); // no form: nothing half-converted
         QCOMPARE(Cp932::decode("ab\x82"), u"ab\x1a"_s); // a lead byte left alone at the end
+        QCOMPARE(Cp932::decode("\x82\xa0"), u"あ"_s); // and not carried into the next text
+    }
+
+    void cp932ShortcutAgreesWithTheConverter_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        for (int code = 0; code < 0x80; ++code)
+            QTest::addRow("byte %02x", code) << QByteArray(1, char(code));
+        QTest::newRow("a data line") << QByteArray("2000,11,6,2,30,1,0,4,1,20001106");
+        QTest::newRow("backslash and tilde") << QByteArray("C:\\x~");
+    }
+    void cp932ShortcutAgreesWithTheConverter()
+    {
+        // ASCII both ways, as a converter of its own gives it: some control codes move.
+        QFETCH(QByteArray, bytes);
+        QStringDecoder decoder("CP932");
+        QString text = decoder(bytes + '\n');
+        text.chop(1);
+        QCOMPARE(Cp932::decode(bytes), text);
+        QStringEncoder encoder("CP932", QStringConverter::Flag::Stateless);
+        const QByteArray encoded = encoder(text);
+        QVERIFY(!encoder.hasError());
+        QCOMPARE(Cp932::encode(text).value_or("no form"), encoded);
+    }
+
+    void readIntoGivesTheFileAndNothingElse_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // what the buffer held
+        QTest::addColumn<bool>("shared");       // another holder shares it
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("empty buffer") << QByteArray() << false << QByteArray("a\r\nb\r\n");
+        QTest::newRow("longer old bytes go") << QByteArray(500, 'x') << false << QByteArray("a\r\n");
+        QTest::newRow("a sharer keeps its bytes") << QByteArray(500, 'x') << true << QByteArray("a\r\n");
+        QTest::newRow("empty file") << QByteArray("old") << true << QByteArray();
+    }
+    void readIntoGivesTheFileAndNothingElse()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(bool, shared);
+        QFETCH(QByteArray, file);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.zel"_s);
+        QVERIFY(TextFile::writeBytes(path, file));
+        QByteArray buffer = before;
+        buffer.detach();
+        const QByteArray sharer = shared ? buffer : QByteArray();
+        QVERIFY(TextFile::readInto(path, buffer, 64));
+        QCOMPARE(buffer, file);
+        if (shared)
+            QCOMPARE(sharer, before);
+        QVERIFY(!TextFile::readInto(dir.filePath(u"missing.zel"_s), buffer));
+    }
+
+    void stampTellsVersionsApart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.zel"_s);
+        const QByteArray line = "2000,1,1,1,0,0,0,0,0,20000101\r\n";
+        QVERIFY(TextFile::writeBytes(path, line));
+        QByteArray buffer;
+        TextFile::FileStamp first, again, replaced;
+        QVERIFY(TextFile::readInto(path, buffer, 0, &first));
+        QCOMPARE(first.size, qint64(line.size()));
+        // Just written: a change within the same tick of the clock might not show.
+        QVERIFY(!first.settled);
+        QVERIFY(TextFile::readInto(path, buffer, 0, &again));
+        QVERIFY(again.sameVersion(first));
+        // Replaced whole by bytes of the same size.
+        QVERIFY(TextFile::writeBytes(path, "2000,1,1,2,0,0,0,0,0,20000101\r\n"));
+        QVERIFY(TextFile::readInto(path, buffer, 0, &replaced));
+        QVERIFY(!replaced.sameVersion(first));
     }
 
     void readLinesAcceptsEveryEnding_data()

@@ -1,0 +1,78 @@
+#pragma once
+// The closing table's rows: a figure beside its floor measured in the same run, as
+// CPU time; wall time and a note ride along for the reader.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace BenchTable {
+
+struct Row
+{
+    std::string name;
+    long lines = 0;
+    double cpuUs = 0, floorCpuUs = 0, ratio = 0;
+    double wallUs = 0, floorWallUs = 0;
+    std::string note; // key=value words, or "-"
+};
+
+inline const char *Header = "name lines median_cpu_us floor_cpu_us ratio median_wall_us floor_wall_us note";
+
+inline void print(std::FILE *out, const Row &row)
+{
+    std::fprintf(out, "%-16s %7ld %13.1f %12.1f %5.2f %14.1f %13.1f %s\n", row.name.c_str(), row.lines,
+                 row.cpuUs, row.floorCpuUs, row.ratio, row.wallUs, row.floorWallUs,
+                 row.note.empty() ? "-" : row.note.c_str());
+}
+
+// To the file named by ZEL_BENCH_ROWS, where scripts/bench.sh gathers every
+// program's rows into one table; to the screen, under a header, otherwise.
+inline void output(const std::vector<Row> &rows)
+{
+    const char *path = std::getenv("ZEL_BENCH_ROWS");
+    std::FILE *out = path && *path ? std::fopen(path, "a") : nullptr;
+    if (!out) {
+        std::printf("\n%s\n", Header);
+        for (const Row &row : rows)
+            print(stdout, row);
+        return;
+    }
+    for (const Row &row : rows)
+        print(out, row);
+    std::fclose(out);
+}
+
+inline double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// CPU time of every thread of this process, and the wall clock, in microseconds.
+struct Clocks
+{
+    double cpuUs = 0, wallUs = 0;
+
+    static Clocks now()
+    {
+        timespec cpu{}, wall{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        clock_gettime(CLOCK_MONOTONIC, &wall);
+        return {cpu.tv_sec * 1e6 + cpu.tv_nsec / 1e3, wall.tv_sec * 1e6 + wall.tv_nsec / 1e3};
+    }
+    Clocks operator-(const Clocks &o) const { return {cpuUs - o.cpuUs, wallUs - o.wallUs}; }
+    Clocks &operator+=(const Clocks &o)
+    {
+        cpuUs += o.cpuUs;
+        wallUs += o.wallUs;
+        return *this;
+    }
+};
+
+} // namespace BenchTable
