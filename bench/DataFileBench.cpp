@@ -13,6 +13,7 @@
 #include "platform/core/ProcessShell.h"
 #include "platform/core/Services.h"
 #include "platform/core/SystemClock.h"
+#include "platform/core/TextFile.h"
 #include "platform/ui/Label.h"
 #include "record_page/DateRow.h"
 #include "record_page/DayEntry.h"
@@ -360,11 +361,11 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("Commit", Commit)->Apply(sizes);
     benchmark::Initialize(&argc, argv);
 
-    // Every page is opened first; its file is then left alone for a few seconds,
-    // as the file a user opens has been since it was last written.
+    // Every page is opened first; its file is then left alone until its stamp is
+    // settled, as the file a user opens has been since it was last written.
     for (int lines : Sizes)
         fixture(lines);
-    QThread::msleep(3000);
+    QThread::msleep(TextFile::SettledAfterNs / 1'000'000 + 1000);
 
     RowReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
