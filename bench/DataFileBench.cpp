@@ -4,15 +4,19 @@
 //   reading the data file and the personal settings file;
 // - a commit beside reading the data file and writing the same bytes back atomically
 //   with both syncs; the syncs' own time is reported apart.
-// Figures are CPU time of the whole process, the median over repetitions.
+// Figures are CPU time of the whole process, the median over repetitions. Beside a
+// selection, its repaint's share and the data file's part alone (loadDataFile,
+// without the page, against the same floor in a run of its own) are noted.
 #include "BenchTable.h"
 
 #include "app/Application.h"
+#include "data/DataFile.h"
 #include "data/NotebookState.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/ProcessShell.h"
 #include "platform/core/Services.h"
 #include "platform/core/SystemClock.h"
+#include "platform/core/TextFile.h"
 #include "platform/ui/Label.h"
 #include "record_page/DateRow.h"
 #include "record_page/DayEntry.h"
@@ -33,6 +37,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -194,37 +199,38 @@ void writeFloor(const QString &path, const QByteArray &buffer, qint64 size, Benc
     sync += BenchTable::Clocks::now() - t0;
 }
 
-// Runs floor and figure alternately, each first every other time, and keeps both
-// sums; `prepare` runs before each pair, off the clocks.
-template <typename Floor, typename Figure, typename Prepare>
-void interleave(benchmark::State &state, Floor &&floor, Figure &&figure, Prepare &&prepare)
+// Runs the operations one after another, each first in its turn, and keeps each
+// one's sum; `prepare` runs before each round, off the clocks.
+template <std::size_t N, typename Prepare>
+std::array<BenchTable::Clocks, N> interleave(benchmark::State &state,
+                                             const std::array<std::function<void()>, N> &operations,
+                                             Prepare &&prepare)
 {
-    BenchTable::Clocks floorSum, figureSum;
-    bool floorFirst = true;
+    std::array<BenchTable::Clocks, N> sums{};
+    std::size_t first = 0;
     for (auto _ : state) {
         state.PauseTiming();
         prepare();
         state.ResumeTiming();
-        const BenchTable::Clocks t0 = BenchTable::Clocks::now();
-        if (floorFirst)
-            floor();
-        else
-            figure();
-        const BenchTable::Clocks t1 = BenchTable::Clocks::now();
-        if (floorFirst)
-            figure();
-        else
-            floor();
-        const BenchTable::Clocks t2 = BenchTable::Clocks::now();
-        floorSum += floorFirst ? t1 - t0 : t2 - t1;
-        figureSum += floorFirst ? t2 - t1 : t1 - t0;
-        floorFirst = !floorFirst;
+        for (std::size_t k = 0; k < N; ++k) {
+            const std::size_t op = (first + k) % N;
+            const BenchTable::Clocks start = BenchTable::Clocks::now();
+            operations[op]();
+            sums[op] += BenchTable::Clocks::now() - start;
+        }
+        first = (first + 1) % N;
     }
+    return sums;
+}
+
+// The figure's and the floor's means per run, as counters of the repetition.
+void count(benchmark::State &state, const BenchTable::Clocks &figure, const BenchTable::Clocks &floor)
+{
     const double n = double(state.iterations());
-    state.counters["cpu_us"] = figureSum.cpuUs / n;
-    state.counters["floor_cpu_us"] = floorSum.cpuUs / n;
-    state.counters["wall_us"] = figureSum.wallUs / n;
-    state.counters["floor_wall_us"] = floorSum.wallUs / n;
+    state.counters["cpu_us"] = figure.cpuUs / n;
+    state.counters["floor_cpu_us"] = floor.cpuUs / n;
+    state.counters["wall_us"] = figure.wallUs / n;
+    state.counters["floor_wall_us"] = floor.wallUs / n;
 }
 
 enum class Day { End, Start, Missing };
@@ -243,24 +249,49 @@ std::array<QString, 2> daysOf(Day kind, int lines)
     return {a.toString(format), a.addDays(1).toString(format)};
 }
 
+// The floor of a selection: the data file and the personal settings file read.
+void readBoth(Fixture &f)
+{
+    benchmark::DoNotOptimize(readFloor(f.path, f.floorBuffer));
+    benchmark::DoNotOptimize(readFloor(f.settingsPath, f.floorSettingsBuffer));
+}
+
 void selectDay(benchmark::State &state, Day kind)
 {
     Fixture &f = fixture(int(state.range(0)));
     const auto days = daysOf(kind, f.lines);
     const BenchTable::Clocks paintBefore = f.paint;
-    interleave(
-        state,
-        [&] {
-            benchmark::DoNotOptimize(readFloor(f.path, f.floorBuffer));
-            benchmark::DoNotOptimize(readFloor(f.settingsPath, f.floorSettingsBuffer));
-        },
-        [&] { f.select(days); }, [] {});
+    const auto sums = interleave<2>(state, {[&] { readBoth(f); }, [&] { f.select(days); }}, [] {});
+    count(state, sums[1], sums[0]);
     state.counters["paint_cpu_us"] = (f.paint - paintBefore).cpuUs / double(state.iterations());
+}
+
+// The data file's part of a selection alone (loadDataFile, without the page), apart
+// from the selections so as not to crowd their caches.
+void loadDay(benchmark::State &state, Day kind)
+{
+    Fixture &f = fixture(int(state.range(0)));
+    const auto days = daysOf(kind, f.lines);
+    NotebookState &notebook = f.app->state();
+    int loads = 0;
+    const auto sums = interleave<2>(
+        state,
+        {[&] { readBoth(f); },
+         [&] {
+             notebook.currentDayRecord = days[loads++ & 1];
+             if (loadDataFile(notebook, f.services, *f.page) != LoadOutcome::Loaded)
+                 qFatal("load failed");
+         }},
+        [] {});
+    count(state, sums[1], sums[0]);
 }
 
 void SelectEnd(benchmark::State &state) { selectDay(state, Day::End); }
 void SelectStart(benchmark::State &state) { selectDay(state, Day::Start); }
 void SelectMissing(benchmark::State &state) { selectDay(state, Day::Missing); }
+void LoadEnd(benchmark::State &state) { loadDay(state, Day::End); }
+void LoadStart(benchmark::State &state) { loadDay(state, Day::Start); }
+void LoadMissing(benchmark::State &state) { loadDay(state, Day::Missing); }
 
 void Commit(benchmark::State &state)
 {
@@ -270,19 +301,20 @@ void Commit(benchmark::State &state)
         f.select({today, today});
     Label *books = f.page->dayEntry->countLabels[Counter::Books];
     BenchTable::Clocks sync;
-    interleave(
+    const auto sums = interleave<2>(
         state,
-        [&] { writeFloor(f.path, f.floorBuffer, readFloor(f.path, f.floorBuffer), sync); },
-        [&] {
-            if (!f.page->commitDay())
-                qFatal("commit failed");
-        },
+        {[&] { writeFloor(f.path, f.floorBuffer, readFloor(f.path, f.floorBuffer), sync); },
+         [&] {
+             if (!f.page->commitDay())
+                 qFatal("commit failed");
+         }},
         [&] {
             // The user's edit and its repaint are not the commit's.
             books->setCaption(books->caption() == u'1' ? QStringLiteral("2") : QStringLiteral("1"));
             f.app->state().dayChanged = true;
             QCoreApplication::processEvents();
         });
+    count(state, sums[1], sums[0]);
     state.counters["sync_cpu_us"] = sync.cpuUs / double(state.iterations());
     state.counters["sync_wall_us"] = sync.wallUs / double(state.iterations());
 }
@@ -331,8 +363,13 @@ public:
                             BenchTable::median(ratios), BenchTable::median(c["wall_us"]),
                             BenchTable::median(c["floor_wall_us"]), "-"};
         if (c.count("paint_cpu_us")) {
-            char note[64];
-            std::snprintf(note, sizeof note, "paint_cpu_us=%.1f", BenchTable::median(c["paint_cpu_us"]));
+            char note[128];
+            int used = std::snprintf(note, sizeof note, "paint_cpu_us=%.1f",
+                                     BenchTable::median(c["paint_cpu_us"]));
+            const std::string load = "Load" + run.substr(std::string("Select").size());
+            if (const BenchTable::Row part = this->row(name, load, lines); part.floorCpuUs > 0)
+                std::snprintf(note + used, sizeof note - std::size_t(used), " load_cpu_us=%.1f load_ratio=%.2f",
+                              part.cpuUs, part.ratio);
             row.note = note;
         }
         if (c.count("sync_cpu_us")) {
@@ -357,14 +394,17 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("SelectEnd", SelectEnd)->Apply(sizes);
     benchmark::RegisterBenchmark("SelectStart", SelectStart)->Apply(sizes);
     benchmark::RegisterBenchmark("SelectMissing", SelectMissing)->Apply(sizes);
+    benchmark::RegisterBenchmark("LoadEnd", LoadEnd)->Apply(sizes);
+    benchmark::RegisterBenchmark("LoadStart", LoadStart)->Apply(sizes);
+    benchmark::RegisterBenchmark("LoadMissing", LoadMissing)->Apply(sizes);
     benchmark::RegisterBenchmark("Commit", Commit)->Apply(sizes);
     benchmark::Initialize(&argc, argv);
 
-    // Every page is opened first; its file is then left alone for a few seconds,
-    // as the file a user opens has been since it was last written.
+    // Every page is opened first; its file is then left alone until its stamp is
+    // settled, as the file a user opens has been since it was last written.
     for (int lines : Sizes)
         fixture(lines);
-    QThread::msleep(3000);
+    QThread::msleep(TextFile::SettledAfterNs / 1'000'000 + 1000);
 
     RowReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -286,6 +286,15 @@ namespace {
 // the days a user selects most are the latest.
 constexpr qsizetype NearEnd = 64 * 1024;
 
+void prefetch(const void *at)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(at, 1);
+#else
+    Q_UNUSED(at);
+#endif
+}
+
 quint64 keyValue(const char *at)
 {
     quint64 value;
@@ -343,28 +352,21 @@ void Index::clear()
 {
     m_built = false;
     m_slots = {};
-    m_count = 0;
 }
 
 void Index::build(QByteArrayView file)
 {
     const char *data = file.data();
     const qsizetype size = file.size();
-    // Room for twice as many keys as lines of thirty-two bytes; it grows for shorter ones.
-    qsizetype capacity = 64;
-    m_shift = 64 - 6;
-    while (capacity < size / 16) {
-        capacity *= 2;
-        --m_shift;
-    }
-    m_slots.assign(std::size_t(capacity), Slot{});
-    m_count = 0;
 
-    // A line's last eight bytes are its key when no line end is among them.
+    // The lines' keys in file order first: a line's last eight bytes are its key
+    // when no line end is among them.
+    std::vector<Slot> lines;
+    lines.reserve(std::size_t(size / 24 + 1));
     qsizetype previousEnd = -1;
     const auto lineEndsAt = [&](qsizetype q) {
         if (q - previousEnd > KeySize)
-            insert(keyValue(data + q - KeySize), q);
+            lines.push_back({keyValue(data + q - KeySize), q});
         previousEnd = q;
     };
     qsizetype i = 0;
@@ -382,25 +384,37 @@ void Index::build(QByteArrayView file)
         if (isLineEnd(data[i]))
             lineEndsAt(i);
     lineEndsAt(size); // the file's end ends its last line
+
+    // A table at most two thirds full. Each key's slot is fetched a few lines ahead,
+    // so that its cache miss overlaps the ones before it.
+    std::size_t capacity = 64;
+    m_shift = 64 - 6;
+    while (capacity * 2 < lines.size() * 3) {
+        capacity *= 2;
+        --m_shift;
+    }
+    m_slots.assign(capacity, Slot{});
+    constexpr std::size_t Ahead = 16;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k + Ahead < lines.size())
+            prefetch(&m_slots[slotOf(lines[k + Ahead].key)]);
+        insert(lines[k].key, lines[k].end);
+    }
     m_built = true;
+}
+
+std::size_t Index::slotOf(quint64 key) const
+{
+    return std::size_t((key * 0x9E3779B97F4A7C15ull) >> m_shift);
 }
 
 void Index::insert(quint64 key, qsizetype end)
 {
-    if (2 * (m_count + 1) > qsizetype(m_slots.size())) {
-        std::vector<Slot> old(std::exchange(m_slots, std::vector<Slot>(m_slots.size() * 2)));
-        --m_shift;
-        m_count = 0;
-        for (const Slot &slot : old)
-            if (slot.end)
-                insert(slot.key, slot.end);
-    }
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> m_shift;; i = (i + 1) & mask) {
+    for (std::size_t i = slotOf(key);; i = (i + 1) & mask) {
         Slot &slot = m_slots[i];
         if (!slot.end) {
             slot = {key, end};
-            ++m_count;
             return;
         }
         // Lines come in file order: the later line of a key wins.
@@ -414,7 +428,7 @@ void Index::insert(quint64 key, qsizetype end)
 qsizetype Index::find(quint64 key) const
 {
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> m_shift;; i = (i + 1) & mask) {
+    for (std::size_t i = slotOf(key);; i = (i + 1) & mask) {
         const Slot &slot = m_slots[i];
         if (!slot.end)
             return -1;

@@ -77,12 +77,12 @@ private:
     };
 
     void build(QByteArrayView file);
+    std::size_t slotOf(quint64 key) const;
     void insert(quint64 key, qsizetype end);
     qsizetype find(quint64 key) const;
     void clear();
 
     std::vector<Slot> m_slots;
-    qsizetype m_count = 0;
     int m_shift = 64;
     bool m_built = false;
     qsizetype m_fileSize = -1;
