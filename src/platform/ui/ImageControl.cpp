@@ -20,6 +20,7 @@ void ImageControl::setPicture(const QString &path)
     // QIcon picks the "@2x" file on a HiDPI screen; the size stays the plain file's.
     m_picture = path.isEmpty() ? QPixmap()
                                : QIcon(path).pixmap(QImageReader(path).size(), devicePixelRatioF());
+    m_scaled = QPixmap();
     if (!m_stretch)
         fitToPicture();
     update();
@@ -43,8 +44,14 @@ void ImageControl::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     if (m_stretch) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), m_picture);
+        // Scaled once per size: every repaint of the labels above would scale it again.
+        const qreal ratio = devicePixelRatioF();
+        const QSize target = (QSizeF(size()) * ratio).toSize();
+        if (m_scaled.size() != target) {
+            m_scaled = m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_scaled.setDevicePixelRatio(ratio);
+        }
+        painter.drawPixmap(0, 0, m_scaled);
     } else {
         painter.drawPixmap(0, 0, m_picture);
     }

@@ -39,5 +39,6 @@ private:
 
     QString m_path;
     QPixmap m_picture;
+    QPixmap m_scaled; // the stretched picture at the control's size and pixel ratio
     bool m_stretch = false;
 };
