@@ -14,6 +14,12 @@
 #include <emmintrin.h>
 #endif
 
+// Thirty-two bytes at a time where the processor has AVX2, asked at run time.
+#if defined(ZEL_HAVE_SSE2) && (defined(__GNUC__) || defined(__clang__))
+#define ZEL_HAVE_AVX2 1
+#include <immintrin.h>
+#endif
+
 namespace DayLineSearch {
 
 namespace {
@@ -100,7 +106,7 @@ qsizetype lastKeyEnd(const char *data, qsizetype size, const char *key, Scan sca
                      qsizetype lo = 0)
 {
 #ifdef ZEL_HAVE_SSE2
-    if (scan == Scan::Vector)
+    if (scan != Scan::Portable)
         return lastKeyEndVector(data, size, key, hi, lo);
 #endif
     Q_UNUSED(scan);
@@ -132,17 +138,70 @@ bool findDayLinesPortable(const char *data, qsizetype size, const char *key, qsi
     return true;
 }
 
+#ifdef ZEL_HAVE_AVX2
+bool haveAvx2()
+{
+    static const bool have = __builtin_cpu_supports("avx2");
+    return have;
+}
+
+__attribute__((target("avx2"))) __m256i load32(const char *at)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at));
+}
+
+// The vector pass below, thirty-two bytes at a time from i >= 1: where it stopped,
+// or -1 when a lone CR or LF showed.
+__attribute__((target("avx2"))) qsizetype findDayLinesWide(const char *data, qsizetype size, const char *key,
+                                                           qsizetype i, QVarLengthArray<LineRange, 4> &found)
+{
+    const __m256i lf = _mm256_set1_epi8('\n');
+    const __m256i cr = _mm256_set1_epi8('\r');
+    const __m256i first = _mm256_set1_epi8(key[0]);
+    const __m256i last = _mm256_set1_epi8(key[KeySize - 1]);
+    for (; i + 32 + KeySize <= size; i += 32) {
+        const char *at = data + i;
+        const __m256i here = load32(at);
+        const __m256i crHere = _mm256_cmpeq_epi8(here, cr);
+        const __m256i lfHere = _mm256_cmpeq_epi8(here, lf);
+        const __m256i lone = _mm256_or_si256(_mm256_andnot_si256(_mm256_cmpeq_epi8(load32(at - 1), cr), lfHere),
+                                             _mm256_andnot_si256(_mm256_cmpeq_epi8(load32(at + 1), lf), crHere));
+        const __m256i keyish = _mm256_and_si256(
+            _mm256_and_si256(_mm256_cmpeq_epi8(here, first), _mm256_cmpeq_epi8(load32(at + KeySize - 1), last)),
+            _mm256_cmpeq_epi8(load32(at + KeySize), cr));
+        const __m256i either = _mm256_or_si256(lone, keyish);
+        if (_mm256_testz_si256(either, either))
+            continue;
+        if (!_mm256_testz_si256(lone, lone))
+            return -1;
+        for (unsigned mask = unsigned(_mm256_movemask_epi8(keyish)); mask; mask &= mask - 1) {
+            const qsizetype p = i + std::countr_zero(mask);
+            if (keyEndsLineAt(data, size, p, key))
+                found.append({lineStartBefore(data, p), p + KeySize + 2});
+        }
+    }
+    return i;
+}
+#endif
+
 bool findDayLines(const char *data, qsizetype size, const char *key, Scan scan,
                   QVarLengthArray<LineRange, 4> &found)
 {
     qsizetype i = 0;
 #ifdef ZEL_HAVE_SSE2
-    if (scan == Scan::Vector && size > 0) {
+    if (scan != Scan::Portable && size > 0) {
         if (loneLineEndAt(data, size, 0))
             return false;
         if (size >= KeySize && keyEndsLineAt(data, size, 0, key))
             found.append({0, KeySize == size ? size : KeySize + 2});
         i = 1;
+#ifdef ZEL_HAVE_AVX2
+        if (scan == Scan::Vector && haveAvx2()) {
+            i = findDayLinesWide(data, size, key, i, found);
+            if (i < 0)
+                return false;
+        }
+#endif
         const __m128i lf = _mm_set1_epi8('\n');
         const __m128i cr = _mm_set1_epi8('\r');
         const __m128i first = _mm_set1_epi8(key[0]);

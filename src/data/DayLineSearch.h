@@ -13,9 +13,9 @@
 // last eight bytes are the day's key; CR LF, LF and a lone CR each end a line.
 namespace DayLineSearch {
 
-// Both scans give the same answers; the vector one looks at sixteen bytes at a time
-// where the processor allows it.
-enum class Scan { Portable, Vector };
+// Every scan gives the same answers; the vector ones look at sixteen bytes at a time
+// where the processor allows it, Vector at thirty-two where it has AVX2.
+enum class Scan { Portable, Vector16, Vector };
 
 #if defined(__SSE2__) || defined(_M_X64)
 constexpr Scan Fastest = Scan::Vector;
