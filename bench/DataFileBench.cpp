@@ -8,6 +8,7 @@
 // selection, its repaint's share and the data file's part alone (loadDataFile,
 // without the page, against the same floor in a run of its own) are noted.
 #include "BenchTable.h"
+#include "GeneratedDays.h"
 
 #include "app/Application.h"
 #include "data/DataFile.h"
@@ -63,22 +64,6 @@ public:
     QDate today() const override { return Today; }
 };
 
-// One data file of `lines` days ending today, in the order a year of use writes them.
-QByteArray generate(int lines)
-{
-    QByteArray bytes;
-    bytes.reserve(qsizetype(lines) * 34);
-    QDate day = Today.addDays(-(lines - 1));
-    for (int i = 0; i < lines; ++i, day = day.addDays(1)) {
-        bytes += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9,%10\r\n")
-                     .arg(day.year()).arg(day.month()).arg(day.day())
-                     .arg(i % 9).arg((i * 7) % 60).arg(i % 3).arg(i % 2).arg(i % 5).arg(i % 4)
-                     .arg(day.toString(QStringLiteral("yyyyMMdd")))
-                     .toLatin1();
-    }
-    return bytes;
-}
-
 // Counts the label's paints, so that a selection is timed through its repaint.
 class PaintCounter : public QObject
 {
@@ -118,7 +103,7 @@ struct Fixture
     {
         path = QDir(folder.path()).filePath(QStringLiteral("bench.zel"));
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(generate(lines)) < 0)
+        if (!file.open(QIODevice::WriteOnly) || file.write(generateDays(lines, Today)) < 0)
             qFatal("cannot write the data file");
         file.close();
         QFile settings(QDir(folder.path()).filePath(QStringLiteral("zel設定.ini")));

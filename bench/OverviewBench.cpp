@@ -3,6 +3,7 @@
 // every drawing; then the same with the whole drawing and the panel's paint.
 // CPU time; prints the medians and their ratio per file size.
 #include "BenchTable.h"
+#include "GeneratedDays.h"
 
 #include "data/MonthList.h"
 #include "data/YearSummary.h"
@@ -27,22 +28,6 @@
 
 namespace {
 
-// The same lines as DataFileBench's: one a day, ending on 2000/11/06.
-QByteArray generate(int lines)
-{
-    QByteArray bytes;
-    bytes.reserve(lines * 34);
-    QDate day = QDate(2000, 11, 6).addDays(-(lines - 1));
-    for (int i = 0; i < lines; ++i, day = day.addDays(1)) {
-        bytes += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9,%10\r\n")
-                     .arg(day.year()).arg(day.month()).arg(day.day())
-                     .arg(i % 9).arg((i * 7) % 60).arg(i % 3).arg(i % 2).arg(i % 5).arg(i % 4)
-                     .arg(day.toString(QStringLiteral("yyyyMMdd")))
-                     .toLatin1();
-    }
-    return bytes;
-}
-
 struct DataFile
 {
     QTemporaryDir folder;
@@ -52,7 +37,7 @@ struct DataFile
     {
         path = QDir(folder.path()).filePath(QStringLiteral("bench.zel"));
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(generate(lines)) < 0)
+        if (!file.open(QIODevice::WriteOnly) || file.write(generateDays(lines, QDate(2000, 11, 6))) < 0)
             qFatal("cannot write the data file");
     }
 };
