@@ -3,6 +3,14 @@
 #include "platform/ui/InputCodes.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QGlyphRun>
+#include <QHash>
+#include <QTextLayout>
+
+#include <cmath>
 
 Label::Label(QWidget *parent)
     : QLabel(parent)
@@ -39,6 +47,158 @@ void Label::setBorder(bool single)
 {
     setFrameShape(single ? QFrame::Box : QFrame::NoFrame);
     setLineWidth(1);
+}
+
+bool Label::drawsItsOwnText() const
+{
+    // Anything but an enabled line of plain text is left to QLabel, which greys,
+    // expands tabs and reads right to left.
+    const QString &caption = text();
+    return isEnabled() && textFormat() == Qt::PlainText && !wordWrap() && pixmap().isNull()
+           && !caption.contains(u'\t') && !caption.contains(QChar(0x9c)) && !caption.isRightToLeft();
+}
+
+struct LaidOutText
+{
+    struct Line
+    {
+        QList<QGlyphRun> runs;
+        qreal height;       // unrounded, as QPainter sums it
+        qreal naturalWidth; // trailing spaces excluded
+        qreal advance;      // trailing spaces included
+    };
+
+    QString text;
+    QFont font;
+    qreal leading = 0;
+    QList<Line> lines;
+};
+
+namespace {
+
+// Lays the text out as QPainter does for an unwrapped, left-to-right text.
+std::shared_ptr<const LaidOutText> layOut(const QString &text, const QFont &font)
+{
+    auto laidOut = std::make_shared<LaidOutText>();
+    laidOut->text = text;
+    laidOut->font = font;
+    QString shown = text;
+    for (QChar &c : shown) {
+        if (c == u'\r')
+            c = u' ';
+        else if (c == u'\n')
+            c = QChar::LineSeparator;
+    }
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+
+    laidOut->leading = QFontMetricsF(font).leading();
+    qreal top = -laidOut->leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0x01000000);
+        top = std::ceil(top + laidOut->leading);
+        line.setPosition(QPointF(0, top));
+        top += line.ascent() + line.descent();
+    }
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        laidOut->lines.append({line.glyphRuns(), line.ascent() + line.descent(), line.naturalTextWidth(),
+                               line.horizontalAdvance()});
+    }
+    return laidOut;
+}
+
+// Counts and dates come back again and again, in every label alike.
+std::shared_ptr<const LaidOutText> laidOutText(const QString &text, const QFont &font)
+{
+    static QHash<std::pair<QString, QFont>, std::shared_ptr<const LaidOutText>> kept;
+    const std::pair<QString, QFont> key(text, font);
+    if (const auto found = kept.constFind(key); found != kept.cend())
+        return *found;
+    if (kept.size() >= 512)
+        kept.clear();
+    return *kept.insert(key, layOut(text, font));
+}
+
+} // namespace
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    if (!drawsItsOwnText()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    if (text().isEmpty())
+        return;
+
+    // The text's rectangle and flags as QLabel works them out.
+    const int flags = QStyle::visualAlignment(Qt::LeftToRight, alignment());
+    QRect rect = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int inset = indent();
+    if (inset < 0 && frameWidth())
+        inset = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+    if (inset > 0) {
+        if (flags & Qt::AlignLeft)
+            rect.setLeft(rect.left() + inset);
+        if (flags & Qt::AlignRight)
+            rect.setRight(rect.right() - inset);
+        if (flags & Qt::AlignTop)
+            rect.setTop(rect.top() + inset);
+        if (flags & Qt::AlignBottom)
+            rect.setBottom(rect.bottom() - inset);
+    }
+
+    const QFont shownFont(font(), this);
+    if (!m_laidOut || m_laidOut->text != text() || m_laidOut->font != shownFont)
+        m_laidOut = laidOutText(text(), shownFont);
+
+    // The lines QPainter would lay out: it stops at the first that reaches the bottom.
+    qsizetype lineCount = 0;
+    qreal height = -m_laidOut->leading;
+    qreal width = 0;
+    for (const LaidOutText::Line &line : m_laidOut->lines) {
+        height = std::ceil(height + m_laidOut->leading) + line.height;
+        width = qMax(width, line.naturalWidth);
+        ++lineCount;
+        if (height >= rect.height())
+            break;
+    }
+    qreal top = 0;
+    if (flags & Qt::AlignBottom)
+        top = rect.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        top = (rect.height() - height) / 2;
+    qreal left = 0;
+    if (flags & Qt::AlignRight)
+        left = rect.width() - width;
+    else if (flags & Qt::AlignHCenter)
+        left = (rect.width() - width) / 2;
+    if (!QRectF(rect).contains(QRectF(rect.x() + left, rect.y() + top, width, height)))
+        painter.setClipRect(rect, Qt::IntersectClip);
+
+    QStyleOption option;
+    option.initFrom(this);
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    for (qsizetype i = 0; i < lineCount; ++i) {
+        // Each line placed across by its own advance, as QPainter places it.
+        const LaidOutText::Line &line = m_laidOut->lines[i];
+        qreal across = 0;
+        if (flags & Qt::AlignRight)
+            across = rect.width() - line.advance;
+        else if (flags & Qt::AlignHCenter)
+            across = (rect.width() - line.advance) / 2;
+        for (const QGlyphRun &run : line.runs)
+            painter.drawGlyphRun(QPointF(rect.x() + across, rect.y() + top), run);
+    }
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

@@ -4,6 +4,10 @@
 
 #include <QLabel>
 
+#include <memory>
+
+struct LaidOutText;
+
 // A caption that reports the mouse in twips and a change of its caption.
 // Set the caption with setCaption: QLabel::setText bypasses the change signal.
 class Label : public QLabel, public Control
@@ -33,7 +37,16 @@ signals:
     void mouseMove(int button, int shift, double x, double y);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    bool drawsItsOwnText() const;
+
+    // The caption's glyphs as QLabel lays them out, shared by every label showing
+    // the same text in the same font: shaping the text again at every repaint was
+    // most of the cost of showing a day.
+    std::shared_ptr<const LaidOutText> m_laidOut;
 };

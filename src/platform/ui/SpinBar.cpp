@@ -5,11 +5,110 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleOptionSlider>
+
+namespace {
+
+// A bar that repaints on a change of value only when its look changes: a spinner
+// too small to show its handle, or one set back to the middle after each step,
+// looks the same at every value, and its repaints were a large part of showing a day.
+class SpinScrollBar : public QScrollBar
+{
+public:
+    explicit SpinScrollBar(QWidget *parent)
+        : QScrollBar(Qt::Vertical, parent)
+    {
+    }
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        if (change == SliderValueChange && !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this)) {
+            const Look look = currentLook();
+            if (m_painted && look == m_paintedLook)
+                return;
+        }
+        QScrollBar::sliderChange(change);
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        m_paintedLook = currentLook();
+        m_painted = true;
+        // A part under the mouse or pressed is drawn as the bar alone knows it.
+        if (underMouse() || m_pressed || style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this)) {
+            QScrollBar::paintEvent(event);
+            return;
+        }
+        // Kept drawn: a neighbour's repaint often covers a sliver of the bar, and the
+        // style draws the whole bar for any part of it.
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_All;
+        const Drawn drawn{option.rect.size(), devicePixelRatio(), option.state, m_paintedLook,
+                          option.palette.cacheKey(), style()};
+        if (drawn != m_drawn || m_picture.isNull()) {
+            m_picture = QPixmap(option.rect.size() * drawn.pixelRatio);
+            m_picture.setDevicePixelRatio(drawn.pixelRatio);
+            m_picture.fill(Qt::transparent);
+            QPainter painter(&m_picture);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+            m_drawn = drawn;
+        }
+        QPainter(this).drawPixmap(0, 0, m_picture);
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        m_pressed = true;
+        QScrollBar::mousePressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        m_pressed = false;
+        QScrollBar::mouseReleaseEvent(event);
+    }
+
+private:
+    // What a value shows: where the handle is. Qt's styles draw the arrows alike at
+    // every value, an end reached included.
+    using Look = QRect;
+
+    Look currentLook() const
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    }
+
+    struct Drawn
+    {
+        QSize size;
+        qreal pixelRatio = 1;
+        QStyle::State state;
+        Look look;
+        qint64 palette = 0;
+        const QStyle *style = nullptr;
+        bool operator==(const Drawn &) const = default;
+    };
+
+    Look m_paintedLook;
+    bool m_painted = false;
+    bool m_pressed = false;
+    Drawn m_drawn;
+    QPixmap m_picture;
+};
+
+} // namespace
 
 SpinBar::SpinBar(QWidget *parent)
     : QWidget(parent)
     , Control(this)
-    , m_bar(new QScrollBar(Qt::Vertical, this))
+    , m_bar(new SpinScrollBar(this))
 {
     m_bar->setFocusPolicy(Qt::StrongFocus);
     m_bar->setMinimumSize(0, 0);

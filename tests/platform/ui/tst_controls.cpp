@@ -1,5 +1,6 @@
 #include "platform/ui/BgrColor.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/ListBox.h"
@@ -14,6 +15,7 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,11 +68,36 @@ protected:
 
 } // namespace
 
+// What a widget draws over a plain background, without its own.
+QImage drawnOnNavy(QWidget &widget, qreal pixelRatio)
+{
+    QImage image(widget.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(QColor(0, 0, 128));
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 class ControlsTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Fonts::installSubstitutions(); }
+
     void twipsToPixels_data()
     {
         QTest::addColumn<double>("twips");
@@ -280,6 +307,85 @@ private slots:
         QCOMPARE(changes.count(), expected == start ? 0 : 1);
     }
 
+    // A change of value repaints the bar exactly when the bar then looks different.
+    void spinBarRepaintsOnlyAChangedLook_data()
+    {
+        QTest::addColumn<QSize>("twips");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("bottom");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("repainted");
+        // A counter's spinner, two pixels high under its button.
+        QTest::newRow("counter") << QSize(285, 30) << 29 << 0 << 12 << false;
+        // The date's spinner steps from the middle of a wide range and back.
+        QTest::newRow("date, one step") << QSize(285, 255) << -1000 << 1000 << 1 << false;
+        QTest::newRow("date, to an end") << QSize(285, 255) << -1000 << 1000 << 1000 << false;
+        QTest::newRow("tall bar") << QSize(285, 3000) << 0 << 100 << 60 << true;
+    }
+
+    void spinBarRepaintsOnlyAChangedLook()
+    {
+        QFETCH(QSize, twips);
+        QFETCH(int, top);
+        QFETCH(int, bottom);
+        QFETCH(int, to);
+        QFETCH(bool, repainted);
+
+        QWidget window;
+        window.resize(200, 300);
+        auto *spin = new SpinBar(&window);
+        spin->setTwipsGeometry(300, 300, twips.width(), twips.height());
+        spin->setRange(top, bottom);
+        spin->setValue(0);
+        // Any repaint the bar asked for is done by the time a sibling's is.
+        auto *marker = new QWidget(&window);
+        marker->setGeometry(150, 250, 10, 10);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *bar = spin->findChild<QScrollBar *>();
+        const QImage before = bar->grab().toImage();
+
+        PaintCounter barPaints, markerPaints;
+        bar->installEventFilter(&barPaints);
+        marker->installEventFilter(&markerPaints);
+        spin->setValue(to);
+        QCOMPARE(spin->value(), to);
+        marker->update();
+        QVERIFY(QTest::qWaitFor([&] { return markerPaints.paints > 0; }));
+        QCOMPARE(barPaints.paints > 0, repainted);
+        QCOMPARE(bar->grab().toImage() != before, repainted);
+    }
+
+    // The bar keeps what it drew; it must be what a plain scroll bar draws.
+    void spinBarDrawsAsAScrollBar_data()
+    {
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<int>("value");
+        QTest::newRow("counter") << QSize(19, 2) << 12;
+        QTest::newRow("date") << QSize(19, 17) << 0;
+        QTest::newRow("tall") << QSize(19, 200) << 60;
+    }
+
+    void spinBarDrawsAsAScrollBar()
+    {
+        QFETCH(QSize, pixels);
+        QFETCH(int, value);
+        SpinBar spin;
+        spin.setRange(0, 100);
+        spin.resize(pixels);
+        QScrollBar reference(Qt::Vertical);
+        reference.setRange(0, 100);
+        reference.setPageStep(1);
+        reference.resize(pixels);
+        const auto drawn = [](QWidget &widget) { return drawnOnNavy(widget, 1); };
+        for (int at : {0, value, 100}) {
+            spin.setValue(at);
+            reference.setValue(at);
+            QCOMPARE(drawn(spin), drawn(reference));
+            QCOMPARE(drawn(spin), drawn(reference));
+        }
+    }
+
     void spinBarRangeKeepsValue()
     {
         SpinBar spin;
@@ -432,6 +538,77 @@ private slots:
         QVERIFY(!label.fontUnderline());
         QCOMPARE(label.fontSize(), 11.25);
         QCOMPARE(label.fontName(), u"ＭＳ Ｐ明朝"_s);
+    }
+
+    // The label lays its caption out once and draws the glyphs kept; the pixels
+    // must stay those QLabel draws, whatever the alignment, lines, frame or clip.
+    void labelDrawsAsQLabelDoes_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("text");
+
+        const int leftTop = Qt::AlignLeft | Qt::AlignTop;
+        QTest::newRow("count") << u"ＭＳ Ｐゴシック"_s << true << leftTop << false << QSize(40, 17) << u"29"_s;
+        QTest::newRow("caption") << u"ＭＳ Ｐ明朝"_s << true << leftTop << false << QSize(80, 17) << u"再訪問"_s;
+        QTest::newRow("centred top") << u"ＭＳ Ｐゴシック"_s << false << int(Qt::AlignHCenter | Qt::AlignTop)
+                                     << false << QSize(180, 20) << u"2000年11月06日(月)"_s;
+        QTest::newRow("centred lines") << u"ＭＳ Ｐ明朝"_s << false << int(Qt::AlignCenter) << false
+                                       << QSize(160, 60) << u"一行目\r\n二行目は長い"_s;
+        QTest::newRow("right bottom, lines, trailing spaces")
+            << u"ＭＳ Ｐゴシック"_s << false << int(Qt::AlignRight | Qt::AlignBottom) << false << QSize(90, 40)
+            << u"12  \r\n3"_s;
+        QTest::newRow("wider than the label") << u"ＭＳ Ｐ明朝"_s << true << leftTop << false << QSize(50, 12)
+                                              << u"ずっと長い見出しがここに入ります"_s;
+        QTest::newRow("framed") << u"ＭＳ Ｐゴシック"_s << false << leftTop << true << QSize(100, 24)
+                                << u"目標 840"_s;
+        QTest::newRow("empty") << u"ＭＳ Ｐゴシック"_s << false << leftTop << true << QSize(30, 20) << QString();
+    }
+
+    void labelDrawsAsQLabelDoes()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, bold);
+        QFETCH(int, alignment);
+        QFETCH(bool, border);
+        QFETCH(QSize, size);
+        QFETCH(QString, text);
+
+        Label label;
+        QLabel reference;
+        QFont font(family);
+        font.setPointSizeF(12);
+        font.setBold(bold);
+        QPalette palette;
+        palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
+        for (QLabel *each : {static_cast<QLabel *>(&label), &reference}) {
+            each->setTextFormat(Qt::PlainText);
+            each->setFont(font);
+            each->setPalette(palette);
+            each->setAlignment(Qt::Alignment(alignment));
+            each->setFrameShape(border ? QFrame::Box : QFrame::NoFrame);
+            each->resize(size);
+        }
+        label.setCaption(text);
+        reference.setText(text);
+
+        // At one and at two device pixels to the pixel.
+        const auto drawn = [](QWidget &widget) { return std::pair(drawnOnNavy(widget, 1), drawnOnNavy(widget, 2)); };
+        const auto expected = drawn(reference);
+        QCOMPARE(drawn(label), expected);
+        // Drawn again from the glyphs kept, and after the caption changed and back.
+        QCOMPARE(drawn(label), expected);
+        label.setCaption(u"0"_s);
+        label.setCaption(text);
+        QCOMPARE(drawn(label), expected);
+        // A new font lays the caption out again.
+        font.setPointSizeF(9);
+        label.setFont(font);
+        reference.setFont(font);
+        QCOMPARE(drawn(label), drawn(reference));
     }
 
     void labelBackground()
