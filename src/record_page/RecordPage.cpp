@@ -55,8 +55,6 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
     connect(navigationBar, &NavigationBar::hovered, this, &RecordPage::onNavHovered);
     connect(navigationBar, &NavigationBar::clicked, this, &RecordPage::onNavClicked);
     fileMenu = new FileMenu(*this, m_state, m_services);
-    settingsPanel = new SettingsPanel(this, m_state, m_services);
-    connect(settingsPanel, &SettingsPanel::aboutBoxRequested, this, &RecordPage::aboutBoxRequested);
 
     dateRow = new DateRow(this, m_state, m_services.clock, [this] { return commitChangedDay(); });
     dayEntry = new DayEntry(this, m_state, *dateRow);
@@ -112,7 +110,8 @@ void RecordPage::load()
 
     dateRow->hideCalendar();
     dayEntry->hidePad();
-    settingsPanel->hide();
+    if (settingsPanel)
+        settingsPanel->hide();
     m_state.dayChanged = false;
     m_state.dateChangeEnabled = false;
 
@@ -206,7 +205,7 @@ void RecordPage::closeEvent(QCloseEvent *event)
 
 bool RecordPage::keyReleased(int key)
 {
-    if (settingsPanel->isVisible()) {
+    if (settingsPanel && settingsPanel->isVisible()) {
         switch (key) {
         case Qt::Key_F1: settingsPanel->registerEntries(); return true;
         case Qt::Key_F2: settingsPanel->deleteSelectedEntry(); return true;
@@ -249,6 +248,12 @@ void RecordPage::onBackgroundHovered()
 void RecordPage::openSettings()
 {
     commitChangedDay();
+    // Built when first asked for: most runs never open it, and its edit boxes and
+    // lists were a third of the start-up.
+    if (!settingsPanel) {
+        settingsPanel = new SettingsPanel(this, m_state, m_services);
+        connect(settingsPanel, &SettingsPanel::aboutBoxRequested, this, &RecordPage::aboutBoxRequested);
+    }
     settingsPanel->open(!navigationBar->navLabels[NavEntry::Contents]->isHidden(),
                         !navigationBar->navLabels[NavEntry::ReturnVisits]->isHidden());
 }

@@ -65,6 +65,7 @@ public:
     DateRow *dateRow = nullptr;
     DayEntry *dayEntry = nullptr;
     FileMenu *fileMenu = nullptr;
+    // None until the settings are first opened.
     SettingsPanel *settingsPanel = nullptr;
 
 signals:
