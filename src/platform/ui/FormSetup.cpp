@@ -15,7 +15,9 @@ void setUp(QWidget *form, const QString &name, const QString &title, double widt
 {
     form->setObjectName(name);
     form->setWindowTitle(title);
-    form->setWindowIcon(QIcon(QStringLiteral(":/app_icon.png")));
+    // One icon for every window, decoded once.
+    if (QGuiApplication::windowIcon().isNull())
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icon.png")));
     form->setFixedSize(Twips::toPixels(width), Twips::toPixels(height));
     QPalette background = form->palette();
     background.setColor(QPalette::Window, BgrColor::toQColor(backColor));
