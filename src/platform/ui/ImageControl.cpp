@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 ImageControl::ImageControl(QWidget *parent)
@@ -38,11 +39,10 @@ void ImageControl::fitToPicture()
         resize(m_picture.deviceIndependentSize().toSize());
 }
 
-void ImageControl::paintEvent(QPaintEvent *)
+void ImageControl::paintEvent(QPaintEvent *event)
 {
     if (m_picture.isNull())
         return;
-    QPainter painter(this);
     if (m_stretch) {
         // Scaled once per size: every repaint of the labels above would scale it again.
         const qreal ratio = devicePixelRatioF();
@@ -51,9 +51,18 @@ void ImageControl::paintEvent(QPaintEvent *)
             m_scaled = m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             m_scaled.setDevicePixelRatio(ratio);
         }
-        painter.drawPixmap(0, 0, m_scaled);
-    } else {
-        painter.drawPixmap(0, 0, m_picture);
+    }
+    const QPixmap &shown = m_stretch ? m_scaled : m_picture;
+    // Only the parts asked for: drawn whole under a clip, the picture was blended
+    // across the whole control, on several threads, for every label repainted above it.
+    const qreal ratio = shown.devicePixelRatio();
+    const QRect picture(QPoint(), shown.deviceIndependentSize().toSize());
+    QPainter painter(this);
+    for (const QRect &asked : event->region()) {
+        const QRect part = asked & picture;
+        if (!part.isEmpty())
+            painter.drawPixmap(QRectF(part), shown,
+                               QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
     }
 }
 

@@ -10,6 +10,8 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
+#include "PartialPaint.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
@@ -760,6 +762,36 @@ private slots:
         stretched.setPicture(path);
         QCOMPARE(stretched.twipsWidth(), 6945.0);
         QCOMPARE(stretched.grab().toImage().pixelColor(400, 300), QColor(Qt::green));
+    }
+
+    // A repaint of a few parts draws those parts exactly as a whole repaint does.
+    void imageDrawsPartsAsTheWhole_data()
+    {
+        QTest::addColumn<bool>("stretch");
+        QTest::newRow("plain") << false;
+        QTest::newRow("stretched") << true;
+    }
+
+    void imageDrawsPartsAsTheWhole()
+    {
+        QFETCH(bool, stretch);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"picture.png"_s);
+        QImage picture(60, 40, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixelColor(x, y, QColor(x * 4, y * 6, (x * y) % 256));
+        QVERIFY(picture.save(path));
+
+        ImageControl image;
+        image.setStretch(stretch);
+        image.resize(90, 50);
+        image.setPicture(path);
+        const QRegion parts = QRegion(3, 4, 10, 7) + QRegion(30, 20, 25, 3) + QRegion(0, 37, 90, 13);
+        const auto [inParts, expected] = drawnInPartsAndWhole(image, parts, 1);
+        QCOMPARE(inParts, expected);
+        // The picture shows, not just the background.
+        QVERIFY(inParts.pixelColor(5, 5) != QColor(Qt::black));
     }
 
     void pictureButtonShowsWholePictureCentred_data()

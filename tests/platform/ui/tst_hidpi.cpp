@@ -2,6 +2,8 @@
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/PictureBox.h"
 
+#include "PartialPaint.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -156,6 +158,27 @@ private slots:
         QCOMPARE(image.picture().devicePixelRatio(), ratio);
         QCOMPARE(image.picture().size(), size * ratio);
         QCOMPARE(image.size(), size);
+    }
+
+    // Parts repainted under a label are cut from the picture's own pixels.
+    void pictureDrawsPartsAsTheWhole_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("stretch");
+        QTest::newRow("two-pixel picture") << u":/pad_button.png"_s << false;
+        QTest::newRow("stretched background") << u":/record_background.png"_s << true;
+    }
+    void pictureDrawsPartsAsTheWhole()
+    {
+        QFETCH(QString, picture);
+        QFETCH(bool, stretch);
+        ImageControl image;
+        image.setStretch(stretch);
+        image.resize(30, 24);
+        image.setPicture(picture);
+        const QRegion parts = QRegion(1, 3, 7, 5) + QRegion(11, 12, 6, 6) + QRegion(0, 18, 20, 2);
+        const auto [inParts, expected] = drawnInPartsAndWhole(image, parts, 2);
+        QCOMPARE(inParts, expected);
     }
 };
 
