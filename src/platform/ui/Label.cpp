@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOption>
 #include <QGlyphRun>
 #include <QHash>
 #include <QTextLayout>
@@ -136,7 +135,9 @@ void Label::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter painter(this);
-    drawFrame(&painter);
+    // The style is asked to draw even no frame at all.
+    if (frameShape() != QFrame::NoFrame)
+        drawFrame(&painter);
     if (text().isEmpty())
         return;
 
@@ -185,9 +186,8 @@ void Label::paintEvent(QPaintEvent *event)
     if (!QRectF(rect).contains(QRectF(rect.x() + left, rect.y() + top, width, height)))
         painter.setClipRect(rect, Qt::IntersectClip);
 
-    QStyleOption option;
-    option.initFrom(this);
-    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    // The palette's colour group follows the label's state, as a style option's does.
+    painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
     for (qsizetype i = 0; i < lineCount; ++i) {
         // Each line placed across by its own advance, as QPainter places it.
         const LaidOutText::Line &line = m_laidOut->lines[i];
