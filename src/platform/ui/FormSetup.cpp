@@ -4,6 +4,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QGuiApplication>
+#include <QFont>
 #include <QIcon>
 #include <QScreen>
 #include <QWidget>
@@ -19,6 +20,11 @@ void setUp(QWidget *form, const QString &name, const QString &title, double widt
     if (QGuiApplication::windowIcon().isNull())
         QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icon.png")));
     form->setFixedSize(Twips::toPixels(width), Twips::toPixels(height));
+    // A form's own font, which its controls take unless told otherwise: one of the
+    // faces the pages show anyway, holding every character of the captions.
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPointSize(9);
+    form->setFont(font);
     QPalette background = form->palette();
     background.setColor(QPalette::Window, BgrColor::toQColor(backColor));
     form->setPalette(background);
