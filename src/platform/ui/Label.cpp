@@ -1,13 +1,11 @@
 #include "platform/ui/Label.h"
 
 #include "platform/ui/InputCodes.h"
+#include "platform/ui/LaidOutText.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QGlyphRun>
-#include <QHash>
-#include <QTextLayout>
 
 #include <cmath>
 
@@ -57,77 +55,6 @@ bool Label::drawsItsOwnText() const
            && !caption.contains(u'\t') && !caption.contains(QChar(0x9c)) && !caption.isRightToLeft();
 }
 
-struct LaidOutText
-{
-    struct Line
-    {
-        QList<QGlyphRun> runs;
-        qreal height;       // unrounded, as QPainter sums it
-        qreal naturalWidth; // trailing spaces excluded
-        qreal advance;      // trailing spaces included
-    };
-
-    QString text;
-    QFont font;
-    qreal leading = 0;
-    QList<Line> lines;
-};
-
-namespace {
-
-// Lays the text out as QPainter does for an unwrapped, left-to-right text.
-std::shared_ptr<const LaidOutText> layOut(const QString &text, const QFont &font)
-{
-    auto laidOut = std::make_shared<LaidOutText>();
-    laidOut->text = text;
-    laidOut->font = font;
-    QString shown = text;
-    for (QChar &c : shown) {
-        if (c == u'\r')
-            c = u' ';
-        else if (c == u'\n')
-            c = QChar::LineSeparator;
-    }
-    QTextLayout layout(shown, font);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    option.setAlignment(Qt::AlignLeft);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-
-    laidOut->leading = QFontMetricsF(font).leading();
-    qreal top = -laidOut->leading;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(0x01000000);
-        top = std::ceil(top + laidOut->leading);
-        line.setPosition(QPointF(0, top));
-        top += line.ascent() + line.descent();
-    }
-    layout.endLayout();
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        laidOut->lines.append({line.glyphRuns(), line.ascent() + line.descent(), line.naturalTextWidth(),
-                               line.horizontalAdvance()});
-    }
-    return laidOut;
-}
-
-// Counts and dates come back again and again, in every label alike.
-std::shared_ptr<const LaidOutText> laidOutText(const QString &text, const QFont &font)
-{
-    static QHash<std::pair<QString, QFont>, std::shared_ptr<const LaidOutText>> kept;
-    const std::pair<QString, QFont> key(text, font);
-    if (const auto found = kept.constFind(key); found != kept.cend())
-        return *found;
-    if (kept.size() >= 512)
-        kept.clear();
-    return *kept.insert(key, layOut(text, font));
-}
-
-} // namespace
-
 void Label::paintEvent(QPaintEvent *event)
 {
     if (!drawsItsOwnText()) {
@@ -160,7 +87,7 @@ void Label::paintEvent(QPaintEvent *event)
 
     const QFont shownFont(font(), this);
     if (!m_laidOut || m_laidOut->text != text() || m_laidOut->font != shownFont)
-        m_laidOut = laidOutText(text(), shownFont);
+        m_laidOut = LaidOutText::of(text(), shownFont);
 
     // The lines QPainter would lay out: it stops at the first that reaches the bottom.
     qsizetype lineCount = 0;

@@ -1,12 +1,15 @@
 #include "platform/ui/PictureBox.h"
 
 #include "platform/ui/BgrColor.h"
+#include "platform/ui/LaidOutText.h"
 #include "platform/ui/InputCodes.h"
 #include "platform/ui/Twips.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 #include <QtMath>
 
 namespace {
@@ -108,17 +111,48 @@ void PictureBox::setControlFont(const QFont &font)
     m_ownFont = true;
 }
 
+namespace {
+
+// Drawn from glyphs laid out once: one line of plain text, as QPainter draws it.
+bool fromKeptGlyphs(const QString &text)
+{
+    return !text.isRightToLeft()
+           && std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+                  return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+              });
+}
+
+} // namespace
+
+QFont PictureBox::drawnFont() const
+{
+    const QFont font(controlFont(), &m_image);
+    // Measured once per font: the lists print hundreds of texts in one.
+    if (!m_measured || font != m_measuredFont) {
+        m_measured = true;
+        const QFontMetricsF metrics(font);
+        m_measuredFont = font;
+        m_ascent = metrics.ascent();
+        m_lineHeight = metrics.height();
+    }
+    return font;
+}
+
 double PictureBox::textWidth(const QString &text) const
 {
     syncImageSize();
-    return QFontMetricsF(controlFont(), &m_image).horizontalAdvance(text) * Twips::perPixel();
+    const QFont font = drawnFont();
+    const qreal pixels = fromKeptGlyphs(text) ? LaidOutText::of(text, font)->lines.value(0).advance
+                                              : QFontMetricsF(font).horizontalAdvance(text);
+    return pixels * Twips::perPixel();
 }
 
 double PictureBox::textHeight(const QString &text) const
 {
     syncImageSize();
+    drawnFont();
     const int lines = qMax<int>(1, text.count(QLatin1Char('\n')) + 1);
-    return QFontMetricsF(controlFont(), &m_image).height() * lines * Twips::perPixel();
+    return m_lineHeight * lines * Twips::perPixel();
 }
 
 void PictureBox::clear()
@@ -138,15 +172,22 @@ void PictureBox::setForeColor(quint32 bgr)
 void PictureBox::print(const QString &text)
 {
     syncImageSize();
+    const QFont font = drawnFont();
     {
         QPainter painter(&m_image);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.setFont(controlFont());
         painter.setPen(BgrColor::toQColor(foreColor()));
-        const QFontMetricsF metrics(controlFont(), &m_image);
         const double perPixel = Twips::perPixel();
-        painter.drawText(QPointF(m_currentX / perPixel, m_currentY / perPixel + metrics.ascent()),
-                         text);
+        const QPointF baseline(m_currentX / perPixel, m_currentY / perPixel + m_ascent);
+        if (fromKeptGlyphs(text)) {
+            const auto laidOut = LaidOutText::of(text, font);
+            for (const LaidOutText::Line &line : laidOut->lines)
+                for (const QGlyphRun &run : line.runs)
+                    painter.drawGlyphRun(baseline - QPointF(0, line.ascent), run);
+        } else {
+            painter.setFont(controlFont());
+            painter.drawText(baseline, text);
+        }
     }
     m_currentY += textHeight(text);
     m_currentX = 0.0;

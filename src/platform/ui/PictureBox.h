@@ -79,6 +79,12 @@ private:
     QPointF drawingTwips(const QMouseEvent *event) const;
 
     mutable QImage m_image;
+    // The font text was last measured in, resolved for the image, and its measures.
+    QFont drawnFont() const;
+    mutable bool m_measured = false;
+    mutable QFont m_measuredFont;
+    mutable qreal m_ascent = 0;
+    mutable qreal m_lineHeight = 0;
     QFont m_drawingFont;
     bool m_ownFont = false; // until set, the panel draws in the font it inherits
     bool m_border = true;

@@ -1,7 +1,10 @@
 #include "fakes/RecordingSurface.h"
 #include "platform/ui/BgrColor.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/PictureBox.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -64,6 +67,8 @@ class SurfaceTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Fonts::installSubstitutions(); }
+
     void notXorBoxTwiceRestoresImage_data()
     {
         QTest::addColumn<double>("x");
@@ -189,6 +194,51 @@ private slots:
         // A larger font is measured larger.
         panel->setFontSize(9);
         QVERIFY(panel->textWidth(u"WWWW"_s) < measured * 0.6);
+    }
+
+    // Texts are drawn from glyphs laid out once; the pixels and widths must stay
+    // those of QPainter drawing and measuring the text itself.
+    void printDrawsAsQPainterDoes_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("day number") << u"ＭＳ ゴシック"_s << false << u" 7"_s;
+        QTest::newRow("caption") << u"ＭＳ Ｐ明朝"_s << true << u"一年間の目標達成率( 840時間中123:05)"_s;
+        QTest::newRow("trailing spaces") << u"ＭＳ Ｐ明朝"_s << false << u"12  "_s;
+        QTest::newRow("two lines, drawn by QPainter") << u"ＭＳ Ｐ明朝"_s << false << u"上\n下"_s;
+    }
+    void printDrawsAsQPainterDoes()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, bold);
+        QFETCH(QString, text);
+        auto panel = makePanel(4500, 900, 0x00FFFFFF, false);
+        panel->setFontName(family);
+        panel->setFontSize(9);
+        panel->setFontBold(bold);
+        panel->setForeColor(red);
+        QImage expected = panel->image();
+        panel->setCurrentX(150);
+        panel->setCurrentY(300);
+        panel->print(text);
+        panel->setCurrentX(1500);
+        panel->setCurrentY(500);
+        panel->print(text);
+
+        QFont font(family);
+        font.setPointSizeF(9);
+        font.setBold(bold);
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.setFont(font);
+        painter.setPen(BgrColor::toQColor(red));
+        const qreal ascent = QFontMetricsF(font, &expected).ascent();
+        painter.drawText(QPointF(10, 20 + ascent), text);
+        painter.drawText(QPointF(100, 500.0 / 15 + ascent), text);
+        painter.end();
+        QCOMPARE(panel->image(), expected);
+        QCOMPARE(panel->textWidth(text), QFontMetricsF(font, &expected).horizontalAdvance(text) * 15);
     }
 
     void drawingStateStaysOffControlsOnThePanel()

@@ -1,0 +1,64 @@
+#include "platform/ui/LaidOutText.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QTextLayout>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+std::shared_ptr<const LaidOutText> layOut(const QString &text, const QFont &font)
+{
+    auto laidOut = std::make_shared<LaidOutText>();
+    laidOut->text = text;
+    laidOut->font = font;
+    QString shown = text;
+    for (QChar &c : shown) {
+        if (c == u'\r')
+            c = u' ';
+        else if (c == u'\n')
+            c = QChar::LineSeparator;
+    }
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    // Unwrapped text keeps its trailing spaces in its width, as QPainter keeps them.
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+
+    laidOut->leading = QFontMetricsF(font).leading();
+    qreal top = -laidOut->leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0x01000000);
+        top = std::ceil(top + laidOut->leading);
+        line.setPosition(QPointF(0, top));
+        // Not height(), which rounds up: the unrounded height sets the bottom.
+        top += line.ascent() + line.descent();
+    }
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        laidOut->lines.append({line.glyphRuns(), line.ascent(), line.ascent() + line.descent(),
+                               line.naturalTextWidth(), line.horizontalAdvance()});
+    }
+    return laidOut;
+}
+
+} // namespace
+
+std::shared_ptr<const LaidOutText> LaidOutText::of(const QString &text, const QFont &font)
+{
+    static QHash<std::pair<QString, QFont>, std::shared_ptr<const LaidOutText>> kept;
+    const std::pair<QString, QFont> key(text, font);
+    if (const auto found = kept.constFind(key); found != kept.cend())
+        return *found;
+    // Bounded: a page shows a few hundred texts at most.
+    if (kept.size() >= 1024)
+        kept.clear();
+    return *kept.insert(key, layOut(text, font));
+}
