@@ -1,5 +1,6 @@
 // Start-up to the record page's first complete paint, beside a bare Qt window started
-// the same way, the two alternately. The notebook opens on a data file of forty years,
+// the same way, the two alternately; the same window drawing one line of Japanese is
+// noted beside, as what any page showing text pays. The notebook opens on a data file of forty years,
 // once through the cover (the default start page) and once on the record page (start
 // page 1). Each program ends as soon as its first paint is flushed; its CPU time
 // (user and system, exec to exit) and peak resident memory come from wait4.
@@ -31,7 +32,7 @@ struct Run
 };
 
 // Starts the program in `folder`, waits for it to say "first paint" and to end.
-Run runOnce(const QByteArray &program, const QByteArray &folder)
+Run runOnce(const QByteArray &program, const QByteArray &folder, const char *argument = nullptr)
 {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
@@ -47,7 +48,7 @@ Run runOnce(const QByteArray &program, const QByteArray &folder)
         if (::chdir(folder.constData()) != 0)
             ::_exit(126);
         ::setenv("ZEL_QUIT_AFTER_FIRST_PAINT", "1", 1);
-        ::execl(program.constData(), program.constData(), static_cast<char *>(nullptr));
+        ::execl(program.constData(), program.constData(), argument, static_cast<char *>(nullptr));
         ::_exit(127);
     }
     ::close(pipeEnds[1]);
@@ -119,12 +120,15 @@ int main(int argc, char *argv[])
         // The first start of a fresh copy pays for the disk.
         runOnce(zel, dir);
         runOnce(bare, dir);
-        std::vector<double> cpu, floorCpu, ratio, wall, floorWall, peak, floorPeak;
+        std::vector<double> cpu, floorCpu, ratio, wall, floorWall, peak, floorPeak, textCpu, textPeak;
         for (int i = 0; i < runs; ++i) {
             const bool bareFirst = i % 2;
             const Run b1 = bareFirst ? runOnce(bare, dir) : Run{};
             const Run n = runOnce(zel, dir);
             const Run b = bareFirst ? b1 : runOnce(bare, dir);
+            const Run t = runOnce(bare, dir, "--text");
+            textCpu.push_back(t.cpuUs / b.cpuUs);
+            textPeak.push_back(t.peakKib);
             cpu.push_back(n.cpuUs);
             floorCpu.push_back(b.cpuUs);
             ratio.push_back(n.cpuUs / b.cpuUs);
@@ -133,10 +137,12 @@ int main(int argc, char *argv[])
             peak.push_back(n.peakKib);
             floorPeak.push_back(b.peakKib);
         }
-        char note[128];
-        std::snprintf(note, sizeof note, "platform=%s peak_mib=%.1f floor_peak_mib=%.1f",
+        char note[192];
+        std::snprintf(note, sizeof note,
+                      "platform=%s peak_mib=%.1f floor_peak_mib=%.1f text_floor_ratio=%.2f text_floor_peak_mib=%.1f",
                       platform.constData(), BenchTable::median(peak) / 1024,
-                      BenchTable::median(floorPeak) / 1024);
+                      BenchTable::median(floorPeak) / 1024, BenchTable::median(textCpu),
+                      BenchTable::median(textPeak) / 1024);
         rows.push_back({name, DataFileLines, BenchTable::median(cpu), BenchTable::median(floorCpu),
                         BenchTable::median(ratio), BenchTable::median(wall),
                         BenchTable::median(floorWall), note});
