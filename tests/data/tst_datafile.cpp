@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
-#include <QThread>
 
 #include <memory>
 
@@ -223,7 +223,9 @@ private slots:
                         {"replaced by a file of the same size", false, nullptr}};
         for (Case &c : cases)
             c.fixture = std::make_unique<Fixture>(lines);
-        QThread::msleep(TextFile::SettledAfterNs / 1000000 + 300);
+        // The files left alone long enough to settle, without waiting for it.
+        const auto putClockRight = qScopeGuard([] { TextFile::shiftReadClockForTests(0); });
+        TextFile::shiftReadClockForTests(TextFile::SettledAfterNs + 300'000'000);
 
         for (Case &c : cases) {
             Fixture &f = *c.fixture;
@@ -260,7 +262,7 @@ private slots:
         }
 
         // Settled again, the changed file is a version of its own.
-        QThread::msleep(TextFile::SettledAfterNs / 1000000 + 300);
+        TextFile::shiftReadClockForTests(2 * (TextFile::SettledAfterNs + 300'000'000));
         for (Case &c : cases) {
             Fixture &f = *c.fixture;
             f.state.currentDayRecord = u"1990/01/01"_s;

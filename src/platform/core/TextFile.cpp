@@ -14,6 +14,7 @@
 #include <unistd.h>
 #endif
 
+#include <atomic>
 #include <chrono>
 
 namespace TextFile {
@@ -78,13 +79,23 @@ bool exists(const QString &path)
     return info.exists() && info.isFile();
 }
 
+namespace {
+std::atomic<qint64> readClockShiftNs{0};
+} // namespace
+
+void shiftReadClockForTests(qint64 ns)
+{
+    readClockShiftNs = ns;
+}
+
 bool readInto(const QString &path, QByteArray &buffer, qsizetype slack, FileStamp *stamp)
 {
     // Taken before the file is opened: a change made while it is read is then never
     // older than this moment by more than the file system's clock lags.
     const qint64 startNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                std::chrono::system_clock::now().time_since_epoch())
-                               .count();
+                               .count()
+                           + readClockShiftNs;
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;

@@ -55,6 +55,10 @@ struct FileStamp
 // the coarsest clock of a file system in use (FAT keeps two-second times).
 constexpr qint64 SettledAfterNs = 3'000'000'000;
 
+// Moves the moment a read is taken at by `ns` from now on, so that a test can let
+// files settle without waiting for them; 0 puts the clock right again.
+void shiftReadClockForTests(qint64 ns);
+
 // The whole file into `buffer`, whose memory is reused when no one else holds it,
 // with room for `slack` more bytes so that appending a line does not copy it. False
 // when the file cannot be read; the buffer then holds nothing of use.
