@@ -1,16 +1,16 @@
 #include "platform/ui/PictureBox.h"
 
 #include "platform/ui/BgrColor.h"
-#include "platform/ui/LaidOutText.h"
 #include "platform/ui/InputCodes.h"
+#include "platform/ui/LaidOutText.h"
 #include "platform/ui/Twips.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
-#include <QtMath>
 
 namespace {
 
