@@ -86,8 +86,9 @@ void Label::paintEvent(QPaintEvent *event)
     }
 
     const QFont shownFont(font(), this);
-    if (!m_laidOut || m_laidOut->text != text() || m_laidOut->font != shownFont)
-        m_laidOut = LaidOutText::of(text(), shownFont);
+    const int dpi = logicalDpiY();
+    if (!m_laidOut || m_laidOut->text != text() || m_laidOut->font != shownFont || m_laidOut->dpi != dpi)
+        m_laidOut = LaidOutText::of(text(), shownFont, dpi);
 
     // The lines QPainter would lay out: it stops at the first that reaches the bottom.
     qsizetype lineCount = 0;

@@ -9,11 +9,12 @@
 
 namespace {
 
-std::shared_ptr<const LaidOutText> layOut(const QString &text, const QFont &font)
+std::shared_ptr<const LaidOutText> layOut(const QString &text, const QFont &font, int dpi)
 {
     auto laidOut = std::make_shared<LaidOutText>();
     laidOut->text = text;
     laidOut->font = font;
+    laidOut->dpi = dpi;
     QString shown = text;
     for (QChar &c : shown) {
         if (c == u'\r')
@@ -51,14 +52,15 @@ std::shared_ptr<const LaidOutText> layOut(const QString &text, const QFont &font
 
 } // namespace
 
-std::shared_ptr<const LaidOutText> LaidOutText::of(const QString &text, const QFont &font)
+std::shared_ptr<const LaidOutText> LaidOutText::of(const QString &text, const QFont &font, int dpi)
 {
-    static QHash<std::pair<QString, QFont>, std::shared_ptr<const LaidOutText>> kept;
-    const std::pair<QString, QFont> key(text, font);
+    using Key = std::pair<std::pair<QString, QFont>, int>;
+    static QHash<Key, std::shared_ptr<const LaidOutText>> kept;
+    const Key key({text, font}, dpi);
     if (const auto found = kept.constFind(key); found != kept.cend())
         return *found;
     // Bounded: a page shows a few hundred texts at most.
     if (kept.size() >= 1024)
         kept.clear();
-    return *kept.insert(key, layOut(text, font));
+    return *kept.insert(key, layOut(text, font, dpi));
 }

@@ -23,10 +23,12 @@ struct LaidOutText
 
     QString text;
     QFont font;
+    int dpi = 0;
     qreal leading = 0;
     QList<Line> lines;
 
-    // Shared by everyone showing the same text in the same font, which must be
-    // the font as resolved for the device drawn on.
-    static std::shared_ptr<const LaidOutText> of(const QString &text, const QFont &font);
+    // Shared by everyone showing the same text in the same font on a device of the
+    // same resolution; `font` must be the font as resolved for that device (two
+    // fonts alike but for their resolution compare equal).
+    static std::shared_ptr<const LaidOutText> of(const QString &text, const QFont &font, int dpi);
 };

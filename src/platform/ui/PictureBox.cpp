@@ -128,8 +128,9 @@ QFont PictureBox::drawnFont() const
 {
     const QFont font(controlFont(), &m_image);
     // Measured once per font: the lists print hundreds of texts in one.
-    if (!m_measured || font != m_measuredFont) {
+    if (!m_measured || font != m_measuredFont || m_image.logicalDpiY() != m_measuredDpi) {
         m_measured = true;
+        m_measuredDpi = m_image.logicalDpiY();
         const QFontMetricsF metrics(font);
         m_measuredFont = font;
         m_ascent = metrics.ascent();
@@ -142,7 +143,7 @@ double PictureBox::textWidth(const QString &text) const
 {
     syncImageSize();
     const QFont font = drawnFont();
-    const qreal pixels = fromKeptGlyphs(text) ? LaidOutText::of(text, font)->lines.value(0).advance
+    const qreal pixels = fromKeptGlyphs(text) ? LaidOutText::of(text, font, m_image.logicalDpiY())->lines.value(0).advance
                                               : QFontMetricsF(font).horizontalAdvance(text);
     return pixels * Twips::perPixel();
 }
@@ -180,7 +181,7 @@ void PictureBox::print(const QString &text)
         const double perPixel = Twips::perPixel();
         const QPointF baseline(m_currentX / perPixel, m_currentY / perPixel + m_ascent);
         if (fromKeptGlyphs(text)) {
-            const auto laidOut = LaidOutText::of(text, font);
+            const auto laidOut = LaidOutText::of(text, font, m_image.logicalDpiY());
             for (const LaidOutText::Line &line : laidOut->lines)
                 for (const QGlyphRun &run : line.runs)
                     painter.drawGlyphRun(baseline - QPointF(0, line.ascent), run);

@@ -83,6 +83,7 @@ private:
     QFont drawnFont() const;
     mutable bool m_measured = false;
     mutable QFont m_measuredFont;
+    mutable int m_measuredDpi = 0;
     mutable qreal m_ascent = 0;
     mutable qreal m_lineHeight = 0;
     QFont m_drawingFont;

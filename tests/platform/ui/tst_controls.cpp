@@ -2,6 +2,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LaidOutText.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PictureButton.h"
@@ -611,6 +612,25 @@ private slots:
         label.setFont(font);
         reference.setFont(font);
         QCOMPARE(drawn(label), drawn(reference));
+    }
+
+    // Fonts alike but for the resolution they are drawn at compare equal; their
+    // glyphs must not be shared.
+    void laidOutTextKeepsResolutionsApart()
+    {
+        QFont font(u"ＭＳ Ｐゴシック"_s);
+        font.setPointSize(12);
+        const auto onImageOf = [&](int dpi) {
+            QImage image(10, 10, QImage::Format_RGB32);
+            image.setDotsPerMeterX(qRound(dpi / 0.0254));
+            image.setDotsPerMeterY(qRound(dpi / 0.0254));
+            return LaidOutText::of(u"書籍 12"_s, QFont(font, &image), image.logicalDpiY());
+        };
+        const auto normal = onImageOf(96);
+        const auto twice = onImageOf(192);
+        QCOMPARE(normal->dpi, 96);
+        QCOMPARE(twice->dpi, 192);
+        QVERIFY(qAbs(twice->lines.value(0).advance - 2 * normal->lines.value(0).advance) < 3);
     }
 
     void labelBackground()
