@@ -49,10 +49,12 @@ void Label::setBorder(bool single)
 bool Label::drawsItsOwnText() const
 {
     // Anything but an enabled line of plain text is left to QLabel, which greys,
-    // expands tabs and reads right to left.
+    // expands tabs, reads right to left and lets text be selected.
     const QString &caption = text();
-    return isEnabled() && textFormat() == Qt::PlainText && !wordWrap() && pixmap().isNull()
-           && !caption.contains(u'\t') && !caption.contains(QChar(0x9c)) && !caption.isRightToLeft();
+    const auto selectable = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
+    return isEnabled() && textFormat() == Qt::PlainText && !wordWrap() && pixmap().isNull() && !movie()
+           && !(textInteractionFlags() & selectable) && !caption.contains(u'\t')
+           && !caption.contains(QChar(0x9c)) && !caption.isRightToLeft();
 }
 
 void Label::paintEvent(QPaintEvent *event)
