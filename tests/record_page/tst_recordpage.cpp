@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -54,6 +55,19 @@ QPoint calendarCell(RecordPage *page, int day)
     return pixelAt((k % 7) * c.cellWidth + c.textInsetX + 0.25 * c.cellWidth,
                    (k / 7 + 1) * c.cellHeight + c.textInsetY + 0.4 * c.cellHeight);
 }
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The arrow a held mouse button is repeating, if any; Qt keeps it to the slider itself.
 struct RepeatPeek : QAbstractSlider
@@ -91,6 +105,28 @@ private slots:
         QVERIFY(!run.state().dayChanged);
         QVERIFY(run.state().dateChangeEnabled);
         QCOMPARE(page->geometry().size(), QSize(457, 307));
+    }
+
+    // Selecting days repaints only what changed: what the window then shows must be
+    // what it draws afresh, with no label, count or spinner left as it was.
+    void selectingDaysLeavesNothingStaleOnScreen()
+    {
+        Run run(Nov1 + "\r\n" + "2000,11,2,12,15,3,25,7,9,20001102\r\n" + Nov6 + "\r\n");
+        RecordPage *page = run.start();
+        Label *date = page->dateRow->dateLabel;
+        PaintCounter datePaints;
+        date->installEventFilter(&datePaints);
+        const auto shown = [&] { return page->screen()->grabWindow(page->winId()).toImage(); };
+        const auto drawnAfresh = [&] { return page->grab().toImage(); };
+        QVERIFY(QTest::qWaitFor([&] { return !shown().isNull() && shown() == drawnAfresh(); }));
+        // A day with other counts, one without a line, one with counts again, and back.
+        for (const QString &day : {u"2000/11/02"_s, u"2000/11/03"_s, u"2000/11/01"_s, u"2000/11/06"_s}) {
+            const int before = datePaints.paints;
+            date->setCaption(day);
+            QVERIFY(QTest::qWaitFor([&] { return datePaints.paints > before; }));
+            QVERIFY2(shown() == drawnAfresh(), qPrintable(day));
+        }
+        QCOMPARE(counts(page), u"1 0 2 30 4 1"_s);
     }
 
     void siblingsAreOfferedAndStarted()
