@@ -9,6 +9,7 @@
 // without the page, against the same floor in a run of its own) are noted.
 #include "BenchTable.h"
 #include "GeneratedDays.h"
+#include "PaintCounter.h"
 
 #include "app/Application.h"
 #include "data/DataFile.h"
@@ -64,22 +65,6 @@ public:
     QDate today() const override { return Today; }
 };
 
-// Counts the label's paints, so that a selection is timed through its repaint.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 // A record page open on a data file of the given size, kept for all runs of that size.
 struct Fixture
 {
@@ -90,7 +75,7 @@ struct Fixture
     Services services{dialogs, shell, clock, folder.path(), QString()};
     std::unique_ptr<Application> app;
     RecordPage *page = nullptr;
-    PaintCounter dateLabelPaints;
+    PaintCounter dateLabelPaints; // a selection is timed through the label's repaint
     QString path;
     QString settingsPath;
     int lines;

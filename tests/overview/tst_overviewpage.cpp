@@ -26,14 +26,6 @@ const QByteArray TwoYears = "1999,10,3,50,0,1,0,0,0,19991003\r\n"
                             "2000,9,30,1,30,0,2,0,1,20000930\r\n"
                             "2000,10,1,80,0,0,0,0,0,20001001\r\n";
 
-QString counts(RecordPage *page)
-{
-    QStringList texts;
-    for (Label *label : page->dayEntry->countLabels)
-        texts.append(label->caption());
-    return texts.join(u' ');
-}
-
 OverviewPage *openOverview(RecordPageRun &run, NavEntry entry)
 {
     QTest::mouseClick(run.app->recordPage()->navigationBar->navLabels[entry], Qt::LeftButton);

@@ -4,8 +4,12 @@
 
 #include "app/Application.h"
 #include "data/NotebookState.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SpinBar.h"
+#include "record_page/DayEntry.h"
 #include "record_page/RecordPage.h"
 
+#include <QStringList>
 #include <QTest>
 #include <memory>
 
@@ -57,4 +61,20 @@ T *control(QWidget *window, const QString &name)
 inline QPoint pixelAt(double x, double y)
 {
     return QPoint(qRound(x / 15) + 1, qRound(y / 15) + 1);
+}
+
+// The six counts shown, in page order, one space apart.
+inline QString counts(RecordPage *page)
+{
+    QStringList texts;
+    for (Label *label : page->dayEntry->countLabels)
+        texts.append(label->caption());
+    return texts.join(u' ');
+}
+
+// A key on a spinner as the keyboard gives it: to the bar that holds its focus.
+inline void keyOn(SpinBar *spin, Qt::Key key)
+{
+    spin->setFocus();
+    QTest::keyClick(spin->focusProxy() ? spin->focusProxy() : spin, key);
 }

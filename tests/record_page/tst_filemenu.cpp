@@ -21,12 +21,6 @@ namespace {
 const QByteArray Nov1 = "2000,11,1,1,0,0,0,0,0,20001101";
 const QByteArray Nov6 = "2000,11,6,2,30,1,0,4,1,20001106";
 
-void keyOn(SpinBar *spin, Qt::Key key)
-{
-    spin->setFocus();
-    QTest::keyClick(spin->focusProxy() ? spin->focusProxy() : spin, key);
-}
-
 // Hovers "<ﾌｧｲﾙ>" and releases the mouse on a row of the menu.
 void choose(RecordPage *page, FileCommand command)
 {

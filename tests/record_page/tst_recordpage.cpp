@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "PaintCounter.h"
 #include "TestEnvironment.h"
 #include "record_page/RecordPageRun.h"
 
@@ -39,14 +40,6 @@ struct Run : RecordPageRun
     }
 };
 
-QString counts(RecordPage *page)
-{
-    QStringList texts;
-    for (Label *label : page->dayEntry->countLabels)
-        texts.append(label->caption());
-    return texts.join(u' ');
-}
-
 // The middle of a day's text in the open calendar.
 QPoint calendarCell(RecordPage *page, int day)
 {
@@ -56,19 +49,6 @@ QPoint calendarCell(RecordPage *page, int day)
                    (k / 7 + 1) * c.cellHeight + c.textInsetY + 0.4 * c.cellHeight);
 }
 
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 // The arrow a held mouse button is repeating, if any; Qt keeps it to the slider itself.
 struct RepeatPeek : QAbstractSlider
 {
@@ -77,13 +57,6 @@ struct RepeatPeek : QAbstractSlider
         return (slider->*(&RepeatPeek::repeatAction))();
     }
 };
-
-void keyOn(SpinBar *spin, Qt::Key key)
-{
-    spin->setFocus();
-    QWidget *target = spin->focusProxy() ? spin->focusProxy() : spin;
-    QTest::keyClick(target, key);
-}
 } // namespace
 
 class RecordPageTest : public QObject

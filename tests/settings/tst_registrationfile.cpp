@@ -11,14 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray golden(const QString &name)
-{
-    QFile file(QStringLiteral(ZEL_TEST_SOURCE "/golden/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        QTest::qFail(qPrintable("missing golden file " + name), __FILE__, __LINE__);
-    return file.readAll();
-}
-
 // One press of 登録 or 削除 on the settings page.
 struct Step
 {
@@ -85,7 +77,7 @@ private slots:
         QFETCH(QStringList, purposes);
         TestEnvironment env;
         if (!start.isEmpty())
-            env.write(m_name, golden(start));
+            env.write(m_name, goldenFile(start));
         const RegistrationLists lists = loadRegistrationLists(env.path(m_name));
         QCOMPARE(lists.territories, territories);
         QCOMPARE(lists.purposes, purposes);
@@ -118,10 +110,10 @@ private slots:
         QFETCH(QString, expected);
         TestEnvironment env;
         if (!start.isEmpty())
-            env.write(m_name, golden(start));
+            env.write(m_name, goldenFile(start));
         for (const Step &step : steps)
             QCOMPARE(step.run(env.path(m_name)), RegistrationChange::Done);
-        QCOMPARE(env.read(m_name), golden(expected));
+        QCOMPARE(env.read(m_name), goldenFile(expected));
     }
 
     void failuresLeaveTheFileAlone_data()
@@ -154,7 +146,7 @@ private slots:
         TestEnvironment env;
         const QString path = env.path(m_name);
         if (!start.isEmpty())
-            env.write(m_name, golden(start));
+            env.write(m_name, goldenFile(start));
         if (readOnly)
             QFile::setPermissions(path, QFileDevice::ReadOwner);
         const QByteArray before = env.read(m_name);

@@ -11,6 +11,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
+#include "PaintCounter.h"
 #include "PartialPaint.h"
 
 #include <QApplication>
@@ -80,19 +81,6 @@ QImage drawnOnNavy(QWidget &widget, qreal pixelRatio)
     widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
 }
-
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 class ControlsTest : public QObject
 {
