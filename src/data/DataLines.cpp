@@ -105,7 +105,7 @@ BadLine badLine(QByteArrayView file, qsizetype start, qsizetype end)
         if (file[i] == '\n' || (file[i] == '\r' && (i + 1 == file.size() || file[i + 1] != '\n')))
             ++ends;
     }
-    return {ends + 1, Cp932::decode(file.sliced(start, end - start).toByteArray())};
+    return {ends + 1, Cp932::decode(file.sliced(start, end - start))};
 }
 
 } // namespace DataLines

@@ -14,14 +14,6 @@
 // counted without decoding; only what is shown to the user is decoded.
 namespace DataLines {
 
-// Places of the six counts of a line, in line order.
-constexpr int Hours = 0;
-constexpr int Minutes = 1;
-constexpr int Books = 2;
-constexpr int Brochures = 3;
-constexpr int Magazines = 4;
-constexpr int ReturnVisits = 5;
-
 // The number a field starts with, to the nearest whole number (halves to even);
 // 0 when it starts with none; empty when the number does not fit 16 bits.
 std::optional<qint16> countValue(QByteArrayView field);

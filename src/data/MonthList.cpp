@@ -1,5 +1,6 @@
 #include "data/MonthList.h"
 
+#include "data/Counter.h"
 #include "data/DataLines.h"
 #include "platform/core/Cp932.h"
 
@@ -145,7 +146,7 @@ DayRecord::LineCountTexts MonthList::countTexts(int day) const
     const auto fields = DataLines::countFields(line);
     DayRecord::LineCountTexts texts;
     for (int k = 0; k < DayRecord::LineCountFields; ++k)
-        texts[k] = Cp932::decode(fields[k].toByteArray());
+        texts[k] = Cp932::decode(fields[k]);
     return texts;
 }
 
@@ -153,9 +154,11 @@ std::array<int, DayRecord::LineCountFields> MonthList::totalsRow() const
 {
     std::array<int, DayRecord::LineCountFields> row;
     std::copy(m_totals.begin(), m_totals.end(), row.begin());
-    const auto time = DataLines::carryMinutes(m_totals[DataLines::Hours], m_totals[DataLines::Minutes]);
-    row[DataLines::Hours] = time.hours;
-    row[DataLines::Minutes] = time.minutes;
+    constexpr std::size_t hours = lineIndexOf(Counter::Hours);
+    constexpr std::size_t minutes = lineIndexOf(Counter::Minutes);
+    const auto time = DataLines::carryMinutes(m_totals[hours], m_totals[minutes]);
+    row[hours] = time.hours;
+    row[minutes] = time.minutes;
     return row;
 }
 

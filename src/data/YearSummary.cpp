@@ -1,5 +1,6 @@
 #include "data/YearSummary.h"
 
+#include "data/Counter.h"
 #include "data/DataLines.h"
 #include "platform/core/Cp932.h"
 
@@ -14,6 +15,14 @@
 using namespace DataLines;
 
 namespace {
+
+// Places of the counts within a line.
+constexpr std::size_t Hours = lineIndexOf(Counter::Hours);
+constexpr std::size_t Minutes = lineIndexOf(Counter::Minutes);
+constexpr std::size_t Books = lineIndexOf(Counter::Books);
+constexpr std::size_t Brochures = lineIndexOf(Counter::Brochures);
+constexpr std::size_t Magazines = lineIndexOf(Counter::Magazines);
+constexpr std::size_t ReturnVisits = lineIndexOf(Counter::ReturnVisits);
 
 QString hoursText(int hours, int minutes)
 {
@@ -135,11 +144,18 @@ bool isMonthNumber(int month)
     return month >= 0 && month <= 13;
 }
 
-// Adds a line to the sums where its year and month place it; false when the line
-// cannot be read, and then nothing of it is added.
-Q_NEVER_INLINE bool addLine(YearSummary &summary, QByteArrayView line)
+// The other months' hours and minutes as summed, by month number (0-13).
+struct TimeByMonth
 {
-    const auto [year, month] = dateOf(line);
+    std::array<int, 14> hours{};
+    std::array<int, 14> minutes{};
+};
+
+// Adds a line dated `date` to the sums where its year and month place it; false
+// when the line cannot be read, and then nothing of it is added.
+Q_NEVER_INLINE bool addLine(YearSummary &summary, TimeByMonth &others, QByteArrayView line, LineDate date)
+{
+    const auto [year, month] = date;
     if (!isMonthNumber(month))
         return false;
     if (year == summary.year && month == summary.month) {
@@ -150,8 +166,8 @@ Q_NEVER_INLINE bool addLine(YearSummary &summary, QByteArrayView line)
         const auto values = counts(line);
         if (!values || !addCounts(summary.restTotals, *values))
             return false;
-        summary.hoursByMonth[month] += (*values)[Hours];
-        summary.minutesByMonth[month] += (*values)[Minutes];
+        others.hours[month] += (*values)[Hours];
+        others.minutes[month] += (*values)[Minutes];
     }
     return true;
 }
@@ -169,6 +185,7 @@ YearSummary summarizeYear(QByteArrayView dataFile, int year, int month)
     const char *data = dataFile.data();
     const qsizetype size = dataFile.size();
     LineEndScan lineEnds(dataFile);
+    TimeByMonth others;
     int lineNumber = 0;
     for (qsizetype start = 0; start < size;) {
         qsizetype end = lineEnds.next();
@@ -180,25 +197,24 @@ YearSummary summarizeYear(QByteArrayView dataFile, int year, int month)
         if (line.isEmpty())
             continue;
         // Nearly every line of a long file is of another year: passed over at once.
-        LineDate date;
-        if (readPlainDate(line, date) && isMonthNumber(date.month) && date.year != summary.serviceYear.endYear
+        const LineDate date = dateOf(line);
+        if (isMonthNumber(date.month) && date.year != summary.serviceYear.endYear
             && date.year != summary.serviceYear.endYear - 1)
             continue;
-        if (!addLine(summary, line) && !summary.badLine)
-            summary.badLine = BadLine{lineNumber, Cp932::decode(line.toByteArray())};
+        if (!addLine(summary, others, line, date) && !summary.badLine)
+            summary.badLine = BadLine{lineNumber, Cp932::decode(line)};
     }
 
     const DayRecord::LineCounts &inMonth = summary.monthTotals;
     const DayRecord::LineCounts &rest = summary.restTotals;
     summary.monthHoursText = hoursText(inMonth[Hours], inMonth[Minutes]);
-    if (month >= 1 && month <= 12)
-        summary.hoursByMonth[month] = carryMinutes(inMonth[Hours], inMonth[Minutes]).hours;
     summary.yearHoursText = hoursText(rest[Hours] + inMonth[Hours], rest[Minutes] + inMonth[Minutes]);
     summary.yearBooks = rest[Books] + inMonth[Books];
     summary.yearBrochures = rest[Brochures] + inMonth[Brochures];
     summary.yearMagazines = rest[Magazines] + inMonth[Magazines];
     summary.yearReturnVisits = rest[ReturnVisits] + inMonth[ReturnVisits];
     for (int m = 1; m <= 12; ++m)
-        summary.monthHours[m - 1] = carryMinutes(summary.hoursByMonth[m], summary.minutesByMonth[m]).hours;
+        summary.monthHours[m - 1] = m == month ? carryMinutes(inMonth[Hours], inMonth[Minutes]).hours
+                                               : carryMinutes(others.hours[m], others.minutes[m]).hours;
     return summary;
 }

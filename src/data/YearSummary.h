@@ -21,11 +21,6 @@ struct YearSummary
     DayRecord::LineCounts monthTotals{}; // the reference month
     DayRecord::LineCounts restTotals{};  // the other months of the service year
 
-    // By month number 1-12 (slots 0 and 13 stay 0): the other months' hours and
-    // minutes as summed; the reference month's slot holds its whole hours.
-    std::array<int, 14> hoursByMonth{};
-    std::array<int, 14> minutesByMonth{};
-
     QString monthHoursText; // "13:05": minutes carried into hours
     QString yearHoursText;
     int yearBooks = 0;
