@@ -220,10 +220,10 @@ QByteArray readDataFileForSums(const NotebookState &state, Services &services, Q
     return *bytes;
 }
 
-void tellLineLeftOut(Services &services, QObject *owner, int lineNumber, const QString &text)
+void tellLineLeftOut(Services &services, QObject *owner, const BadLine &line)
 {
     services.dialogs.message(owner,
-                             QStringLiteral("%1行目のデーターを読み取れません。\r\n").arg(lineNumber) + text
+                             QStringLiteral("%1行目のデーターを読み取れません。\r\n").arg(line.number) + line.text
                                  + QStringLiteral("\r\nこの行を除いて集計しています・・・"),
                              QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
 }

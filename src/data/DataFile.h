@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/BadLine.h"
+
 #include "data/DayLineSearch.h"
 #include "data/DayRecord.h"
 
@@ -34,7 +36,7 @@ QString withDataExtension(const QString &name);
 QByteArray readDataFileForSums(const NotebookState &state, Services &services, QObject *owner);
 
 // A line left out of the sums is told, so that no total passes for whole.
-void tellLineLeftOut(Services &services, QObject *owner, int lineNumber, const QString &text);
+void tellLineLeftOut(Services &services, QObject *owner, const BadLine &line);
 
 enum class LoadOutcome { Loaded, NoFile, ReadFailed };
 enum class SaveOutcome { Saved, Declined, WriteFailed };

@@ -365,7 +365,7 @@ quint64 keyValue(const char *at)
 
 bool Index::standsFor(const TextFile::FileStamp &stamp) const
 {
-    return m_built && stamp.settled && m_stamp.sameVersion(stamp);
+    return !m_slots.empty() && stamp.settled && m_stamp.sameVersion(stamp);
 }
 
 std::optional<QByteArrayView> Index::lastDayLine(QByteArrayView file, QByteArrayView key,
@@ -409,7 +409,6 @@ std::optional<QByteArrayView> Index::lastDayLine(QByteArrayView file, QByteArray
 
 void Index::clear()
 {
-    m_built = false;
     m_slots = {};
 }
 
@@ -459,7 +458,6 @@ void Index::build(QByteArrayView file)
             prefetch(&m_slots[slotOf(lines[k + Ahead].key)]);
         insert(lines[k].key, lines[k].end);
     }
-    m_built = true;
 }
 
 std::size_t Index::slotOf(quint64 key) const

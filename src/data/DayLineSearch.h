@@ -84,7 +84,6 @@ private:
 
     std::vector<Slot> m_slots;
     int m_shift = 64;
-    bool m_built = false;
     qsizetype m_fileSize = -1;
     TextFile::FileStamp m_stamp;
 };

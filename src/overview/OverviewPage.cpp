@@ -195,7 +195,7 @@ void OverviewPage::drawList()
     viewPanel->show();
     m_state.overviewMonthKey.clear();
     if (list->badLine())
-        tellLineLeftOut(m_services, this, list->badLine()->number, list->badLine()->text);
+        tellLineLeftOut(m_services, this, *list->badLine());
 }
 
 void OverviewPage::drawGraph()
@@ -218,7 +218,7 @@ void OverviewPage::drawGraph()
         drawGoalPace(*viewPanel, pace->text());
     viewPanel->show();
     if (summary.badLine)
-        tellLineLeftOut(m_services, this, summary.badLine->number, summary.badLine->text);
+        tellLineLeftOut(m_services, this, *summary.badLine);
 }
 
 void OverviewPage::onPeriodLabelClicked(PeriodLabel label)

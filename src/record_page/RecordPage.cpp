@@ -282,7 +282,7 @@ void RecordPage::showYearSummary()
     m_monthReport = month ? monthReportText(*month) : QString();
     dateRow->dateLabel->setCaption(date.toString(QStringLiteral("yyyy年MM月")));
     if (summary.badLine)
-        tellLineLeftOut(m_services, this, summary.badLine->number, summary.badLine->text);
+        tellLineLeftOut(m_services, this, *summary.badLine);
 }
 
 void RecordPage::copyMonthReport()

@@ -54,11 +54,6 @@ QString applicationFolder()
     return folder;
 }
 
-QString executableFolder()
-{
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-}
-
 QString join(const QString &folder, const QString &name)
 {
     if (folder.endsWith(u'/') || folder.endsWith(QDir::separator()))

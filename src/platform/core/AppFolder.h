@@ -26,9 +26,6 @@ Placement placementOf(const QString &executableFolder, const QString &userDataFo
 // The application folder of this run; the per-user folder is created on demand.
 QString applicationFolder();
 
-// The folder of the running executable.
-QString executableFolder();
-
 // A file beside a folder: one separator between them, none added when the
 // folder already ends with one (a drive's root, or "/").
 QString join(const QString &folder, const QString &name);
