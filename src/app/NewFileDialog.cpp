@@ -13,8 +13,8 @@
 #include "platform/ui/Shape.h"
 #include "platform/ui/TextBox.h"
 
+#include <QEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 
 namespace {
 Label *makeYellowLabel(QWidget *parent, const QString &name, const QString &caption, double size,

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -38,6 +39,11 @@ double rowTop(int row)
 }
 
 } // namespace
+
+int dayRowAt(double y)
+{
+    return int(std::floor((y - TextTop) / RowHeight));
+}
 
 void drawListGrid(Surface &surface)
 {

@@ -12,3 +12,7 @@ void drawListGrid(Surface &surface);
 
 // Every day of the month as the file writes it, then the totals row in blue.
 void drawDayList(Surface &surface, const MonthList &list);
+
+// The row drawn at a height in twips: the day's number for day rows, 0 for the
+// headings, below 0 above them.
+int dayRowAt(double y);

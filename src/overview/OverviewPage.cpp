@@ -23,16 +23,13 @@
 
 #include "platform/ui/ReportCopy.h"
 
+#include <QEvent>
 #include <QDate>
-#include <QKeyEvent>
-#include <cmath>
 
 namespace {
 // Room below the list's last row: a 31-day month puts its totals at 7640.
 constexpr double ViewHeight = 7915;
 constexpr double ExtraHeight = ViewHeight - 7615;
-constexpr double RowHeight = 230;
-constexpr double FirstRowTop = 280;
 
 struct NavLabelLayout
 {
@@ -212,8 +209,7 @@ void OverviewPage::drawGraph()
     periodLabels[PeriodLabel::Previous]->setCaption(summary.serviceYear.previousCaption());
     periodLabels[PeriodLabel::Next]->setCaption(summary.serviceYear.nextCaption());
     m_shownServiceYear = summary.serviceYear.endYear;
-    if (m_state.yearGoalHours != 0)
-        drawGoalProgress(*viewPanel, m_state.yearGoalHours, summary.yearHoursText);
+    drawGoalProgress(*viewPanel, m_state.yearGoalHours, summary.yearHoursText);
     if (const auto pace = goalPaceFor(summary, m_state.yearGoalHours, m_services.clock.today()))
         drawGoalPace(*viewPanel, pace->text());
     viewPanel->show();
@@ -242,7 +238,7 @@ void OverviewPage::onPeriodLabelClicked(PeriodLabel label)
 
 void OverviewPage::onDayRowClicked(double y)
 {
-    const int day = int(std::floor((y - FirstRowTop) / RowHeight));
+    const int day = dayRowAt(y);
     if (day < 1 || day > m_listedMonthLength)
         return;
     m_state.restoreDatePending = true;

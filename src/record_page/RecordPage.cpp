@@ -28,11 +28,9 @@
 #include "record_page/NavigationBar.h"
 #include "record_page/SettingsPanel.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 
 RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
