@@ -2,8 +2,8 @@
 
 #include "data/MonthList.h"
 #include "platform/core/Colors.h"
-#include "overview/PrintAt.h"
 #include "platform/core/NumericText.h"
+#include "platform/core/Surface.h"
 
 #include <algorithm>
 #include <array>
@@ -69,7 +69,7 @@ void drawListGrid(Surface &surface)
     surface.setFontSize(9);
     surface.setFontBold(true);
     for (const Heading &heading : Headings)
-        printAt(surface, heading.x, TextTop, QString::fromUtf16(heading.text));
+        surface.printAt(heading.x, TextTop, QString::fromUtf16(heading.text));
 }
 
 void drawDayList(Surface &surface, const MonthList &list)
@@ -80,16 +80,16 @@ void drawDayList(Surface &surface, const MonthList &list)
     const int length = list.listedMonthLength();
     for (int day = 1; day <= length; ++day) {
         const double y = rowTop(day);
-        printAt(surface, DateX, y, month + u'/' + QString::number(day));
+        surface.printAt(DateX, y, month + u'/' + QString::number(day));
         const DayRecord::LineCountTexts texts = list.countTexts(day);
         for (int k = 0; k < DayRecord::LineCountFields; ++k)
-            printAt(surface, ValueX[k], y, texts[k]);
+            surface.printAt(ValueX[k], y, texts[k]);
     }
 
     const double y = rowTop(length + 1);
     surface.setForeColor(Colors::Blue);
-    printAt(surface, DateX, y, QStringLiteral("合計"));
+    surface.printAt(DateX, y, QStringLiteral("合計"));
     const auto totals = list.totalsRow();
     for (int k = 0; k < DayRecord::LineCountFields; ++k)
-        printAt(surface, ValueX[k], y, NumericText::numberForm(totals[k]));
+        surface.printAt(ValueX[k], y, NumericText::numberForm(totals[k]));
 }

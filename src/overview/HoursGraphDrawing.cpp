@@ -1,8 +1,8 @@
 #include "overview/HoursGraphDrawing.h"
 
 #include "platform/core/Colors.h"
-#include "overview/PrintAt.h"
 #include "platform/core/NumericText.h"
+#include "platform/core/Surface.h"
 
 #include <cmath>
 
@@ -75,7 +75,7 @@ qint16 drawGraphFrame(Surface &surface, qint16 graphScale, qint16 monthGoalHours
         surface.drawLine(AxisX, BaseY - rise, RightX, BaseY - rise, Colors::Green);
         surface.setForeColor(Colors::Red);
         surface.setFontSize(9);
-        printAt(surface, 0, 5050 - rise, NumericText::numberForm(i));
+        surface.printAt(0, 5050 - rise, NumericText::numberForm(i));
     }
     const double goalY = BaseY - double(scale) * monthGoalHours;
     surface.drawLine(AxisX, goalY, RightX, goalY, Colors::Orange);
@@ -84,12 +84,12 @@ qint16 drawGraphFrame(Surface &surface, qint16 graphScale, qint16 monthGoalHours
     surface.setFontBold(true);
     surface.setForeColor(Colors::Blue);
     surface.setFontSize(12);
-    printAt(surface, 2500, 550, QStringLiteral("奉 仕 時 間"));
+    surface.printAt(2500, 550, QStringLiteral("奉 仕 時 間"));
 
     surface.setForeColor(Colors::Black);
     surface.setFontSize(9);
     for (const MonthPlace &place : MonthPlaces)
-        printAt(surface, place.nameX, 5120, QString::number(place.month) + u'月');
+        surface.printAt(place.nameX, 5120, QString::number(place.month) + u'月');
     return scale;
 }
 
@@ -100,5 +100,5 @@ void drawMonthBar(Surface &surface, int month, int hours, qint16 graphScale, qin
     surface.setFontSize(10);
     surface.fillBox(center - 230, BaseY, center + 130, top, barColorFor(hours, monthGoalHours));
     surface.setForeColor(Colors::Red);
-    printAt(surface, center - 200, top - 200, QString::number(hours));
+    surface.printAt(center - 200, top - 200, QString::number(hours));
 }

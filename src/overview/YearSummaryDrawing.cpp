@@ -1,10 +1,10 @@
 #include "overview/YearSummaryDrawing.h"
 
 #include "data/YearSummary.h"
-#include "platform/core/Colors.h"
 #include "overview/HoursGraphDrawing.h"
-#include "overview/PrintAt.h"
+#include "platform/core/Colors.h"
 #include "platform/core/NumericText.h"
+#include "platform/core/Surface.h"
 
 #include <cmath>
 #include <utility>
@@ -27,7 +27,7 @@ void drawYearTotals(Surface &surface, const YearSummary &summary)
     surface.setForeColor(Colors::Blue);
     double y = 6200;
     for (const auto &[caption, total] : lines) {
-        printAt(surface, 280, y, QString::fromUtf16(caption) + QString::number(total));
+        surface.printAt(280, y, QString::fromUtf16(caption) + QString::number(total));
         y += 250;
     }
 }
@@ -42,7 +42,7 @@ void drawGoalProgress(Surface &surface, qint16 yearGoalHours, const QString &yea
     // The goal with a blank where a minus would go and none after it: " 840".
     const QString goal = yearGoalHours < 0 ? QString::number(yearGoalHours)
                                            : u' ' + QString::number(yearGoalHours);
-    printAt(surface, 300, 5400,
+    surface.printAt(300, 5400,
             QStringLiteral("一年間の目標達成率(") + goal + QStringLiteral("時間中") + yearHoursText + u')');
 
     surface.setDrawWidth(1);
@@ -57,7 +57,5 @@ void drawGoalPace(Surface &surface, const QString &text)
     surface.setFontBold(true);
     surface.setFontSize(10);
     surface.setForeColor(Colors::Blue);
-    surface.setCurrentX(280);
-    surface.setCurrentY(7300);
-    surface.print(text);
+    surface.printAt(280, 7300, text);
 }

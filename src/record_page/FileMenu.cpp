@@ -45,9 +45,7 @@ void FileMenu::open()
     setTwipsHeight(PanelHeight);
     const char *const captions[] = {"開く", "名付保存", "新規"};
     for (int row = 0; row < 3; ++row) {
-        setCurrentX(100);
-        setCurrentY(50 + 260 * row);
-        print(QString::fromUtf8(captions[row]));
+        printAt(100, 50 + 260 * row, QString::fromUtf8(captions[row]));
     }
     raise();
     show();

@@ -20,13 +20,6 @@ qint16 MonthCalendar::daysInMonth(int year, int month)
     return qint16(first.daysTo(first.addMonths(1)));
 }
 
-void MonthCalendar::printAt(double x, double y, const QString &text)
-{
-    surface->setCurrentX(x);
-    surface->setCurrentY(y);
-    surface->print(text);
-}
-
 void MonthCalendar::setWeekdayColor(int k)
 {
     switch (k % 7) {
@@ -39,7 +32,7 @@ void MonthCalendar::setWeekdayColor(int k)
 void MonthCalendar::printDay(int k, int number)
 {
     const QString text = QStringLiteral("%1").arg(number, 2);
-    printAt(float((k % 7) * double(cellWidth) + textInsetX),
+    surface->printAt(float((k % 7) * double(cellWidth) + textInsetX),
             float((k / 7 + 1) * double(cellHeight) + textInsetY), text);
 }
 
@@ -57,7 +50,7 @@ void MonthCalendar::drawMonth()
     static const QString initials = QStringLiteral("日月火水木金土");
     for (int i = 0; i < 7; ++i) {
         setWeekdayColor(i);
-        printAt(float(i * double(cellWidth) + textInsetX), textInsetY, initials.at(i));
+        surface->printAt(float(i * double(cellWidth) + textInsetX), textInsetY, initials.at(i));
     }
 
     const int year = calendarDate.year();

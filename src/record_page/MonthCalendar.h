@@ -41,7 +41,6 @@ public:
     static qint16 daysInMonth(int year, int month);
 
 private:
-    void printAt(double x, double y, const QString &text);
     void setWeekdayColor(int k);
     void printDay(int k, int number);
 };

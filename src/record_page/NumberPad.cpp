@@ -32,10 +32,8 @@ void NumberPad::drawNumbers(Surface &surface, double columnWidth, Counter target
 {
     const Layout layout = layoutFor(target);
     for (int n = 0; n <= upperLimitOf(target); ++n) {
-        surface.setCurrentX((n % 10) * columnWidth + 20);
-        surface.setCurrentY((n / 10) * layout.rowStep + 20);
         surface.setFontBold(layout.bold.contains(n));
-        surface.print(u' ' + QString::number(n));
+        surface.printAt((n % 10) * columnWidth + 20, (n / 10) * layout.rowStep + 20, u' ' + QString::number(n));
     }
 }
 

@@ -59,6 +59,14 @@ public:
     virtual void drawBox(double x1, double y1, double x2, double y2, quint32 bgr) = 0;
     virtual void fillBox(double x1, double y1, double x2, double y2, quint32 bgr) = 0;
 
+    // Prints with the current position moved to (x, y) first.
+    void printAt(double x, double y, const QString &text)
+    {
+        setCurrentX(x);
+        setCurrentY(y);
+        print(text);
+    }
+
     // Second corner given as an offset from the first.
     void fillBoxRelative(double x, double y, double dx, double dy, quint32 bgr)
     {
