@@ -31,6 +31,11 @@ FileMenu::FileMenu(RecordPage &page, NotebookState &state, Services &services)
     setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
     setFontSize(9);
     setBorder(true);
+    // Printed once: the drawing stays, and printed again at every move of the
+    // mouse over the label its antialiased edges darkened.
+    const char *const captions[] = {"開く", "名付保存", "新規"};
+    for (int row = 0; row < 3; ++row)
+        printAt(100, 50 + 260 * row, QString::fromUtf8(captions[row]));
     hide();
     connect(this, &PictureBox::mouseUp, this, [this](int, int, double, double y) {
         const int row = rowAt(y);
@@ -43,10 +48,6 @@ void FileMenu::open()
 {
     setTwipsLeft(240);
     setTwipsHeight(PanelHeight);
-    const char *const captions[] = {"開く", "名付保存", "新規"};
-    for (int row = 0; row < 3; ++row) {
-        printAt(100, 50 + 260 * row, QString::fromUtf8(captions[row]));
-    }
     raise();
     show();
 }
