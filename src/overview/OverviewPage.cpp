@@ -22,22 +22,16 @@
 #include "platform/ui/PictureBox.h"
 
 #include "platform/ui/ReportCopy.h"
+#include "record_page/NavigationBar.h"
 
-#include <QEvent>
 #include <QDate>
+#include <QEvent>
 
 namespace {
 // Room below the list's last row: a 31-day month puts its totals at 7640.
 constexpr double ViewHeight = 7915;
 constexpr double ExtraHeight = ViewHeight - 7615;
 
-struct NavLabelLayout
-{
-    NavEntry entry;
-    const char *name;
-    const char *caption;
-    double left, top, width;
-};
 constexpr NavLabelLayout NavLayouts[] = {
     {NavEntry::Back, "navLabel_back", "<<戻る", 255, 120, 1935},
     {NavEntry::Quit, "navLabel_quit", "<終了>", 5880, 120, 975},
@@ -110,15 +104,9 @@ OverviewPage::OverviewPage(NotebookState &state, Services &services, QWidget *pa
         decorImages[i] = image;
     }
 
-    for (const NavLabelLayout &layout : NavLayouts) {
-        auto *label = new NavLabel(QString::fromUtf8(layout.caption), this);
-        label->setObjectName(QLatin1String(layout.name));
-        label->setTwipsGeometry(layout.left, layout.top, layout.width, 255);
-        const NavEntry entry = layout.entry;
-        connect(label, &Label::mouseMove, this, [this, entry] { onNavHovered(entry); });
-        connect(label, &Label::click, this, [this, entry] { onNavClicked(entry); });
-        navLabels[entry] = label;
-    }
+    navigationBar = new NavigationBar(this, NavLayouts);
+    connect(navigationBar, &NavigationBar::hovered, this, &OverviewPage::onNavHovered);
+    connect(navigationBar, &NavigationBar::clicked, this, &OverviewPage::onNavClicked);
     new KeyPreview(this, [this](int key) { return keyReleased(key); });
     ReportCopy::offer(this, viewPanel, [this] { copyMonthReport(); });
 }
@@ -139,8 +127,9 @@ void OverviewPage::showPage()
 
 void OverviewPage::load()
 {
-    navLabels[NavEntry::ReturnVisits]->setVisible(isSiblingPresent(m_services.appFolder, ReturnVisitProgram));
-    navLabels[NavEntry::Contents]->setVisible(isSiblingPresent(m_services.appFolder, ContentsProgram));
+    navigationBar->navLabels[NavEntry::ReturnVisits]->setVisible(
+        isSiblingPresent(m_services.appFolder, ReturnVisitProgram));
+    navigationBar->navLabels[NavEntry::Contents]->setVisible(isSiblingPresent(m_services.appFolder, ContentsProgram));
     for (ImageControl *image : decorImages)
         image->setVisible(m_state.graphMode);
     if (m_state.graphMode)
@@ -276,7 +265,7 @@ void OverviewPage::onNavClicked(NavEntry entry)
 
 void OverviewPage::startSibling(NavEntry entry, const QString &program)
 {
-    if (navLabels[entry]->isHidden())
+    if (navigationBar->navLabels[entry]->isHidden())
         return;
     if (::startSibling(m_services, program, Shell::WindowStyle::MinimizedFocus))
         close();
@@ -292,21 +281,14 @@ void OverviewPage::setLinkEmphasis(PeriodLabel label, bool emphasised)
 
 void OverviewPage::onNavHovered(NavEntry entry)
 {
-    if (!navLabels[entry]->isHighlighted()) {
-        for (NavLabel *label : navLabels)
-            if (label)
-                label->setHighlighted(false);
-        hoveredNav = entry;
-        navLabels[entry]->setHighlighted(true);
-    }
+    navigationBar->highlight(entry);
     setLinkEmphasis(PeriodLabel::Previous, false);
     setLinkEmphasis(PeriodLabel::Next, false);
 }
 
 void OverviewPage::onPeriodLabelHovered(PeriodLabel label)
 {
-    if (navLabels[hoveredNav])
-        navLabels[hoveredNav]->setHighlighted(false);
+    navigationBar->unhighlightHovered();
     if (label == PeriodLabel::Title) {
         setLinkEmphasis(PeriodLabel::Previous, false);
         setLinkEmphasis(PeriodLabel::Next, false);
@@ -317,8 +299,7 @@ void OverviewPage::onPeriodLabelHovered(PeriodLabel label)
 
 void OverviewPage::onViewHovered()
 {
-    if (navLabels[hoveredNav])
-        navLabels[hoveredNav]->setHighlighted(false);
+    navigationBar->unhighlightHovered();
     if (!m_state.graphMode) {
         setLinkEmphasis(PeriodLabel::Previous, false);
         setLinkEmphasis(PeriodLabel::Next, false);
@@ -327,8 +308,7 @@ void OverviewPage::onViewHovered()
 
 void OverviewPage::onBackgroundHovered()
 {
-    if (navLabels[hoveredNav])
-        navLabels[hoveredNav]->setHighlighted(false);
+    navigationBar->unhighlightHovered();
     setLinkEmphasis(PeriodLabel::Previous, false);
     setLinkEmphasis(PeriodLabel::Next, false);
 }

@@ -8,7 +8,7 @@
 
 class ImageControl;
 class Label;
-class NavLabel;
+class NavigationBar;
 class PictureBox;
 struct NotebookState;
 struct Services;
@@ -43,8 +43,7 @@ public:
     EnumArray<PeriodLabel, Label *, 3> periodLabels{};
     std::array<ImageControl *, 2> decorImages{};
     // Only Back, Quit, Contents and ReturnVisits exist here.
-    EnumArray<NavEntry, NavLabel *, NavEntryCount> navLabels{};
-    NavEntry hoveredNav = NavEntry::Contents;
+    NavigationBar *navigationBar = nullptr;
 
     // The listed month's report onto the clipboard, with a word that it was copied.
     void copyMonthReport();

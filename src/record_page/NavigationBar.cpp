@@ -4,31 +4,12 @@
 
 #include <QWidget>
 
-namespace {
-struct NavLabelLayout
-{
-    NavEntry entry;
-    const char *name;
-    const char *caption;
-    double left, top, width;
-};
-constexpr NavLabelLayout NavLayouts[] = {
-    {NavEntry::FileMenu, "navLabel_fileMenu", "<ﾌｧｲﾙ>", 240, 120, 975},
-    {NavEntry::Overview, "navLabel_overview", "<一覧>", 1200, 120, 975},
-    {NavEntry::Summary, "navLabel_summary", "<集計>", 2160, 120, 975},
-    {NavEntry::Graph, "navLabel_graph", "<グラフ>", 3120, 120, 975},
-    {NavEntry::Settings, "navLabel_settings", "<設定>", 4200, 120, 975},
-    {NavEntry::Quit, "navLabel_quit", "<終了>", 5880, 120, 975},
-    {NavEntry::Contents, "navLabel_contents", "<<目次", 360, 4200, 1575},
-    {NavEntry::ReturnVisits, "navLabel_returnVisits", "再訪問記録>>", 5160, 4200, 1695},
-};
-} // namespace
 
-NavigationBar::NavigationBar(QWidget *page)
+NavigationBar::NavigationBar(QWidget *page, std::span<const NavLabelLayout> layouts)
     : QObject(page)
 {
     setObjectName(QStringLiteral("navigationBar"));
-    for (const NavLabelLayout &layout : NavLayouts) {
+    for (const NavLabelLayout &layout : layouts) {
         auto *label = new NavLabel(QString::fromUtf8(layout.caption), page);
         label->setObjectName(QLatin1String(layout.name));
         label->setTwipsGeometry(layout.left, layout.top, layout.width, 255);
@@ -52,7 +33,8 @@ void NavigationBar::highlight(NavEntry entry)
 
 void NavigationBar::unhighlightHovered()
 {
-    navLabels[hoveredNav]->setHighlighted(false);
+    if (navLabels[hoveredNav])
+        navLabels[hoveredNav]->setHighlighted(false);
 }
 
 void NavigationBar::showSummaryCaption(bool summary)

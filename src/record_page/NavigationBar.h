@@ -5,16 +5,27 @@
 
 #include <QObject>
 
+#include <span>
+
 class NavLabel;
 class QWidget;
 
-// The record page's row of commands across its top and bottom edges.
+// Where one command of a bar stands, in twips, and what it reads.
+struct NavLabelLayout
+{
+    NavEntry entry;
+    const char *name;
+    const char *caption;
+    double left, top, width;
+};
+
+// A page's row of commands across its top and bottom edges.
 class NavigationBar : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit NavigationBar(QWidget *page);
+    NavigationBar(QWidget *page, std::span<const NavLabelLayout> layouts);
 
     // Bold and yellow under the mouse, the others regular; hovering the entry that
     // is already bold changes nothing.
@@ -26,7 +37,7 @@ public:
     // In the summary state the contents entry leads back to the record.
     void showSummaryCaption(bool summary);
 
-    // The page has no Back entry: its slot stays empty.
+    // Entries the page has no command for keep an empty slot.
     EnumArray<NavEntry, NavLabel *, NavEntryCount> navLabels{};
     NavEntry hoveredNav = NavEntry::Contents;
 

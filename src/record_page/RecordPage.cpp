@@ -32,6 +32,19 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+constexpr NavLabelLayout NavLayouts[] = {
+    {NavEntry::FileMenu, "navLabel_fileMenu", "<ﾌｧｲﾙ>", 240, 120, 975},
+    {NavEntry::Overview, "navLabel_overview", "<一覧>", 1200, 120, 975},
+    {NavEntry::Summary, "navLabel_summary", "<集計>", 2160, 120, 975},
+    {NavEntry::Graph, "navLabel_graph", "<グラフ>", 3120, 120, 975},
+    {NavEntry::Settings, "navLabel_settings", "<設定>", 4200, 120, 975},
+    {NavEntry::Quit, "navLabel_quit", "<終了>", 5880, 120, 975},
+    {NavEntry::Contents, "navLabel_contents", "<<目次", 360, 4200, 1575},
+    {NavEntry::ReturnVisits, "navLabel_returnVisits", "再訪問記録>>", 5160, 4200, 1695},
+};
+} // namespace
+
 RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -49,7 +62,7 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
     backgroundImage->setTwipsGeometry(0, 0, 6945, 4620);
     connect(backgroundImage, &ImageControl::mouseMove, this, &RecordPage::onBackgroundHovered);
 
-    navigationBar = new NavigationBar(this);
+    navigationBar = new NavigationBar(this, NavLayouts);
     connect(navigationBar, &NavigationBar::hovered, this, &RecordPage::onNavHovered);
     connect(navigationBar, &NavigationBar::clicked, this, &RecordPage::onNavClicked);
     fileMenu = new FileMenu(*this, m_state, m_services);
