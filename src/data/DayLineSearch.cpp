@@ -250,22 +250,30 @@ std::optional<QByteArrayView> lastDayLine(QByteArrayView file, QByteArrayView ke
     return lineWithKeyAt(file, p);
 }
 
+namespace {
+
+// Every line but the day's, each rebuilt with CR LF: for files with other line ends.
+QByteArray rebuiltOtherLines(const QByteArray &file, QByteArrayView key)
+{
+    QByteArray others;
+    others.reserve(file.size() + 2);
+    for (const QByteArray &line : TextFile::splitLines(file)) {
+        if (endsWithKey(line, key))
+            continue;
+        others += line;
+        others += "\r\n";
+    }
+    others.chop(others.endsWith("\r\n") ? 2 : 0);
+    return others;
+}
+
+} // namespace
+
 QByteArray otherLines(QByteArray file, QByteArrayView key, Scan scan)
 {
     QVarLengthArray<LineRange, 4> dayLines;
-    if (key.size() != KeySize || !findDayLines(file.constData(), file.size(), key.data(), scan, dayLines)) {
-        // Other line ends: every line is rebuilt with CR LF.
-        QByteArray others;
-        others.reserve(file.size() + 2);
-        for (const QByteArray &line : TextFile::splitLines(file)) {
-            if (endsWithKey(line, key))
-                continue;
-            others += line;
-            others += "\r\n";
-        }
-        others.chop(others.endsWith("\r\n") ? 2 : 0);
-        return others;
-    }
+    if (key.size() != KeySize || !findDayLines(file.constData(), file.size(), key.data(), scan, dayLines))
+        return rebuiltOtherLines(file, key);
     for (qsizetype i = dayLines.size() - 1; i >= 0; --i)
         file.remove(dayLines[i].start, dayLines[i].end - dayLines[i].start);
     if (file.endsWith("\r\n"))
@@ -305,7 +313,7 @@ CommitEdit commitEdit(QByteArrayView file, QByteArrayView key, std::optional<QBy
     CommitEdit edit;
     if (key.size() != KeySize || !findDayLines(file.data(), file.size(), key.data(), scan, edit.removed)) {
         // Other line ends: every line is rebuilt, so all of it is replaced.
-        QByteArray lines = otherLines(file.toByteArray(), key, scan);
+        QByteArray lines = rebuiltOtherLines(file.toByteArray(), key);
         if (dayLine) {
             lines += "\r\n";
             lines += *dayLine;
