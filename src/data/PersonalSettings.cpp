@@ -73,10 +73,7 @@ bool loadPersonalSettings(NotebookState &state)
                || state.monthGoalHours != state.personalSettingsParsedMonthGoal) {
         // A parse sets what the bytes hold and leaves the rest: over the goals it
         // left, the same bytes would leave them as they are.
-        QStringList lines;
-        for (const QByteArray &line : TextFile::splitLines(*bytes))
-            lines.append(Cp932::decode(line));
-        PersonalSettings::parse(lines, state.yearGoalHours, state.monthGoalHours);
+        PersonalSettings::parse(TextFile::decodeLines(*bytes), state.yearGoalHours, state.monthGoalHours);
         state.personalSettingsParsedBytes = std::move(*bytes);
         state.personalSettingsParsedYearGoal = state.yearGoalHours;
         state.personalSettingsParsedMonthGoal = state.monthGoalHours;

@@ -161,16 +161,22 @@ std::optional<QList<QByteArray>> readLines(const QString &path)
     return splitLines(*read);
 }
 
-std::optional<QStringList> readTextLines(const QString &path)
+QStringList decodeLines(const QByteArray &bytes)
 {
-    const auto raw = readLines(path);
-    if (!raw)
-        return std::nullopt;
+    const QList<QByteArray> raw = splitLines(bytes);
     QStringList lines;
-    lines.reserve(raw->size());
-    for (const QByteArray &line : *raw)
+    lines.reserve(raw.size());
+    for (const QByteArray &line : raw)
         lines.append(Cp932::decode(line));
     return lines;
+}
+
+std::optional<QStringList> readTextLines(const QString &path)
+{
+    const auto bytes = readAll(path);
+    if (!bytes)
+        return std::nullopt;
+    return decodeLines(*bytes);
 }
 
 bool writeBytes(const QString &path, const QList<QByteArrayView> &parts)

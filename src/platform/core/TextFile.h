@@ -19,6 +19,9 @@ QList<QByteArray> splitLines(const QByteArray &bytes);
 // The file's lines as splitLines gives them. Empty when the file cannot be read.
 std::optional<QList<QByteArray>> readLines(const QString &path);
 
+// The lines of bytes, split as splitLines splits them, decoded from CP932.
+QStringList decodeLines(const QByteArray &bytes);
+
 // The same lines decoded from CP932.
 std::optional<QStringList> readTextLines(const QString &path);
 
