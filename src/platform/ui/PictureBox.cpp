@@ -124,36 +124,32 @@ bool fromKeptGlyphs(const QString &text)
 
 } // namespace
 
-QFont PictureBox::drawnFont() const
+const PictureBox::Measures &PictureBox::measures() const
 {
     const QFont font(controlFont(), &m_image);
+    const int dpi = m_image.logicalDpiY();
     // Measured once per font: the lists print hundreds of texts in one.
-    if (!m_measured || font != m_measuredFont || m_image.logicalDpiY() != m_measuredDpi) {
-        m_measured = true;
-        m_measuredDpi = m_image.logicalDpiY();
+    if (!m_measures || font != m_measures->font || dpi != m_measures->dpi) {
         const QFontMetricsF metrics(font);
-        m_measuredFont = font;
-        m_ascent = metrics.ascent();
-        m_lineHeight = metrics.height();
+        m_measures = Measures{font, dpi, metrics.ascent(), metrics.height()};
     }
-    return font;
+    return *m_measures;
 }
 
 double PictureBox::textWidth(const QString &text) const
 {
     syncImageSize();
-    const QFont font = drawnFont();
-    const qreal pixels = fromKeptGlyphs(text) ? LaidOutText::of(text, font, m_image.logicalDpiY())->lines.value(0).advance
-                                              : QFontMetricsF(font).horizontalAdvance(text);
+    const Measures &drawn = measures();
+    const qreal pixels = fromKeptGlyphs(text) ? LaidOutText::of(text, drawn.font, drawn.dpi)->lines.value(0).advance
+                                              : QFontMetricsF(drawn.font).horizontalAdvance(text);
     return pixels * Twips::perPixel();
 }
 
 double PictureBox::textHeight(const QString &text) const
 {
     syncImageSize();
-    drawnFont();
     const int lines = qMax<int>(1, text.count(QLatin1Char('\n')) + 1);
-    return m_lineHeight * lines * Twips::perPixel();
+    return measures().lineHeight * lines * Twips::perPixel();
 }
 
 void PictureBox::clear()
@@ -173,15 +169,15 @@ void PictureBox::setForeColor(quint32 bgr)
 void PictureBox::print(const QString &text)
 {
     syncImageSize();
-    const QFont font = drawnFont();
+    const Measures &drawn = measures();
     {
         QPainter painter(&m_image);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         painter.setPen(BgrColor::toQColor(foreColor()));
         const double perPixel = Twips::perPixel();
-        const QPointF baseline(m_currentX / perPixel, m_currentY / perPixel + m_ascent);
+        const QPointF baseline(m_currentX / perPixel, m_currentY / perPixel + drawn.ascent);
         if (fromKeptGlyphs(text)) {
-            const auto laidOut = LaidOutText::of(text, font, m_image.logicalDpiY());
+            const auto laidOut = LaidOutText::of(text, drawn.font, drawn.dpi);
             for (const LaidOutText::Line &line : laidOut->lines)
                 for (const QGlyphRun &run : line.runs)
                     painter.drawGlyphRun(baseline - QPointF(0, line.ascent), run);

@@ -4,6 +4,8 @@
 #include "platform/ui/Control.h"
 
 #include <QImage>
+
+#include <optional>
 #include <QWidget>
 
 // A picture panel whose drawing lives in an image of its own, so it can be drawn
@@ -79,13 +81,16 @@ private:
     QPointF drawingTwips(const QMouseEvent *event) const;
 
     mutable QImage m_image;
-    // The font text was last measured in, resolved for the image, and its measures.
-    QFont drawnFont() const;
-    mutable bool m_measured = false;
-    mutable QFont m_measuredFont;
-    mutable int m_measuredDpi = 0;
-    mutable qreal m_ascent = 0;
-    mutable qreal m_lineHeight = 0;
+    // The font text is drawn in, resolved for the image, measured once per font.
+    struct Measures
+    {
+        QFont font;
+        int dpi = 0;
+        qreal ascent = 0;
+        qreal lineHeight = 0;
+    };
+    const Measures &measures() const;
+    mutable std::optional<Measures> m_measures;
     QFont m_drawingFont;
     bool m_ownFont = false; // until set, the panel draws in the font it inherits
     bool m_border = true;

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include <optional>
+
 namespace {
 
 // A bar that repaints on a change of value only when its look changes: a spinner
@@ -28,7 +30,7 @@ protected:
     {
         if (change == SliderValueChange && !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this)) {
             const Look look = currentLook();
-            if (m_painted && look == m_paintedLook)
+            if (look == m_paintedLook)
                 return;
         }
         QScrollBar::sliderChange(change);
@@ -37,7 +39,6 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         m_paintedLook = currentLook();
-        m_painted = true;
         // A part under the mouse or pressed is drawn as the bar alone knows it.
         if (underMouse() || m_pressed || style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this)) {
             QScrollBar::paintEvent(event);
@@ -48,9 +49,10 @@ protected:
         QStyleOptionSlider option;
         initStyleOption(&option);
         option.subControls = QStyle::SC_All;
-        const Drawn drawn{option.rect.size(), devicePixelRatio(), option.state, m_paintedLook,
+        const Drawn drawn{option.rect.size(), devicePixelRatio(), option.state, *m_paintedLook,
                           option.palette.cacheKey(), style()};
-        if (drawn != m_drawn || m_picture.isNull()) {
+        // A bar not drawn yet has no style, so a first drawing never matches.
+        if (drawn != m_drawn) {
             m_picture = QPixmap(option.rect.size() * drawn.pixelRatio);
             m_picture.setDevicePixelRatio(drawn.pixelRatio);
             m_picture.fill(Qt::transparent);
@@ -96,8 +98,7 @@ private:
         bool operator==(const Drawn &) const = default;
     };
 
-    Look m_paintedLook;
-    bool m_painted = false;
+    std::optional<Look> m_paintedLook; // none until first painted
     bool m_pressed = false;
     Drawn m_drawn;
     QPixmap m_picture;
