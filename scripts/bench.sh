@@ -10,17 +10,8 @@ build=${ZEL_BUILD_DIR:-$here/build}
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
           fonts-ipafont libbenchmark-dev xvfb)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+. "$here/scripts/packages.sh"
+ensure_packages "${packages[@]}"
 
 cmake -S "$here" -B "$build" -G Ninja -DZEL_BENCH=ON >/dev/null
 targets=(zel zel_bench_datafile zel_bench_startup zel_bench_bare_window)

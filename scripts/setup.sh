@@ -14,25 +14,8 @@ fi
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
           fonts-ipafont libbenchmark-dev qt6-translations-l10n
           desktop-file-utils appstream)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  install=(apt-get install -y --no-install-recommends "${missing[@]}")
-  sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null; then
-      echo "Missing packages, and no sudo to install them. Run this as root, then run me again:" >&2
-      echo "  apt-get update && ${install[*]}" >&2
-      exit 1
-    fi
-    sudo=(sudo)
-  fi
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"
-fi
+. "$here/scripts/packages.sh"
+ensure_packages "${packages[@]}"
 
 cmake -S "$here" -B "$build" -G Ninja "$@"
 cmake --build "$build" -j2 "${target[@]}"
