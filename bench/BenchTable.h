@@ -10,6 +10,17 @@
 
 namespace BenchTable {
 
+// The data files' lengths every figure is measured at: a year, ten, forty, a thousand.
+constexpr int Sizes[] = {365, 3650, 14600, 365000};
+
+// Repetitions of each figure: ZEL_BENCH_REPETITIONS, else 9.
+inline int repetitions()
+{
+    const char *set = std::getenv("ZEL_BENCH_REPETITIONS");
+    const int n = set ? std::atoi(set) : 0;
+    return n > 0 ? n : 9;
+}
+
 struct Row
 {
     std::string name;

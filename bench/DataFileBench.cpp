@@ -289,15 +289,11 @@ void Commit(benchmark::State &state)
     state.counters["sync_wall_us"] = sync.wallUs / double(state.iterations());
 }
 
-constexpr int Sizes[] = {365, 3650, 14600, 365000};
-
-int repetitions = 9;
-
 void sizes(benchmark::internal::Benchmark *b)
 {
-    for (int lines : Sizes)
+    for (int lines : BenchTable::Sizes)
         b->Arg(lines);
-    b->Repetitions(repetitions)->UseRealTime()->Unit(benchmark::kMicrosecond);
+    b->Repetitions(BenchTable::repetitions())->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 
 // Keeps every repetition's counters; shows only the medians on the screen.
@@ -359,8 +355,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApp(argc, argv);
-    if (const int n = qEnvironmentVariableIntValue("ZEL_BENCH_REPETITIONS"); n > 0)
-        repetitions = n;
     benchmark::RegisterBenchmark("SelectEnd", SelectEnd)->Apply(sizes);
     benchmark::RegisterBenchmark("SelectStart", SelectStart)->Apply(sizes);
     benchmark::RegisterBenchmark("SelectMissing", SelectMissing)->Apply(sizes);
@@ -372,7 +366,7 @@ int main(int argc, char **argv)
 
     // Every page is opened first; its file is then left alone until its stamp is
     // settled, as the file a user opens has been since it was last written.
-    for (int lines : Sizes)
+    for (int lines : BenchTable::Sizes)
         fixture(lines);
     QThread::msleep(TextFile::SettledAfterNs / 1'000'000 + 1000);
 
@@ -384,7 +378,7 @@ int main(int argc, char **argv)
         {"select_end", "SelectEnd"}, {"select_start", "SelectStart"},
         {"select_missing", "SelectMissing"}, {"commit", "Commit"}};
     for (const auto &[name, run] : figures)
-        for (int lines : Sizes)
+        for (int lines : BenchTable::Sizes)
             if (reporter.runs.count(std::string(run) + "/" + std::to_string(lines)))
                 rows.push_back(reporter.row(name, run, lines));
     BenchTable::output(rows);

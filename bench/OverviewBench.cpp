@@ -129,8 +129,6 @@ void YearSummaryDrawn(benchmark::State &state)
     }
 }
 
-constexpr int Sizes[] = {365, 3650, 14600, 365000};
-
 // Keeps the medians so that each figure can be printed beside its floor.
 class RatioReporter : public benchmark::ConsoleReporter
 {
@@ -158,14 +156,15 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // Each size's floor and figures side by side, so that they share the machine's state.
-    for (int lines : Sizes) {
+    const int repetitions = BenchTable::repetitions();
+    for (int lines : BenchTable::Sizes) {
         for (auto [name, function] : {std::pair{"Floor", &Floor}, std::pair{"MonthListSums", &MonthListSums},
                                       std::pair{"YearSummarySums", &YearSummarySums},
                                       std::pair{"MonthListDrawn", &MonthListDrawn},
                                       std::pair{"YearSummaryDrawn", &YearSummaryDrawn}})
             benchmark::RegisterBenchmark(name, function)
                 ->Arg(lines)
-                ->Repetitions(9)
+                ->Repetitions(repetitions)
                 ->ReportAggregatesOnly(true)
                 ->Unit(benchmark::kMicrosecond);
     }
@@ -177,8 +176,8 @@ int main(int argc, char **argv)
     const std::pair<const char *, const char *> figures[] = {
         {"MonthListSums", "month_list"}, {"YearSummarySums", "year_summary"},
         {"MonthListDrawn", "month_list_draw"}, {"YearSummaryDrawn", "year_summary_draw"}};
-    for (int lines : Sizes) {
-        const std::string n = "/" + std::to_string(lines) + "/repeats:9";
+    for (int lines : BenchTable::Sizes) {
+        const std::string n = "/" + std::to_string(lines) + "/repeats:" + std::to_string(repetitions);
         const double floor = reporter.medians["Floor" + n];
         for (const auto &[benchmarkName, rowName] : figures) {
             const double figure = reporter.medians[benchmarkName + n];
@@ -186,7 +185,7 @@ int main(int argc, char **argv)
                 continue; // filtered out
             rows.push_back({rowName, lines, figure, floor, figure / floor,
                             reporter.wallMedians[benchmarkName + n], reporter.wallMedians["Floor" + n],
-                            "floor=read"});
+                            "floor=read ratio_of_medians"});
         }
     }
     BenchTable::output(rows);
