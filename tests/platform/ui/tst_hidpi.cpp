@@ -2,6 +2,7 @@
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/PictureBox.h"
 
+#include "PanelDrawing.h"
 #include "PartialPaint.h"
 
 #include <QApplication>
@@ -13,18 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr quint32 paleYellow = 0x00C0FFFF;
+constexpr quint32 paleYellow = PanelYellow;
 constexpr quint32 red = 0x000000FF;
 constexpr quint32 blue = 0x00FF0000;
-
-std::unique_ptr<PictureBox> makePanel(double width, double height, quint32 back = paleYellow)
-{
-    auto panel = std::make_unique<PictureBox>();
-    panel->setBorder(false);
-    panel->setTwipsGeometry(0, 0, width, height);
-    panel->setBackColor(back);
-    return panel;
-}
 
 } // namespace
 
@@ -42,7 +34,7 @@ private slots:
 
     void panelDrawsAtTheScreensRatio()
     {
-        auto panel = makePanel(2115, 1455);
+        auto panel = makePanel(2115, 1455, paleYellow, false);
         const QImage image = panel->image();
         QCOMPARE(image.devicePixelRatio(), 2.0);
         QCOMPARE(image.size(), QSize(141, 97) * 2);
@@ -76,16 +68,8 @@ private slots:
         QFETCH(QList<QPoint>, inked);
         QFETCH(QList<QPoint>, untouched);
 
-        auto panel = makePanel(2115, 1455);
-        if (operation == u"line")
-            panel->drawLine(0, 300, 900, 300, blue);
-        else if (operation == u"wide line") {
-            panel->setDrawWidth(3);
-            panel->drawLine(0, 300, 900, 300, blue);
-        } else if (operation == u"box")
-            panel->drawBox(300, 300, 900, 900, blue);
-        else
-            panel->fillBox(900, 900, 300, 300, blue);
+        auto panel = makePanel(2115, 1455, paleYellow, false);
+        drawNamed(*panel, operation, blue);
 
         const QImage image = panel->image();
         for (const QPoint &p : inked)
@@ -98,16 +82,12 @@ private slots:
 
     void textIsMeasuredInPointsAndDrawnInPixels()
     {
-        auto panel = makePanel(6500, 1455, 0x00FFFFFF);
+        auto panel = makePanel(6500, 1455, 0x00FFFFFF, false);
         panel->setFontSize(18);
         panel->setForeColor(red);
         panel->print(u"WWWW"_s);
         const QImage image = panel->image();
-        int right = -1;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelColor(x, y) != Qt::white)
-                    right = qMax(right, x);
+        const int right = rightmostInk(image, Qt::white);
         // Two pixels to a point, fifteen twips to a point.
         const double inkRight = (right + 1) / 2.0 * 15.0;
         const double measured = panel->textWidth(u"WWWW"_s);

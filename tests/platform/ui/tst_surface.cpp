@@ -3,6 +3,8 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PictureBox.h"
 
+#include "PanelDrawing.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QSignalSpy>
@@ -15,22 +17,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr quint32 paleYellow = 0x00C0FFFF;
+constexpr quint32 paleYellow = PanelYellow;
 constexpr quint32 black = 0x00000000;
 constexpr quint32 silver = 0x00C0C0C0;
 constexpr quint32 red = 0x000000FF;
 constexpr quint32 blue = 0x00FF0000;
-
-// A panel as the record page has them: placed, hidden, drawn before it is shown.
-std::unique_ptr<PictureBox> makePanel(double width, double height, quint32 back = paleYellow,
-                                      bool border = true)
-{
-    auto panel = std::make_unique<PictureBox>();
-    panel->setBorder(border);
-    panel->setTwipsGeometry(0, 0, width, height);
-    panel->setBackColor(back);
-    return panel;
-}
 
 QColor pixel(const PictureBox &panel, int x, int y)
 {
@@ -44,16 +35,6 @@ bool hasInk(const QImage &image, const std::function<bool(QColor)> &match)
             if (match(image.pixelColor(x, y)))
                 return true;
     return false;
-}
-
-int rightmostInk(const QImage &image, QColor background)
-{
-    int right = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != background)
-                right = qMax(right, x);
-    return right;
 }
 
 using SurfaceFactory = std::function<std::unique_ptr<Surface>()>;
@@ -158,17 +139,7 @@ private slots:
         QFETCH(QList<QPoint>, untouched);
 
         auto panel = makePanel(2115, 1455, paleYellow, false);
-        if (operation == u"line")
-            panel->drawLine(0, 300, 900, 300, blue);
-        else if (operation == u"wide line") {
-            panel->setDrawWidth(3);
-            panel->drawLine(0, 300, 900, 300, blue);
-        } else if (operation == u"box")
-            panel->drawBox(300, 300, 900, 900, blue);
-        else if (operation == u"fill")
-            panel->fillBox(900, 900, 300, 300, blue);
-        else
-            panel->fillBoxRelative(300, 300, 600, 600, blue);
+        drawNamed(*panel, operation, blue);
 
         for (const QPoint &p : inked)
             QVERIFY2(pixel(*panel, p.x(), p.y()) == BgrColor::toQColor(blue),
