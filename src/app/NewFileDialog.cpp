@@ -8,6 +8,7 @@
 #include "platform/core/Services.h"
 #include "platform/core/TextFile.h"
 #include "platform/ui/FormSetup.h"
+#include "platform/ui/FramedButton.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Shape.h"
@@ -33,14 +34,6 @@ Label *makeYellowLabel(QWidget *parent, const QString &name, const QString &capt
     return label;
 }
 
-Shape *makeFrame(QWidget *parent, const QString &name, double left, double top, double width, double height)
-{
-    auto *frame = new Shape(parent);
-    frame->setObjectName(name);
-    frame->setBorderColor(Colors::Yellow);
-    frame->setTwipsGeometry(left, top, width, height);
-    return frame;
-}
 } // namespace
 
 NewFileDialog::NewFileDialog(NotebookState &state, Services &services, QWidget *parent)
@@ -64,12 +57,10 @@ NewFileDialog::NewFileDialog(NotebookState &state, Services &services, QWidget *
     placeNoteLabel = makeYellowLabel(this, QStringLiteral("placeNoteLabel"),
                                      QStringLiteral("このソフトと同じところに作成します・・・"), 9,
                                      120, 960, 4455, 255);
-    okFrame = makeFrame(this, QStringLiteral("okFrame"), 480, 1320, 1455, 345);
-    okButton = makeYellowLabel(this, QStringLiteral("okButton"), QStringLiteral("入力ＯＫ"), 9.75,
-                               480, 1395, 1455, 300);
-    cancelFrame = makeFrame(this, QStringLiteral("cancelFrame"), 2760, 1320, 1455, 345);
-    cancelButton = makeYellowLabel(this, QStringLiteral("cancelButton"), QStringLiteral("取り消し"), 9.75,
-                                   2760, 1395, 1455, 300);
+    okButton = makeFramedButton(this, QStringLiteral("okButton"), QStringLiteral("入力ＯＫ"),
+                                {480, 1320, 1455, 345}, {480, 1395, 1455, 300}, okFrame);
+    cancelButton = makeFramedButton(this, QStringLiteral("cancelButton"), QStringLiteral("取り消し"),
+                                    {2760, 1320, 1455, 345}, {2760, 1395, 1455, 300}, cancelFrame);
     connect(okButton, &Label::click, this, &NewFileDialog::createDataFile);
     connect(cancelButton, &Label::click, this, &NewFileDialog::cancel);
     new KeyPreview(this, [this](int key) { return keyReleased(key); });

@@ -11,6 +11,7 @@
 #include "platform/ui/BgrColor.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ImageControl.h"
+#include "platform/ui/FramedButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Shape.h"
@@ -49,20 +50,6 @@ Label *makeTitle(QWidget *parent, const QString &name, const QString &caption, q
     label->setBorder(true);
     label->setFontBold(true);
     label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-// A label used as a button, and the yellow rectangle that frames it.
-Label *makeButton(QWidget *parent, const QString &name, const QString &caption, QRectF frameTwips,
-                  QRectF twips, Shape *&frame)
-{
-    frame = new Shape(parent);
-    frame->setObjectName(QString(name).replace(QStringLiteral("Button"), QStringLiteral("Frame")));
-    frame->setBorderColor(Colors::Yellow);
-    frame->setTwipsGeometry(frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height());
-    Label *label = makeCaption(parent, name, caption, twips);
-    label->setFontBold(true);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;
 }
 
@@ -165,14 +152,14 @@ SettingsPanel::SettingsPanel(QWidget *page, NotebookState &state, Services &serv
     connect(territoryList, &ListBox::mouseDown, this, [this] { keepSingleSelection(territoryList); });
     connect(purposeList, &ListBox::mouseDown, this, [this] { keepSingleSelection(purposeList); });
 
-    registerButton = makeButton(this, QStringLiteral("registerButton"), QStringLiteral("登録"),
+    registerButton = makeFramedButton(this, QStringLiteral("registerButton"), QStringLiteral("登録"),
                                 {2160, 2520, 1215, 345}, {2175, 2595, 1200, 300}, registerFrame);
-    deleteButton = makeButton(this, QStringLiteral("deleteButton"), QStringLiteral("削除"),
+    deleteButton = makeFramedButton(this, QStringLiteral("deleteButton"), QStringLiteral("削除"),
                               {2160, 3480, 1215, 345}, {2175, 3555, 1200, 300}, deleteFrame);
     deleteButton->setToolTip(QStringLiteral("リストを選択後、押すと削除します・・・"));
-    okButton = makeButton(this, QStringLiteral("okButton"), QStringLiteral("入力ＯＫ"),
+    okButton = makeFramedButton(this, QStringLiteral("okButton"), QStringLiteral("入力ＯＫ"),
                           {480, 4080, 1455, 345}, {480, 4155, 1455, 300}, okFrame);
-    cancelButton = makeButton(this, QStringLiteral("cancelButton"), QStringLiteral("取り消し"),
+    cancelButton = makeFramedButton(this, QStringLiteral("cancelButton"), QStringLiteral("取り消し"),
                               {5040, 4080, 1455, 345}, {5055, 4155, 1455, 300}, cancelFrame);
     connect(registerButton, &Label::click, this, &SettingsPanel::registerEntries);
     connect(deleteButton, &Label::click, this, &SettingsPanel::deleteSelectedEntry);

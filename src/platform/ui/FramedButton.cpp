@@ -1,0 +1,25 @@
+#include "platform/ui/FramedButton.h"
+
+#include "platform/core/Colors.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Shape.h"
+
+Label *makeFramedButton(QWidget *parent, const QString &name, const QString &caption, const QRectF &frameTwips,
+                        const QRectF &labelTwips, Shape *&frame)
+{
+    frame = new Shape(parent);
+    frame->setObjectName(QString(name).replace(QStringLiteral("Button"), QStringLiteral("Frame")));
+    frame->setBorderColor(Colors::Yellow);
+    frame->setTwipsGeometry(frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height());
+    auto *label = new Label(parent);
+    label->setObjectName(name);
+    label->setCaption(caption);
+    label->setTransparent(true);
+    label->setForeColor(Colors::Yellow);
+    label->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
+    label->setFontSize(9.75);
+    label->setFontBold(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setTwipsGeometry(labelTwips.x(), labelTwips.y(), labelTwips.width(), labelTwips.height());
+    return label;
+}
