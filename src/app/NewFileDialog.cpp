@@ -17,25 +17,6 @@
 #include <QEvent>
 #include <QFileInfo>
 
-namespace {
-Label *makeYellowLabel(QWidget *parent, const QString &name, const QString &caption, double size,
-                       double left, double top, double width, double height)
-{
-    auto *label = new Label(parent);
-    label->setObjectName(name);
-    label->setCaption(caption);
-    label->setTransparent(true);
-    label->setForeColor(Colors::Yellow);
-    label->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
-    label->setFontSize(size);
-    label->setFontBold(true);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setTwipsGeometry(left, top, width, height);
-    return label;
-}
-
-} // namespace
-
 NewFileDialog::NewFileDialog(NotebookState &state, Services &services, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
@@ -44,9 +25,9 @@ NewFileDialog::NewFileDialog(NotebookState &state, Services &services, QWidget *
 {
     FormSetup::setUp(this, QStringLiteral("newFileDialog"), QStringLiteral("新規作成"), 4680, 1890,
                      Colors::Navy);
-    promptLabel = makeYellowLabel(this, QStringLiteral("promptLabel"),
-                                  QStringLiteral("新しいデーターファイル名をご入力ください・・・"), 9,
-                                  105, 165, 4455, 255);
+    promptLabel = makeYellowCaption(this, QStringLiteral("promptLabel"),
+                                    QStringLiteral("新しいデーターファイル名をご入力ください・・・"), 9,
+                                    {105, 165, 4455, 255});
     nameEdit = new TextBox(this);
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
     nameEdit->setBackColor(Colors::PaleYellow);
@@ -54,9 +35,9 @@ NewFileDialog::NewFileDialog(NotebookState &state, Services &services, QWidget *
     nameEdit->setFontSize(9.75);
     nameEdit->setTwipsGeometry(480, 480, 3735, 285);
     connect(nameEdit, &QLineEdit::returnPressed, this, &NewFileDialog::createDataFile);
-    placeNoteLabel = makeYellowLabel(this, QStringLiteral("placeNoteLabel"),
-                                     QStringLiteral("このソフトと同じところに作成します・・・"), 9,
-                                     120, 960, 4455, 255);
+    placeNoteLabel = makeYellowCaption(this, QStringLiteral("placeNoteLabel"),
+                                       QStringLiteral("このソフトと同じところに作成します・・・"), 9,
+                                       {120, 960, 4455, 255});
     okButton = makeFramedButton(this, QStringLiteral("okButton"), QStringLiteral("入力ＯＫ"),
                                 {480, 1320, 1455, 345}, {480, 1395, 1455, 300}, okFrame);
     cancelButton = makeFramedButton(this, QStringLiteral("cancelButton"), QStringLiteral("取り消し"),

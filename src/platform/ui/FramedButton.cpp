@@ -4,6 +4,22 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Shape.h"
 
+Label *makeYellowCaption(QWidget *parent, const QString &name, const QString &caption, double size,
+                         const QRectF &twips)
+{
+    auto *label = new Label(parent);
+    label->setObjectName(name);
+    label->setCaption(caption);
+    label->setTransparent(true);
+    label->setForeColor(Colors::Yellow);
+    label->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
+    label->setFontSize(size);
+    label->setFontBold(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setTwipsGeometry(twips.x(), twips.y(), twips.width(), twips.height());
+    return label;
+}
+
 Label *makeFramedButton(QWidget *parent, const QString &name, const QString &caption, const QRectF &frameTwips,
                         const QRectF &labelTwips, Shape *&frame)
 {
@@ -11,15 +27,5 @@ Label *makeFramedButton(QWidget *parent, const QString &name, const QString &cap
     frame->setObjectName(QString(name).replace(QStringLiteral("Button"), QStringLiteral("Frame")));
     frame->setBorderColor(Colors::Yellow);
     frame->setTwipsGeometry(frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height());
-    auto *label = new Label(parent);
-    label->setObjectName(name);
-    label->setCaption(caption);
-    label->setTransparent(true);
-    label->setForeColor(Colors::Yellow);
-    label->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
-    label->setFontSize(9.75);
-    label->setFontBold(true);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setTwipsGeometry(labelTwips.x(), labelTwips.y(), labelTwips.width(), labelTwips.height());
-    return label;
+    return makeYellowCaption(parent, name, caption, 9.75, labelTwips);
 }
