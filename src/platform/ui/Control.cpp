@@ -1,6 +1,7 @@
 #include "platform/ui/Control.h"
 
 #include "platform/ui/BgrColor.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Twips.h"
 
 #include <QMouseEvent>
@@ -54,13 +55,14 @@ QRectF Control::twipsGeometry() const
 void Control::setFontName(const QString &family)
 {
     QFont font = controlFont();
-    font.setFamily(family);
+    font.setFamily(Fonts::installedFace(family));
     setControlFont(font);
+    m_fontName = family;
 }
 
 QString Control::fontName() const
 {
-    return controlFont().family();
+    return m_fontName.isEmpty() ? controlFont().family() : m_fontName;
 }
 
 void Control::setFontSize(double points)

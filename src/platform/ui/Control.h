@@ -61,6 +61,7 @@ protected:
 private:
     QWidget *m_widget;
     QRectF m_twips;
+    QString m_fontName; // as asked, which the installed face may not be called
     QRect m_placedPixels;
     bool m_placed = false;
     quint32 m_foreColor = 0x80000012;

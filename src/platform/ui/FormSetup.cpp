@@ -1,6 +1,7 @@
 #include "platform/ui/FormSetup.h"
 
 #include "platform/ui/BgrColor.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Twips.h"
 
 #include <QGuiApplication>
@@ -22,7 +23,7 @@ void setUp(QWidget *form, const QString &name, const QString &title, double widt
     form->setFixedSize(Twips::toPixels(width), Twips::toPixels(height));
     // A form's own font, which its controls take unless told otherwise: one of the
     // faces the pages show anyway, holding every character of the captions.
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont font(Fonts::installedFace(QStringLiteral("ＭＳ Ｐゴシック")));
     font.setPointSize(9);
     form->setFont(font);
     QPalette background = form->palette();

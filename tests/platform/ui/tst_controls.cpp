@@ -1,6 +1,7 @@
 #include "platform/ui/BgrColor.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/FormSetup.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LaidOutText.h"
 #include "platform/ui/ImageControl.h"
@@ -529,6 +530,33 @@ private slots:
         QVERIFY(!label.fontUnderline());
         QCOMPARE(label.fontSize(), 11.25);
         QCOMPARE(label.fontName(), u"ＭＳ Ｐ明朝"_s);
+    }
+
+    // Controls and forms ask Qt for the face this machine has and keep the name
+    // they were given: a face Qt must search for costs a fontconfig search for
+    // fallbacks in every style.
+    void controlsAskForInstalledFaces_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("proportional Mincho") << u"ＭＳ Ｐ明朝"_s << u"IPAPMincho"_s;
+        QTest::newRow("proportional Gothic") << u"ＭＳ Ｐゴシック"_s << u"IPAPGothic"_s;
+        QTest::newRow("fixed-pitch Gothic") << u"ＭＳ ゴシック"_s << u"IPAGothic"_s;
+        QTest::newRow("an installed face") << u"IPAMincho"_s << u"IPAMincho"_s;
+        QTest::newRow("neither installed nor stood for") << u"No Such Face"_s << u"No Such Face"_s;
+    }
+    void controlsAskForInstalledFaces()
+    {
+        QFETCH(QString, asked);
+        QFETCH(QString, face);
+        Label label;
+        label.setFontName(asked);
+        QCOMPARE(label.font().family(), face);
+        QCOMPARE(label.fontName(), asked);
+
+        QWidget form;
+        FormSetup::setUp(&form, u"form"_s, u"form"_s, 1500, 1500, 0x00FFFFFF);
+        QCOMPARE(form.font().family(), u"IPAPGothic"_s);
     }
 
     // The label lays its caption out once and draws the glyphs kept; the pixels
