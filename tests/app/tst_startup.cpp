@@ -5,6 +5,7 @@
 #include "platform/ui/ImageControl.h"
 #include "record_page/RecordPage.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
@@ -108,6 +109,27 @@ private slots:
         QCOMPARE(QFontInfo(font).family(), face);
         // A face that has the glyphs: no boxes in place of the captions.
         QVERIFY(QFontMetrics(font).inFontUcs4(U'奉'));
+    }
+
+    // The pictures are PNG files read as such: leaving Qt to guess a file's
+    // format loads every image plug-in, a good part of start-up.
+    void picturesLoadNoImagePlugins()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("reads the process's own mappings");
+#endif
+        TestEnvironment env;
+        env.write(u"zel設定.ini"_s, "s201=\r\ni116= 0 \r\n");
+        Application app(env.services);
+        app.start();
+        QVERIFY(app.cover() && app.cover()->isVisible());
+        emit app.cover()->handOverTimer.timer();
+        QVERIFY(app.recordPage() && app.recordPage()->isVisible());
+        QFile maps(u"/proc/self/maps"_s);
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("libQt6Gui"));
+        QVERIFY2(!mapped.contains("/imageformats/"), "an image plug-in was loaded");
     }
 
     void coverIsCentredBorderlessAndOffTheTaskbar()

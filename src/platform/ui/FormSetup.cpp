@@ -2,6 +2,7 @@
 
 #include "platform/ui/BgrColor.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Twips.h"
 
 #include <QGuiApplication>
@@ -19,7 +20,7 @@ void setUp(QWidget *form, const QString &name, const QString &title, double widt
     form->setWindowTitle(title);
     // One icon for every window, decoded once.
     if (QGuiApplication::windowIcon().isNull())
-        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/app_icon.png")));
+        QGuiApplication::setWindowIcon(Picture::read(QStringLiteral(":/app_icon.png")).icon);
     form->setFixedSize(Twips::toPixels(width), Twips::toPixels(height));
     // A form's own font, which its controls take unless told otherwise: one of the
     // faces the pages show anyway, holding every character of the captions.

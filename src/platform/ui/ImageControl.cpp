@@ -1,9 +1,8 @@
 #include "platform/ui/ImageControl.h"
 
 #include "platform/ui/InputCodes.h"
+#include "platform/ui/Picture.h"
 
-#include <QIcon>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,9 +17,13 @@ ImageControl::ImageControl(QWidget *parent)
 void ImageControl::setPicture(const QString &path)
 {
     m_path = path;
-    // QIcon picks the "@2x" file on a HiDPI screen; the size stays the plain file's.
-    m_picture = path.isEmpty() ? QPixmap()
-                               : QIcon(path).pixmap(QImageReader(path).size(), devicePixelRatioF());
+    // The "@2x" drawing on a HiDPI screen; the size stays the plain file's.
+    if (path.isEmpty()) {
+        m_picture = QPixmap();
+    } else {
+        const Picture picture = Picture::read(path);
+        m_picture = picture.icon.pixmap(picture.size, devicePixelRatioF());
+    }
     m_scaled = QPixmap();
     if (!m_stretch)
         fitToPicture();

@@ -1,7 +1,8 @@
 #include "platform/ui/PictureButton.h"
 
+#include "platform/ui/Picture.h"
+
 #include <QIcon>
-#include <QImageReader>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -15,9 +16,10 @@ PictureButton::PictureButton(QWidget *parent)
 void PictureButton::setPicture(const QString &path)
 {
     m_path = path;
-    m_pictureSize = path.isEmpty() ? QSize() : QImageReader(path).size();
-    // QIcon picks the "@2x" file on a HiDPI screen.
-    setIcon(path.isEmpty() ? QIcon() : QIcon(path));
+    // The "@2x" drawing on a HiDPI screen; the size stays the plain file's.
+    const Picture picture = path.isEmpty() ? Picture() : Picture::read(path);
+    m_pictureSize = picture.size;
+    setIcon(picture.icon);
     update();
 }
 
