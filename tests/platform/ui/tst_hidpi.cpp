@@ -126,7 +126,7 @@ private slots:
         QTest::newRow("calendar button") << u":/calendar_button.png"_s << QSize(20, 20) << 2.0;
         QTest::newRow("icon") << u":/app_icon.png"_s << QSize(64, 64) << 2.0;
         QTest::newRow("no 2x form: the plain one") << u":/record_background.png"_s
-                                                   << QSize(459, 308) << 1.0;
+                                                   << QSize(463, 308) << 1.0;
     }
     void picturesHaveTwiceAsManyPixels()
     {
