@@ -14,7 +14,7 @@
 #include <iterator>
 
 namespace {
-struct Picture
+struct CoverPicture
 {
     const char *name;
     const char *path;
@@ -23,7 +23,7 @@ struct Picture
 };
 
 // In the order of titleImage, iconImage and decorImages.
-constexpr Picture Pictures[] = {
+constexpr CoverPicture Pictures[] = {
     {"titleImage", ":/cover_title.png", true, 1080, 1800, 5700, 840},
     {"iconImage", ":/app_icon.png", true, 600, 600, 840, 840},
     {"decorImage_0", ":/deco_flower.png", false, 2640, 240, 1260, 1155},
@@ -33,7 +33,7 @@ constexpr Picture Pictures[] = {
     {"decorImage_4", ":/deco_ring.png", false, 3480, 3000, 780, 795},
 };
 
-ImageControl *placeImage(QWidget *parent, const Picture &picture)
+ImageControl *placeImage(QWidget *parent, const CoverPicture &picture)
 {
     auto *image = new ImageControl(parent);
     image->setObjectName(QLatin1String(picture.name));
@@ -70,7 +70,7 @@ void CoverWindow::decodePictures()
     std::array<ImageControl *, std::size(Pictures)> images{titleImage, iconImage};
     std::copy(decorImages.begin(), decorImages.end(), images.begin() + 2);
     for (std::size_t i = 0; i < images.size(); ++i) {
-        const Picture &picture = Pictures[i];
+        const CoverPicture &picture = Pictures[i];
         images[i]->setPicture(QLatin1String(picture.path));
         // A picture not stretched sizes its control; the cover's layout has the last word.
         images[i]->setTwipsGeometry(picture.left, picture.top, picture.width, picture.height);
