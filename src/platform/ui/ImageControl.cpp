@@ -18,12 +18,8 @@ void ImageControl::setPicture(const QString &path)
 {
     m_path = path;
     // The "@2x" drawing on a HiDPI screen; the size stays the plain file's.
-    if (path.isEmpty()) {
-        m_picture = QPixmap();
-    } else {
-        const Picture picture = Picture::read(path);
-        m_picture = picture.icon.pixmap(picture.size, devicePixelRatioF());
-    }
+    const Picture picture = Picture::read(path);
+    m_picture = picture.icon.pixmap(picture.size, devicePixelRatioF());
     m_scaled = QPixmap();
     if (!m_stretch)
         fitToPicture();

@@ -25,7 +25,7 @@ QImage readImage(const QString &path)
 // The file drawn for the screens' highest pixel ratio, as Qt names it: "a@2x.png".
 QString highResolutionPath(const QString &path)
 {
-    const double ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    const double ratio = qApp->devicePixelRatio();
     qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     if (dot <= path.lastIndexOf(QLatin1Char('/')))
         dot = path.size();
@@ -43,6 +43,8 @@ QString highResolutionPath(const QString &path)
 Picture Picture::read(const QString &path)
 {
     Picture picture;
+    if (path.isEmpty())
+        return picture;
     const QImage plain = readImage(path);
     if (plain.isNull())
         return picture;

@@ -12,5 +12,6 @@ struct Picture
     QIcon icon;
     QSize size; // the plain file's, in device-independent pixels
 
+    // Empty for an empty path or a file that cannot be read.
     static Picture read(const QString &path);
 };

@@ -17,7 +17,7 @@ void PictureButton::setPicture(const QString &path)
 {
     m_path = path;
     // The "@2x" drawing on a HiDPI screen; the size stays the plain file's.
-    const Picture picture = path.isEmpty() ? Picture() : Picture::read(path);
+    const Picture picture = Picture::read(path);
     m_pictureSize = picture.size;
     setIcon(picture.icon);
     update();
