@@ -1,3 +1,4 @@
+#include "JapaneseFaces.h"
 #include "TestEnvironment.h"
 
 #include "app/Application.h"
@@ -91,14 +92,7 @@ private slots:
         QCOMPARE(env.read(u"zel設定.ini"_s), settings);
     }
 
-    void japaneseFacesResolveToInstalledFonts_data()
-    {
-        QTest::addColumn<QString>("asked");
-        QTest::addColumn<QString>("face");
-        QTest::newRow("proportional Mincho") << u"ＭＳ Ｐ明朝"_s << u"IPAPMincho"_s;
-        QTest::newRow("proportional Gothic") << u"ＭＳ Ｐゴシック"_s << u"IPAPGothic"_s;
-        QTest::newRow("fixed-pitch Gothic") << u"ＭＳ ゴシック"_s << u"IPAGothic"_s;
-    }
+    void japaneseFacesResolveToInstalledFonts_data() { addJapaneseFaceRows(); }
     void japaneseFacesResolveToInstalledFonts()
     {
         QFETCH(QString, asked);

@@ -12,6 +12,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 
+#include "JapaneseFaces.h"
 #include "PaintCounter.h"
 #include "PartialPaint.h"
 
@@ -537,11 +538,7 @@ private slots:
     // fallbacks in every style.
     void controlsAskForInstalledFaces_data()
     {
-        QTest::addColumn<QString>("asked");
-        QTest::addColumn<QString>("face");
-        QTest::newRow("proportional Mincho") << u"ＭＳ Ｐ明朝"_s << u"IPAPMincho"_s;
-        QTest::newRow("proportional Gothic") << u"ＭＳ Ｐゴシック"_s << u"IPAPGothic"_s;
-        QTest::newRow("fixed-pitch Gothic") << u"ＭＳ ゴシック"_s << u"IPAGothic"_s;
+        addJapaneseFaceRows();
         QTest::newRow("an installed face") << u"IPAMincho"_s << u"IPAMincho"_s;
         QTest::newRow("neither installed nor stood for") << u"No Such Face"_s << u"No Such Face"_s;
     }
