@@ -32,7 +32,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -364,11 +363,8 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("Commit", Commit)->Apply(sizes);
     benchmark::Initialize(&argc, argv);
 
-    // Every page is opened first; its file is then left alone until its stamp is
-    // settled, as the file a user opens has been since it was last written.
     for (int lines : BenchTable::Sizes)
         fixture(lines);
-    QThread::msleep(TextFile::SettledAfterNs / 1'000'000 + 1000);
 
     RowReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -77,11 +77,10 @@ LoadOutcome loadDataFile(NotebookState &state, Services &services, DataFilePage 
     const QByteArray key = keyBytes(state.currentDayRecord);
     // Room for the day's line, which a commit appends before writing. A file that
     // cannot be read keeps the lines last read, for a commit to save elsewhere.
-    TextFile::FileStamp stamp;
-    if (!TextFile::readInto(state.dataFilePath, state.dataFileReadBuffer, 256, &stamp))
+    if (!TextFile::readInto(state.dataFilePath, state.dataFileReadBuffer, 256))
         return LoadOutcome::ReadFailed;
     std::swap(state.dataFileBytes, state.dataFileReadBuffer);
-    if (const auto dayLine = state.dayLineIndex.lastDayLine(state.dataFileBytes, key, stamp))
+    if (const auto dayLine = state.dayLineIndex.lastDayLine(state.dataFileBytes, key))
         state.currentDayRecord = Cp932::decode(*dayLine);
 
     // Goals that cannot be stored beside the file stay at the defaults in memory;

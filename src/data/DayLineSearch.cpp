@@ -371,53 +371,29 @@ quint64 keyValue(const char *at)
 
 } // namespace
 
-bool Index::standsFor(const TextFile::FileStamp &stamp) const
+bool Index::standsFor(QByteArrayView file) const
 {
-    return !m_slots.empty() && stamp.settled && m_stamp.sameVersion(stamp);
+    return !m_slots.empty() && file == QByteArrayView(m_bytes);
 }
 
-std::optional<QByteArrayView> Index::lastDayLine(QByteArrayView file, QByteArrayView key,
-                                                 const TextFile::FileStamp &stamp)
+std::optional<QByteArrayView> Index::lastDayLine(QByteArrayView file, QByteArrayView key)
 {
     // A key with a line end in it never ends a line of the index's kind.
     if (key.size() != KeySize || file.size() < KeySize || std::any_of(key.begin(), key.end(), isLineEnd))
         return DayLineSearch::lastDayLine(file, key);
-    const char *data = file.data();
-    const qsizetype size = file.size();
-    if (standsFor(stamp) && m_fileSize == size) {
-        const qsizetype end = find(keyValue(key.data()));
-        if (end < 0)
-            return std::nullopt;
-        if (end <= size && keyEndsLineAt(data, size, end - KeySize, key.data()))
-            return lineWithKeyAt(file, end - KeySize);
-        // Bytes that do not match their stamp: the index is not theirs.
-        clear();
+    if (!standsFor(file)) {
+        const qsizetype top = file.size() - KeySize;
+        const qsizetype p = lastKeyEnd(file.data(), file.size(), key.data(), Fastest, top,
+                                       std::max<qsizetype>(0, top - NearEnd));
+        if (p >= 0)
+            return lineWithKeyAt(file, p);
+        build(file);
+        m_bytes = file.toByteArray();
     }
-
-    const qsizetype top = size - KeySize;
-    const qsizetype nearBottom = std::max<qsizetype>(0, top - NearEnd);
-    qsizetype p = lastKeyEnd(data, size, key.data(), Fastest, top, nearBottom);
-    if (p >= 0)
-        return lineWithKeyAt(file, p);
-    if (!stamp.settled) {
-        p = lastKeyEnd(data, size, key.data(), Fastest, nearBottom - 1);
-        if (p < 0)
-            return std::nullopt;
-        return lineWithKeyAt(file, p);
-    }
-
-    build(file);
-    m_stamp = stamp;
-    m_fileSize = size;
     const qsizetype end = find(keyValue(key.data()));
     if (end < 0)
         return std::nullopt;
     return lineWithKeyAt(file, end - KeySize);
-}
-
-void Index::clear()
-{
-    m_slots = {};
 }
 
 void Index::build(QByteArrayView file)

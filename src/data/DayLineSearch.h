@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/core/TextFile.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -55,19 +53,18 @@ struct CommitEdit
 CommitEdit commitEdit(QByteArrayView file, QByteArrayView key, std::optional<QByteArrayView> dayLine,
                       Scan scan = Fastest);
 
-// Where the last line of every key ends, for one settled version of the file: once
-// built, a day far from the end, or one the file does not hold, is found without a
-// pass over the bytes. A day near the end is found sooner by looking there first.
+// Where the last line of every key ends in one version of the file: once built, a
+// day far from the end, or one the file does not hold, is found without a pass over
+// the bytes. A day near the end is found sooner by looking there first.
 class Index
 {
 public:
-    // The same answer as DayLineSearch::lastDayLine, for the file's bytes as read
-    // with the stamp.
-    std::optional<QByteArrayView> lastDayLine(QByteArrayView file, QByteArrayView key,
-                                              const TextFile::FileStamp &stamp);
+    // The same answer as DayLineSearch::lastDayLine. The index serves only the very
+    // bytes it was built from: a file's times can stay put while its bytes change.
+    std::optional<QByteArrayView> lastDayLine(QByteArrayView file, QByteArrayView key);
 
-    // True while an index stands for the version of the file with this stamp.
-    bool standsFor(const TextFile::FileStamp &stamp) const;
+    // True while an index stands for exactly these bytes.
+    bool standsFor(QByteArrayView file) const;
 
 private:
     struct Slot
@@ -80,12 +77,10 @@ private:
     std::size_t slotOf(quint64 key) const;
     void insert(quint64 key, qsizetype end);
     qsizetype find(quint64 key) const;
-    void clear();
 
     std::vector<Slot> m_slots;
     int m_shift = 64;
-    qsizetype m_fileSize = -1;
-    TextFile::FileStamp m_stamp;
+    QByteArray m_bytes; // what the slots were built from
 };
 
 } // namespace DayLineSearch

@@ -22,7 +22,7 @@ struct NotebookState
     // The next read goes here, so that a failed one leaves the lines above whole;
     // the two swap after each read, and their memory serves again.
     QByteArray dataFileReadBuffer;
-    // Where the days' lines are in a settled version of the data file.
+    // Where the days' lines are in the data file's bytes as last read.
     DayLineSearch::Index dayLineIndex;
     QString previousDataFilePath;
     bool dayChanged = false;

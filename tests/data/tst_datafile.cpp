@@ -6,18 +6,13 @@
 #include "data/DataFile.h"
 #include "data/DayLineSearch.h"
 #include "data/NotebookState.h"
+#include "platform/core/TextFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTest>
-
-#include <memory>
-
-#ifndef Q_OS_WIN
-#include <sys/stat.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -186,24 +181,18 @@ private slots:
     void indexAnswersAsTheScan()
     {
         QFETCH(QByteArray, file);
-        // A stamp as a settled file gives: the index is built at the first day it
-        // cannot find near the end, and answers every later one.
-        TextFile::FileStamp stamp;
-        stamp.size = file.size();
-        stamp.settled = true;
+        // The index is built at the first day it cannot find near the end, and answers
+        // every later one.
         DayLineSearch::Index index;
         for (const char *key : {"19990101", "20001106", "20000101", "2000110\r", "0101\r\n20", "19990101"}) {
-            QCOMPARE(index.lastDayLine(file, key, stamp).value_or(QByteArrayView()).toByteArray(),
+            QCOMPARE(index.lastDayLine(file, key).value_or(QByteArrayView()).toByteArray(),
                      DayLineSearch::lastDayLine(file, key).value_or(QByteArrayView()).toByteArray());
         }
-        QVERIFY(index.standsFor(stamp));
+        QVERIFY(index.standsFor(file));
     }
 
     void changedFileIsNeverServedFromAStaleIndex()
     {
-#ifdef Q_OS_WIN
-        QSKIP("stamps are never settled here: no index is kept");
-#else
         // Files larger than the part searched before an index is built, each with
         // its first day's line again further on, of the same length.
         QByteArray lines;
@@ -213,63 +202,33 @@ private slots:
         const QByteArray again = "1990,1,1,7,0,0,0,0,0,19900101";
         const QByteArray other = "1990,1,2,1,0,0,0,0,0,19900102";
         QVERIFY(lines.startsWith(first));
-        struct Case
-        {
-            const char *name;
-            bool inPlace; // rewritten in place with its times put back, else replaced whole
-            std::unique_ptr<Fixture> fixture;
-        };
-        Case cases[] = {{"same file, same size, same modification time", true, nullptr},
-                        {"replaced by a file of the same size", false, nullptr}};
-        for (Case &c : cases)
-            c.fixture = std::make_unique<Fixture>(lines);
-        // The files left alone long enough to settle, without waiting for it.
-        const auto putClockRight = qScopeGuard([] { TextFile::shiftReadClockForTests(0); });
-        TextFile::shiftReadClockForTests(TextFile::SettledAfterNs + 300'000'000);
-
-        for (Case &c : cases) {
-            Fixture &f = *c.fixture;
+        // Rewritten in place with its times put back, as copy and sync tools do, or
+        // replaced whole: either way the file's size and times may tell nothing.
+        for (const bool inPlace : {true, false}) {
+            Fixture f(lines);
             f.state.currentDayRecord = u"1990/01/01"_s;
             QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
             QCOMPARE(f.state.currentDayRecord, QString::fromLatin1(first));
-            QByteArray bytes;
-            TextFile::FileStamp settled;
-            QVERIFY(TextFile::readInto(f.state.dataFilePath, bytes, 0, &settled));
-            QVERIFY2(f.state.dayLineIndex.standsFor(settled), c.name);
+            QVERIFY(f.state.dayLineIndex.standsFor(lines));
 
             // The day's line again at the second line's place: the last line of the day wins.
             QByteArray changed = lines;
             changed.replace(first.size() + 2, other.size(), again);
             QFile file(f.state.dataFilePath);
-            if (c.inPlace) {
-                struct stat before;
-                QCOMPARE(::stat(QFile::encodeName(file.fileName()).constData(), &before), 0);
+            if (inPlace) {
+                const QDateTime modified = QFileInfo(file).lastModified();
                 QVERIFY(file.open(QIODevice::ReadWrite));
                 QVERIFY(file.write(changed) == changed.size());
-                const timespec times[2] = {before.st_atim, before.st_mtim};
-                QCOMPARE(::futimens(file.handle(), times), 0);
+                QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
                 file.close();
-                struct stat after;
-                QCOMPARE(::stat(QFile::encodeName(file.fileName()).constData(), &after), 0);
-                QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-                QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+                QCOMPARE(QFileInfo(file).lastModified(), modified);
             } else {
                 QVERIFY(TextFile::writeBytes(f.state.dataFilePath, changed));
             }
             f.state.currentDayRecord = u"1990/01/01"_s;
             QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
-            QVERIFY2(f.state.currentDayRecord == QString::fromLatin1(again), c.name);
+            QVERIFY2(f.state.currentDayRecord == QString::fromLatin1(again), inPlace ? "in place" : "replaced");
         }
-
-        // Settled again, the changed file is a version of its own.
-        TextFile::shiftReadClockForTests(2 * (TextFile::SettledAfterNs + 300'000'000));
-        for (Case &c : cases) {
-            Fixture &f = *c.fixture;
-            f.state.currentDayRecord = u"1990/01/01"_s;
-            QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
-            QVERIFY2(f.state.currentDayRecord == QString::fromLatin1(again), c.name);
-        }
-#endif
     }
 
     void extensions_data()

@@ -14,8 +14,6 @@
 #include <unistd.h>
 #endif
 
-#include <atomic>
-#include <chrono>
 
 namespace TextFile {
 
@@ -46,29 +44,6 @@ void syncFolderOf(const QString &filePath)
 #endif
 }
 
-FileStamp stampOf(int handle, qint64 startNs)
-{
-    FileStamp stamp;
-#ifdef Q_OS_WIN
-    Q_UNUSED(handle);
-    Q_UNUSED(startNs);
-#else
-    struct stat info;
-    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode))
-        return stamp;
-    const auto ns = [](const timespec &t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
-    stamp.device = quint64(info.st_dev);
-    stamp.inode = quint64(info.st_ino);
-    stamp.size = qint64(info.st_size);
-    stamp.modifiedNs = ns(info.st_mtim);
-    stamp.changedNs = ns(info.st_ctim);
-    // The change time cannot be set back by hand; the modification time can be set
-    // ahead, which only keeps a stamp unsettled.
-    stamp.settled = stamp.changedNs < startNs - SettledAfterNs && stamp.modifiedNs < startNs - SettledAfterNs;
-#endif
-    return stamp;
-}
-
 } // namespace
 
 bool exists(const QString &path)
@@ -79,33 +54,16 @@ bool exists(const QString &path)
     return info.exists() && info.isFile();
 }
 
-namespace {
-std::atomic<qint64> readClockShiftNs{0};
-} // namespace
-
-void shiftReadClockForTests(qint64 ns)
+bool readInto(const QString &path, QByteArray &buffer, qsizetype slack)
 {
-    readClockShiftNs = ns;
-}
-
-bool readInto(const QString &path, QByteArray &buffer, qsizetype slack, FileStamp *stamp)
-{
-    // Taken before the file is opened: a change made while it is read is then never
-    // older than this moment by more than the file system's clock lags.
-    const qint64 startNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count()
-                           + readClockShiftNs;
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    if (stamp)
-        *stamp = stampOf(file.handle(), startNs);
     // Memory another holder still shares would be copied first; a fresh block costs less.
     if (!buffer.isDetached())
         buffer = QByteArray();
     buffer.resize(0);
-    const qint64 expected = stamp && stamp->size >= 0 ? stamp->size : file.size();
+    const qint64 expected = file.size();
     if (expected > 0 && expected < (qint64(1) << 31)) {
         if (buffer.capacity() < qsizetype(expected) + slack)
             buffer.reserve(qsizetype(expected) + slack);
@@ -119,11 +77,7 @@ bool readInto(const QString &path, QByteArray &buffer, qsizetype slack, FileStam
     const QByteArray rest = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
-    if (!rest.isEmpty()) {
-        buffer += rest;
-        if (stamp)
-            stamp->settled = false;
-    }
+    buffer += rest;
     return true;
 }
 

@@ -139,26 +139,6 @@ private slots:
         QVERIFY(!TextFile::readInto(dir.filePath(u"missing.zel"_s), buffer));
     }
 
-    void stampTellsVersionsApart()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(u"f.zel"_s);
-        const QByteArray line = "2000,1,1,1,0,0,0,0,0,20000101\r\n";
-        QVERIFY(TextFile::writeBytes(path, line));
-        QByteArray buffer;
-        TextFile::FileStamp first, again, replaced;
-        QVERIFY(TextFile::readInto(path, buffer, 0, &first));
-        QCOMPARE(first.size, qint64(line.size()));
-        // Just written: a change within the same tick of the clock might not show.
-        QVERIFY(!first.settled);
-        QVERIFY(TextFile::readInto(path, buffer, 0, &again));
-        QVERIFY(again.sameVersion(first));
-        // Replaced whole by bytes of the same size.
-        QVERIFY(TextFile::writeBytes(path, "2000,1,1,2,0,0,0,0,0,20000101\r\n"));
-        QVERIFY(TextFile::readInto(path, buffer, 0, &replaced));
-        QVERIFY(!replaced.sameVersion(first));
-    }
-
     void readLinesAcceptsEveryEnding_data()
     {
         QTest::addColumn<QByteArray>("bytes");
