@@ -62,6 +62,14 @@ LoadOutcome loadDataFile(NotebookState &state, Services &services, DataFilePage 
                                       DataFile::OpenFilter);
         if (!name.isEmpty() && !DataFile::nameCanBeStored(services, page.dialogOwner(), name))
             name.clear();
+        // A pipe or a device would be named at every later start and read at every
+        // selection; it is refused as a file that cannot be read.
+        if (!name.isEmpty() && !TextFile::exists(name)) {
+            services.dialogs.message(page.dialogOwner(),
+                                     QStringLiteral("データーファイルを読み込めません。\r\n") + name,
+                                     QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
+            name.clear();
+        }
         if (name.isEmpty()) {
             if (state.previousDataFilePath.isEmpty()) {
                 state.dataFileBytes.clear();

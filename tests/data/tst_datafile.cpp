@@ -14,6 +14,10 @@
 #include <QFileInfo>
 #include <QTest>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -245,6 +249,44 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         QCOMPARE(DataFile::withDataExtension(typed), stored);
+    }
+
+    void pipesAndDevicesAreRefusedWithoutWaiting()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("no pipes or devices among the files here");
+#else
+        const QByteArray line = "2000,1,1,1,0,0,0,0,0,20000101";
+        Fixture f(line + "\r\n");
+        const QString inUse = f.state.dataFilePath;
+        const QString pipe = f.env.path(u"pipe.zel"_s);
+        const QString zero = f.env.path(u"zero.zel"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::link(u"/dev/zero"_s, zero));
+        for (const QString &path : {pipe, zero}) {
+            QVERIFY(!TextFile::exists(path));
+            QByteArray bytes;
+            QVERIFY(!TextFile::readInto(path, bytes));
+        }
+
+        // Chosen in the open chooser: told as unreadable, and the file in use stays.
+        f.state.previousDataFilePath = inUse;
+        f.state.dataFilePath.clear();
+        f.env.dialogs.chosenPaths = {pipe};
+        f.env.dialogs.answers = {Dialogs::Answer::Ok};
+        f.state.currentDayRecord = u"2000/01/01"_s;
+        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
+        QCOMPARE(f.state.dataFilePath, inUse);
+        QCOMPARE(f.state.currentDayRecord, QString::fromLatin1(line));
+        QCOMPARE(f.env.dialogs.messages.size(), 1);
+        QCOMPARE(f.env.dialogs.messages[0].text, u"データーファイルを読み込めません。\r\n"_s + pipe);
+
+        // The data file swapped for a pipe while in use: a selection reads nothing.
+        QVERIFY(QFile::remove(inUse));
+        QCOMPARE(::mkfifo(QFile::encodeName(inUse).constData(), 0600), 0);
+        f.state.currentDayRecord = u"2000/01/01"_s;
+        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::ReadFailed);
+#endif
     }
 
     void loadSplitsTheSelectedDayAndReadsTheGoals()

@@ -50,14 +50,46 @@ bool exists(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    QFileInfo info(path);
-    return info.exists() && info.isFile();
+#ifdef Q_OS_WIN
+    return QFileInfo(path).isFile();
+#else
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+#endif
 }
+
+namespace {
+
+// Opened without waiting and only when it is a regular file: a pipe would block the
+// open for ever, and a device such as /dev/zero never ends.
+bool openRegularFile(QFile &file, const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+#ifdef Q_OS_WIN
+    if (!QFileInfo(path).isFile())
+        return false;
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+#else
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    struct stat info;
+    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(handle);
+        return false;
+    }
+    return file.open(handle, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
+#endif
+}
+
+} // namespace
 
 bool readInto(const QString &path, QByteArray &buffer, qsizetype slack)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    QFile file;
+    if (!openRegularFile(file, path))
         return false;
     // Memory another holder still shares would be copied first; a fresh block costs less.
     if (!buffer.isDetached())

@@ -10,6 +10,8 @@
 // Whole-file reads and atomic whole-file writes of CP932 text with CR LF ends.
 namespace TextFile {
 
+// A regular file at the path, links followed: the one test for every file the
+// notebook reads or takes as its data file. Pipes and devices are not files here.
 bool exists(const QString &path);
 
 // Lines as raw bytes: CR LF, LF and a lone CR each end a line; a last line
@@ -35,7 +37,8 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes)
 
 // The whole file into `buffer`, whose memory is reused when no one else holds it,
 // with room for `slack` more bytes so that appending a line does not copy it. False
-// when the file cannot be read; the buffer then holds nothing of use.
+// when the file cannot be read or is not a regular file, which is then not waited
+// for; the buffer then holds nothing of use.
 bool readInto(const QString &path, QByteArray &buffer, qsizetype slack = 0);
 
 // The whole file as readInto gives it. Empty when the file cannot be read.
