@@ -3,6 +3,7 @@
 #include "platform/core/ProcessShell.h"
 #include "platform/core/Services.h"
 #include "platform/core/SystemClock.h"
+#include "platform/core/TextFile.h"
 #include "platform/ui/QtTranslations.h"
 #include "platform/ui/WidgetDialogs.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
+    TextFile::failWritesPastSizeLimit();
     // The per-user folder is named after the program, whatever its file is called.
     QCoreApplication::setApplicationName(QStringLiteral("zel"));
     QApplication qtApp(argc, argv);

@@ -1,7 +1,8 @@
 #include "FileSizeLimit.h"
 
+#include "platform/core/TextFile.h"
+
 #ifdef Q_OS_UNIX
-#include <csignal>
 #include <sys/resource.h>
 #endif
 
@@ -17,7 +18,7 @@ bool FileSizeLimit::available()
 FileSizeLimit::FileSizeLimit(qint64 bytes)
 {
 #ifdef Q_OS_UNIX
-    m_handlerBefore = std::signal(SIGXFSZ, SIG_IGN);
+    TextFile::failWritesPastSizeLimit();
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     m_softBefore = qint64(limit.rlim_cur);
@@ -37,6 +38,5 @@ FileSizeLimit::~FileSizeLimit()
     limit.rlim_cur = rlim_t(m_softBefore);
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
         qFatal("cannot restore the file-size limit");
-    std::signal(SIGXFSZ, m_handlerBefore);
 #endif
 }

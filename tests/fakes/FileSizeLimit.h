@@ -4,7 +4,8 @@
 
 // While it lives, every write that would take a file of this process past `bytes`
 // fails as on a full disk: the process's own file-size limit, with the signal that
-// would end the process ignored. A real failing write, not a fake writer.
+// would end the process ignored as the notebook ignores it. A real failing write,
+// not a fake writer.
 class FileSizeLimit
 {
 public:
@@ -18,5 +19,4 @@ public:
 
 private:
     qint64 m_softBefore = -1;
-    void (*m_handlerBefore)(int) = nullptr;
 };

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <csignal>
+
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
@@ -194,6 +196,13 @@ bool writeBytes(const QString &path, const QList<QByteArrayView> &parts)
         return false;
     syncFolderOf(info.absoluteFilePath());
     return true;
+}
+
+void failWritesPastSizeLimit()
+{
+#ifndef Q_OS_WIN
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 bool writeLines(const QString &path, const QStringList &lines)

@@ -44,6 +44,11 @@ bool readInto(const QString &path, QByteArray &buffer, qsizetype slack = 0);
 // The whole file as readInto gives it. Empty when the file cannot be read.
 std::optional<QByteArray> readAll(const QString &path, qsizetype slack = 0);
 
+// A write past the process's file-size limit would end the process by a signal and
+// lose what was entered; called once at start, it makes such a write fail like a
+// full disk, so that it is told and the day stays on screen.
+void failWritesPastSizeLimit();
+
 // Each line CP932 with CR LF. Nothing is written when a line has no CP932 form.
 bool writeLines(const QString &path, const QStringList &lines);
 

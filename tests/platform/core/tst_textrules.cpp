@@ -12,6 +12,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 class TextRulesTest : public QObject
@@ -223,6 +230,35 @@ private slots:
         QCOMPARE(file.readAll(), written ? meant : old);
         // Nothing half-written is left beside it.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"f.zel"_s});
+    }
+
+    void sizeLimitIsAWriteFailureNotTheEnd()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("no per-process file-size limit here");
+#else
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.zel"_s);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            // As a fresh program starts: the signal would end it.
+            std::signal(SIGXFSZ, SIG_DFL);
+            TextFile::failWritesPastSizeLimit();
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 10;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            const bool written = TextFile::writeBytes(path, QByteArray(100, 'x'));
+            ::_exit(written ? 1 : 0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(!WIFSIGNALED(status), "the write past the limit ended the process");
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY(!QFile::exists(path));
+#endif
     }
 
     void joinPutsOneSeparator()
