@@ -11,6 +11,10 @@
 #include "platform/core/Services.h"
 #include "platform/core/TextFile.h"
 
+#include <QLockFile>
+
+#include <optional>
+
 
 namespace DataFile {
 
@@ -145,12 +149,34 @@ SaveOutcome saveDataFile(NotebookState &state, Services &services, DataFilePage 
     return SaveOutcome::Saved;
 }
 
+namespace {
+
+// Beside the data file, so that every notebook committing to it finds the same one.
+QString lockPathOf(const QString &dataFilePath)
+{
+    return dataFilePath + QStringLiteral(".lock");
+}
+
+void tellDayNotSaved(Services &services, DataFilePage &page, const QString &reason, const QString &path)
+{
+    services.dialogs.message(page.dialogOwner(),
+                             reason + QStringLiteral("、この日の記録を保存できませんでした。\r\n")
+                                 + (path.isEmpty() ? QString() : path + QStringLiteral("\r\n"))
+                                 + QStringLiteral("入力した内容は画面に残っています。"),
+                             QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
+}
+
+} // namespace
+
 CommitOutcome commitDayRecord(NotebookState &state, Services &services, DataFilePage &page,
                               const QString &dateLabel, const DayRecord::LineCountTexts &counts)
 {
     const QString label = dateLabel.trimmed();
     state.currentDayRecord = label.mid(0, 4) + u',' + label.mid(5, 2) + u',' + label.mid(8, 2);
 
+    // Held from reading the file to writing it: another notebook's commit in between
+    // would be written over. A lock left by a notebook that was killed is taken over.
+    std::optional<QLockFile> lock;
     if (!state.saveAsInProgress) {
         if (!state.dataFilePath.isEmpty() && !TextFile::exists(state.dataFilePath)) {
             // Removed while the page was open: the lines it held when last read go,
@@ -162,12 +188,23 @@ CommitOutcome commitDayRecord(NotebookState &state, Services &services, DataFile
                                      QStringLiteral("ご確認"), Dialogs::Buttons::Ok);
             state.dataFilePath.clear();
         } else if (!state.dataFilePath.isEmpty()) {
-            if (loadDataFile(state, services, page) != LoadOutcome::Loaded) {
-                services.dialogs.message(page.dialogOwner(),
-                                         QStringLiteral("データーファイルを読み込めないため、この日の記録を保存できませんでした。\r\n")
-                                             + state.dataFilePath,
-                                         QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
+            lock.emplace(lockPathOf(state.dataFilePath));
+            if (!lock->tryLock(services.dataFileLockWait)) {
+                // Held by another notebook, or not to be made where the file lies.
+                const bool busy = lock->error() == QLockFile::LockFailedError;
+                lock.reset();
                 state.dayChanged = true;
+                tellDayNotSaved(services, page,
+                                busy ? QStringLiteral("データーファイルを他で使用中のため")
+                                     : QStringLiteral("データーファイルに書き込めないため"),
+                                state.dataFilePath);
+                return CommitOutcome::WriteFailed;
+            }
+            if (loadDataFile(state, services, page) != LoadOutcome::Loaded) {
+                lock.reset();
+                state.dayChanged = true;
+                tellDayNotSaved(services, page, QStringLiteral("データーファイルを読み込めないため"),
+                                state.dataFilePath);
                 return CommitOutcome::ReadFailed;
             }
         } else {
@@ -191,6 +228,7 @@ CommitOutcome commitDayRecord(NotebookState &state, Services &services, DataFile
         outcome = saveDataFile(state, services, page,
                                DayLineSearch::commitEdit(state.dataFileBytes, key, QByteArrayView(*encoded)));
     }
+    lock.reset();
 
     switch (outcome) {
     case SaveOutcome::Saved:
@@ -201,11 +239,7 @@ CommitOutcome commitDayRecord(NotebookState &state, Services &services, DataFile
         break;
     }
     state.dayChanged = true;
-    services.dialogs.message(page.dialogOwner(),
-                             QStringLiteral("データーファイルに書き込めないため、この日の記録を保存できませんでした。\r\n")
-                                 + (state.dataFilePath.isEmpty() ? QString() : state.dataFilePath + QStringLiteral("\r\n"))
-                                 + QStringLiteral("入力した内容は画面に残っています。"),
-                             QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
+    tellDayNotSaved(services, page, QStringLiteral("データーファイルに書き込めないため"), state.dataFilePath);
     return CommitOutcome::WriteFailed;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 class Clock;
 class Dialogs;
 class Shell;
@@ -14,4 +16,6 @@ struct Services
     Clock &clock;
     QString appFolder;   // see AppFolder::choose; a temporary one in tests
     QString commandLine; // the arguments as one text, as the user gave them
+    // How long a commit waits for another notebook's commit to the same file.
+    std::chrono::milliseconds dataFileLockWait{2000};
 };
