@@ -139,7 +139,10 @@ DayEntry::DayEntry(QWidget *page, NotebookState &state, DateRow &dateRow)
         SpinBar *spin = chain[i];
         SpinBar *next = chain[(i + 1) % chain.size()];
         connect(spin, &SpinBar::returnPressed, next, [next] { next->setFocus(); });
-        connect(spin, &SpinBar::gotFocus, this, [this, spin] { markRowOf(spin); });
+        connect(spin, &SpinBar::gotFocus, this, [this, spin] {
+            closeDropDownsOver(spin);
+            markRowOf(spin);
+        });
         if (i > 0)
             QWidget::setTabOrder(chain[i - 1], spin);
     }
@@ -233,6 +236,19 @@ void DayEntry::markRowOf(SpinBar *spin)
             return;
         markRow(rowOf(counter), counter);
     }
+}
+
+void DayEntry::closeDropDownsOver(SpinBar *spin)
+{
+    // A key reaches the spinner that has the focus: it must not lie under the calendar
+    // or another counter's pad, where its count would change unseen.
+    const auto covers = [spin](QWidget *panel) {
+        return panel->isVisible() && panel->geometry().intersects(spin->geometry());
+    };
+    if (spin != m_dateRow.dateSpin && covers(m_dateRow.calendarPanel))
+        m_dateRow.hideCalendar();
+    if (spin != countSpins[m_padTarget] && covers(padPanel))
+        hidePad();
 }
 
 void DayEntry::focusRowUnderMouse(Label *label)

@@ -55,6 +55,7 @@ public:
 private:
     void onCountChanged(Counter counter);
     void markRowOf(SpinBar *spin);
+    void closeDropDownsOver(SpinBar *spin);
     void focusRowUnderMouse(Label *label);
     void drawPad(Surface &surface, double columnWidth);
     void onPadPressed(QPointF at);

@@ -22,12 +22,14 @@
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/ReportCopy.h"
 #include "platform/ui/SpinBar.h"
+#include "platform/ui/TextBox.h"
 #include "record_page/DateRow.h"
 #include "record_page/DayEntry.h"
 #include "record_page/FileMenu.h"
 #include "record_page/NavigationBar.h"
 #include "record_page/SettingsPanel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -232,8 +234,9 @@ bool RecordPage::keyReleased(int key)
     case Qt::Key_F5: onNavClicked(NavEntry::Settings); return true;
     case Qt::Key_F6: onNavClicked(NavEntry::Quit); return true;
     case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right: case Qt::Key_Down:
-        // An arrow on a counter has already moved its spinner.
-        if (!dayEntry->isDateRowMarked())
+        // An arrow on a counter has already moved its spinner; one on the settings
+        // or a month's totals moved none.
+        if (!dayEntry->isDateRowMarked() && !inSummary() && !(settingsPanel && settingsPanel->isVisible()))
             m_state.dayChanged = true;
         return false;
     default:
@@ -264,9 +267,36 @@ void RecordPage::openSettings()
     if (!settingsPanel) {
         settingsPanel = new SettingsPanel(this, m_state, m_services);
         connect(settingsPanel, &SettingsPanel::aboutBoxRequested, this, &RecordPage::aboutBoxRequested);
+        settingsPanel->installEventFilter(this);
     }
     settingsPanel->open(!navigationBar->navLabels[NavEntry::Contents]->isHidden(),
                         !navigationBar->navLabels[NavEntry::ReturnVisits]->isHidden());
+    // The focus may not stay behind the panel, where a key would change the day unseen.
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !settingsPanel->isAncestorOf(focus))
+        settingsPanel->yearGoalEdit->setFocus();
+}
+
+bool RecordPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == settingsPanel && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        coverDay(!settingsPanel->isHidden());
+    return QWidget::eventFilter(watched, event);
+}
+
+void RecordPage::coverDay(bool covered)
+{
+    // Disabled, they take neither the focus nor a key while the settings lie over them.
+    QList<QWidget *> controls{dateRow->dateSpin, dateRow->calendarButton, dateRow->calendarPanel,
+                              dayEntry->padPanel};
+    for (Counter counter : AllCounters)
+        controls << dayEntry->countSpins[counter] << dayEntry->padButtons[counter];
+    if (controls.first()->isEnabled() == !covered)
+        return;
+    for (QWidget *control : controls)
+        control->setEnabled(!covered);
+    if (!covered && !inSummary() && !QApplication::focusWidget())
+        dateRow->dateSpin->setFocus();
 }
 
 void RecordPage::openNewFileDialog()

@@ -82,6 +82,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -92,6 +93,8 @@ private:
     bool takeCommandLine();
     void goToOverview(bool graph);
     void openSettings();
+    // While the settings page lies over the day, its controls take no key.
+    void coverDay(bool covered);
     void startSibling(const QString &program);
 
     NotebookState &m_state;

@@ -1,5 +1,7 @@
 #include "platform/ui/ComboBox.h"
 
+#include <QKeyEvent>
+
 ComboBox::ComboBox(QWidget *parent)
     : QComboBox(parent)
     , Control(this)
@@ -19,4 +21,14 @@ void ComboBox::setItem(int index, const QString &text)
         setItemText(index, text);
     else if (index == count())
         addItem(text);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent *event)
+{
+    // F4 is a command of the window that holds the box; Alt+Down still opens the list.
+    if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }

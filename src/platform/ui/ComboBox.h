@@ -26,4 +26,7 @@ signals:
     void click();
     // The typed text changed (editable combo boxes only).
     void change();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
