@@ -13,7 +13,9 @@
 
 #include <QLockFile>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 
 namespace DataFile {
@@ -92,6 +94,7 @@ LoadOutcome loadDataFile(NotebookState &state, Services &services, DataFilePage 
     if (!TextFile::readInto(state.dataFilePath, state.dataFileReadBuffer, 256))
         return LoadOutcome::ReadFailed;
     std::swap(state.dataFileBytes, state.dataFileReadBuffer);
+    state.dataFileGone = false;
     if (const auto dayLine = state.dayLineIndex.lastDayLine(state.dataFileBytes, key))
         state.currentDayRecord = Cp932::decode(*dayLine);
 
@@ -139,6 +142,7 @@ SaveOutcome saveDataFile(NotebookState &state, Services &services, DataFilePage 
     if (!TextFile::writeBytes(path, edit.parts(state.dataFileBytes)))
         return SaveOutcome::WriteFailed;
     edit.apply(state.dataFileBytes);
+    state.dataFileGone = false;
     // A name is taken only once its file is written: a name that could not be
     // written would leave every later commit unable to read its file.
     if (!chosen.isEmpty()) {
@@ -147,6 +151,55 @@ SaveOutcome saveDataFile(NotebookState &state, Services &services, DataFilePage 
         page.setPageTitle(state.dataFilePath);
     }
     return SaveOutcome::Saved;
+}
+
+bool holdsUnsavedDays(const NotebookState &state)
+{
+    const QByteArray &bytes = state.dataFileBytes;
+    return state.dataFileGone && state.dataFilePath.isEmpty()
+           && std::any_of(bytes.begin(), bytes.end(), [](char c) { return c != '\r' && c != '\n'; });
+}
+
+namespace {
+
+// A window that is about to close shows no day and no title of its own.
+class ClosingPage : public DataFilePage
+{
+public:
+    explicit ClosingPage(QObject *owner)
+        : m_owner(owner)
+    {
+    }
+    QObject *dialogOwner() override { return m_owner; }
+    void setPageTitle(const QString &) override {}
+    void showUnsavedCountsAsZero() override {}
+
+private:
+    QObject *m_owner;
+};
+
+} // namespace
+
+bool offerToSaveHeldDays(NotebookState &state, Services &services, QObject *owner)
+{
+    const auto answer = services.dialogs.message(
+        owner, QStringLiteral("データーファイルに保存されていない記録があります。\r\n保存先を指定しますか？"),
+        QStringLiteral("ご確認"), Dialogs::Buttons::OkCancel);
+    if (answer != Dialogs::Answer::Ok)
+        return true;
+    DayLineSearch::CommitEdit keepAll;
+    if (!state.dataFileBytes.endsWith('\n') && !state.dataFileBytes.endsWith('\r'))
+        keepAll.appended = "\r\n";
+    ClosingPage page(owner);
+    // A cancelled chooser is a No: nothing more is asked.
+    const bool saveAs = std::exchange(state.saveAsInProgress, true);
+    const SaveOutcome outcome = saveDataFile(state, services, page, keepAll);
+    state.saveAsInProgress = saveAs;
+    if (outcome != SaveOutcome::WriteFailed)
+        return true;
+    services.dialogs.message(owner, QStringLiteral("データーファイルに書き込めないため、記録を保存できませんでした。"),
+                             QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
+    return false;
 }
 
 namespace {
@@ -187,6 +240,7 @@ CommitOutcome commitDayRecord(NotebookState &state, Services &services, DataFile
                                          + QStringLiteral("\r\n保存先を指定してください・・・"),
                                      QStringLiteral("ご確認"), Dialogs::Buttons::Ok);
             state.dataFilePath.clear();
+            state.dataFileGone = true;
         } else if (!state.dataFilePath.isEmpty()) {
             lock.emplace(lockPathOf(state.dataFilePath));
             if (!lock->tryLock(services.dataFileLockWait)) {

@@ -51,6 +51,15 @@ LoadOutcome loadDataFile(NotebookState &state, Services &services, DataFilePage 
 SaveOutcome saveDataFile(NotebookState &state, Services &services, DataFilePage &page,
                          const DayLineSearch::CommitEdit &edit);
 
+// True when days read from a data file are held in memory only: the file went, and
+// no other file has them.
+bool holdsUnsavedDays(const NotebookState &state);
+
+// Asked once as the run ends with days held in memory only: the user may save them
+// where they choose, and the file chosen becomes the data file. False when they could
+// not be written, and the window must stay.
+bool offerToSaveHeldDays(NotebookState &state, Services &services, QObject *owner);
+
 // Builds the selected day's line from the date label and the six count texts (in
 // line order), puts it last among the other days and saves. A failure is told to
 // the user and leaves DayChanged set, so that a later commit can still save; a

@@ -22,6 +22,9 @@ struct NotebookState
     // The next read goes here, so that a failed one leaves the lines above whole;
     // the two swap after each read, and their memory serves again.
     QByteArray dataFileReadBuffer;
+    // The file the bytes above came from was found gone: until a file is read or
+    // written again, memory holds their only copy.
+    bool dataFileGone = false;
     // Where the days' lines are in the data file's bytes as last read.
     DayLineSearch::Index dayLineIndex;
     QString previousDataFilePath;

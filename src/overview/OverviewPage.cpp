@@ -24,6 +24,7 @@
 #include "platform/ui/ReportCopy.h"
 #include "record_page/NavigationBar.h"
 
+#include <QCloseEvent>
 #include <QDate>
 #include <QEvent>
 
@@ -143,6 +144,16 @@ void OverviewPage::activate()
     setWindowTitle(m_state.dataFilePath.isEmpty() ? QStringLiteral(" ") : m_state.dataFilePath);
 }
 
+void OverviewPage::closeEvent(QCloseEvent *event)
+{
+    // The run ends here: days held in memory only would end with it.
+    if (!m_handingOver && holdsUnsavedDays(m_state) && !offerToSaveHeldDays(m_state, m_services, this)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
 bool OverviewPage::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
@@ -235,6 +246,7 @@ void OverviewPage::onDayRowClicked(double y)
                               .arg(m_listedYear, 4, 10, QChar(u'0'))
                               .arg(m_listedMonth, 2, 10, QChar(u'0'))
                               .arg(day, 2, 10, QChar(u'0'));
+    m_handingOver = true;
     emit recordPageRequested();
     close();
 }
@@ -246,6 +258,7 @@ void OverviewPage::onNavClicked(NavEntry entry)
         m_state.restoreDatePending = false;
         m_state.dateChangeEnabled = false;
         m_state.graphMode = false;
+        m_handingOver = true;
         emit recordPageRequested();
         close();
         break;

@@ -53,6 +53,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
@@ -68,4 +69,6 @@ private:
     int m_listedMonthLength = 0;
     int m_shownServiceYear = 0;
     QString m_monthReport;
+    // Closing for the record page, which goes on with the state.
+    bool m_handingOver = false;
 };

@@ -108,8 +108,10 @@ void RecordPage::load()
     QString storedPath;
     if (const auto lines = TextFile::readTextLines(appSettingsPath(folder)))
         AppSettings::parse(*lines, storedPath, m_state.startupPage);
-    if (!TextFile::exists(m_state.dataFilePath))
+    if (!TextFile::exists(m_state.dataFilePath)) {
+        m_state.dataFileGone = m_state.dataFileGone || !m_state.dataFilePath.isEmpty();
         m_state.dataFilePath.clear();
+    }
 
     if (m_state.restoreDatePending) {
         dateRow->dateLabel->setCaption(m_state.restoreDate);
@@ -212,6 +214,12 @@ void RecordPage::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    // The days held only in memory end with the run unless saved now; another window
+    // of the notebook keeps them.
+    if (!m_handingOver && holdsUnsavedDays(m_state) && !offerToSaveHeldDays(m_state, m_services, this)) {
+        event->ignore();
+        return;
+    }
     saveAppSettings(m_state, m_services, this);
     event->accept();
 }
@@ -303,6 +311,7 @@ void RecordPage::openNewFileDialog()
 {
     const QString date = dateRow->dateLabel->caption();
     m_state.restoreDate = date.mid(0, 4) + u',' + date.mid(5, 2) + u',' + date.mid(8, 2);
+    m_handingOver = true;
     emit newFileDialogRequested();
     close();
 }
@@ -409,6 +418,7 @@ void RecordPage::goToOverview(bool graph)
     m_state.graphMode = graph;
     const QString date = dateRow->dateLabel->caption().trimmed();
     m_state.overviewMonthKey = date.mid(0, 4) + date.mid(5, 2);
+    m_handingOver = true;
     emit overviewRequested();
     close();
 }

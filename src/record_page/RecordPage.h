@@ -100,6 +100,8 @@ private:
     NotebookState &m_state;
     Services &m_services;
     bool m_endingRun = false;
+    // Closing for another window of the notebook, which goes on with the state.
+    bool m_handingOver = false;
     bool m_painted = false;
     bool m_activated = false;
     QString m_monthReport;

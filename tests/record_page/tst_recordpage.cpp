@@ -423,6 +423,58 @@ private slots:
         QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/07"_s);
     }
 
+    void endingTheRunOffersToSaveTheDaysHeldInMemory_data()
+    {
+        QTest::addColumn<QString>("kept"); // where they are saved; empty: not saved
+        QTest::addColumn<bool>("fromOverview");
+        QTest::newRow("saved where chosen") << u"kept.zel"_s << false;
+        QTest::newRow("not saved") << QString() << false;
+        QTest::newRow("saved as the overview ends the run") << u"kept.zel"_s << true;
+    }
+    void endingTheRunOffersToSaveTheDaysHeldInMemory()
+    {
+        QFETCH(QString, kept);
+        QFETCH(bool, fromOverview);
+        Run run;
+        RecordPage *page = run.start();
+        // The file removed; its days are then held in memory only, and the save declined.
+        QVERIFY(QFile::remove(run.env.path(u"d.zel"_s)));
+        keyOn(page->dayEntry->countSpins[Counter::ReturnVisits], Qt::Key_Up);
+        run.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+        run.env.dialogs.chosenPaths = {QString()};
+        keyOn(page->dateRow->dateSpin, Qt::Key_Up);
+        QCOMPARE(run.env.dialogs.messages.size(), 2);
+
+        const QString question = u"データーファイルに保存されていない記録があります。\r\n保存先を指定しますか？"_s;
+        if (fromOverview) {
+            // No question on the way there; the list only says it has no file to read.
+            run.env.dialogs.answers = {Dialogs::Answer::Ok};
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            QVERIFY(run.app->overviewPage());
+            QCOMPARE(run.env.dialogs.messages.size(), 3);
+            QVERIFY(run.env.dialogs.messages[2].text != question);
+        }
+        QSignalSpy ended(run.app.get(), &Application::runEnded);
+        run.env.dialogs.answers = {kept.isEmpty() ? Dialogs::Answer::Cancel : Dialogs::Answer::Ok};
+        if (!kept.isEmpty())
+            run.env.dialogs.chosenPaths = {run.env.path(kept)};
+        const qsizetype before = run.env.dialogs.messages.size();
+        if (fromOverview)
+            QTest::mouseClick(run.app->overviewPage()->navigationBar->navLabels[NavEntry::Quit], Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(run.env.dialogs.messages.size(), before + 1); // asked once
+        QCOMPARE(run.env.dialogs.messages.last().text, question);
+        if (kept.isEmpty()) {
+            QVERIFY(run.env.dialogs.choosers.size() == 1);
+            QVERIFY(QDir(run.env.folder.path()).entryList({u"*.zel"_s}).isEmpty());
+        } else {
+            QCOMPARE(run.env.read(kept), Nov1 + "\r\n" + Nov6 + "\r\n");
+            QVERIFY(run.env.read(u"zel設定.ini"_s).contains(run.env.path(kept).toLocal8Bit()));
+        }
+    }
+
     void declinedSaveLeavesEveryOtherDayItsOwn()
     {
         Run run{QByteArray()};
