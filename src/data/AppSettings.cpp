@@ -19,8 +19,15 @@ std::optional<StartPage> startPageFrom(qint16 stored)
 
 namespace AppSettings {
 
+bool canStorePath(const QString &path)
+{
+    return Cp932::encodeExactly(path).has_value();
+}
+
 std::optional<QByteArray> format(const QString &dataFilePath, qint16 startupPage)
 {
+    if (!canStorePath(dataFilePath))
+        return std::nullopt;
     const QString text = QStringLiteral("[前回使用データーのパス]\r\n")
                          + DataFilePathKey + dataFilePath + QStringLiteral("\r\n")
                          + QStringLiteral("[初期起動画面]\r\n")

@@ -22,7 +22,10 @@ inline const QString AppSettingsFileName = QStringLiteral("zel設定.ini");
 inline const QString DataFilePathKey = QStringLiteral("s201=");
 inline const QString StartPageKey = QStringLiteral("i116=");
 
-// The four lines as stored; empty when the path has no CP932 form.
+// Whether the path can be stored so that it reads back as the very same path.
+bool canStorePath(const QString &path);
+
+// The four lines as stored; empty when the path cannot be stored.
 std::optional<QByteArray> format(const QString &dataFilePath, qint16 startupPage);
 
 // Later lines win; a start page that is not a 16-bit whole number reads as 0.

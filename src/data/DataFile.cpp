@@ -22,7 +22,7 @@ namespace DataFile {
 
 bool nameCanBeStored(Services &services, QObject *owner, const QString &name)
 {
-    if (Cp932::encode(name))
+    if (AppSettings::canStorePath(name))
         return true;
     services.dialogs.message(owner,
                              QStringLiteral("ファイル名に使えない文字が含まれています。別の名前を指定してください・・・\r\n")

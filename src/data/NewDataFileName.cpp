@@ -54,10 +54,12 @@ NewDataFileName newDataFilePath(const QString &appFolder, const QString &typedNa
 {
     if (typedName.isEmpty())
         return {};
-    if (std::any_of(typedName.begin(), typedName.end(), isForbidden) || !Cp932::encode(typedName))
+    // The file does not exist yet: it is made under the name the settings file stores.
+    const QString name = Cp932::toWindowsForms(typedName);
+    if (std::any_of(name.begin(), name.end(), isForbidden) || !Cp932::encodeExactly(name))
         return refusal(QStringLiteral("ファイル名に使えない文字が入っています"));
-    if (!partsNameFiles(typedName))
+    if (!partsNameFiles(name))
         return refusal(QStringLiteral("この名前ではファイルを作成できません"));
     return {NewDataFileName::Verdict::Accepted,
-            AppFolder::join(appFolder, typedName + QStringLiteral(".zel")), {}, {}};
+            AppFolder::join(appFolder, name + QStringLiteral(".zel")), {}, {}};
 }

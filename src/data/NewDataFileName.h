@@ -12,13 +12,14 @@ struct NewDataFileName
     };
 
     Verdict verdict = Verdict::Nothing;
-    QString path;    // Accepted: the application folder, the name as typed, ".zel"
+    QString path;    // Accepted: the application folder, the name as typed in Windows' forms, ".zel"
     QString message; // Refused only
     QString title;   // Refused only
 };
 
 // The name is taken as typed, a subfolder included, and ".zel" is added even to a
-// name that ends with it. Refused: characters no file name can hold, a folder part
-// that names no folder inside the application folder, and characters the settings
-// file, written in CP932, could not store.
+// name that ends with it; a character that CP932 holds only in Windows' form takes
+// that form. Refused: characters no file name can hold, a folder part that names no
+// folder inside the application folder, and characters the settings file, written
+// in CP932, could not store.
 NewDataFileName newDataFilePath(const QString &appFolder, const QString &typedName);

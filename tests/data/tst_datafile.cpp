@@ -402,6 +402,37 @@ private slots:
         QVERIFY(g.state.dataFilePath.isEmpty());
     }
 
+    void pathsThatWouldNotReadBackAreRefused_data()
+    {
+        // Chosen names that the settings file would give back as another name.
+        QTest::addColumn<QString>("name");
+        QTest::newRow("wave dash of other input methods, read back as another file") << u"2026\u301C2027.zel"_s;
+    }
+    void pathsThatWouldNotReadBackAreRefused()
+    {
+        QFETCH(QString, name);
+        const QString refusal = u"ファイル名に使えない文字が含まれています。別の名前を指定してください・・・\r\n"_s;
+
+        // Opening: refused like a cancel, so nothing is read and no name is kept.
+        Fixture open;
+        open.env.write(name, "2000,11,6,1,0,0,0,0,0,20001106\r\n");
+        open.env.dialogs.answers = {Dialogs::Answer::Ok};
+        open.env.dialogs.chosenPaths = {open.env.path(name)};
+        open.state.currentDayRecord = u"2000/11/06"_s;
+        QCOMPARE(loadDataFile(open.state, open.env.services, open.page), LoadOutcome::NoFile);
+        QVERIFY(open.state.dataFilePath.isEmpty());
+        QCOMPARE(open.env.dialogs.messages.at(0).text, refusal + open.env.path(name));
+
+        // Saving: the chooser comes back, and the day goes under the next name.
+        Fixture save;
+        save.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+        save.env.dialogs.chosenPaths = {save.env.path(name), save.env.path(u"ok"_s)};
+        QCOMPARE(save.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
+        QCOMPARE(save.env.dialogs.messages.at(1).text, refusal + save.env.path(name));
+        QVERIFY(!QFile::exists(save.env.path(name)));
+        QCOMPARE(save.state.dataFilePath, save.env.path(u"ok.zel"_s));
+    }
+
     void vanishedFileGivesEveryLineToTheNewOne_data()
     {
         QTest::addColumn<bool>("folderInItsPlace");

@@ -155,12 +155,20 @@ private slots:
         QCOMPARE(state.monthGoalHours, qint16(80));
     }
 
+    void pathWithoutCp932FormLeavesTheFileAlone_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("no CP932 form") << u"/data/☃.zel"_s;
+        QTest::newRow("wave dash of other input methods, read back as another file")
+            << u"/data/2026\u301C2027.zel"_s;
+    }
     void pathWithoutCp932FormLeavesTheFileAlone()
     {
+        QFETCH(QString, path);
         TestEnvironment env;
         NotebookState state;
         QVERIFY(saveAppSettings(state, env.folder.path()));
-        state.dataFilePath = u"/data/☃.zel"_s;
+        state.dataFilePath = path;
         QVERIFY(!saveAppSettings(state, env.folder.path()));
         QCOMPARE(env.read(SettingsName), goldenFile(u"app_settings_empty.ini"_s));
     }

@@ -9,6 +9,8 @@
 #include "record_page/DayEntry.h"
 #include "record_page/RecordPage.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QStringList>
 #include <QTest>
 #include <memory>
@@ -77,4 +79,12 @@ inline void keyOn(SpinBar *spin, Qt::Key key)
 {
     spin->setFocus();
     QTest::keyClick(spin->focusProxy() ? spin->focusProxy() : spin, key);
+}
+
+// Text as an input method commits it into the control that has the focus.
+inline void commitFromInputMethod(QWidget *control, const QString &text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(control, &event);
 }

@@ -2,6 +2,7 @@
 
 #include "app/NewFileDialog.h"
 #include "platform/ui/ImageControl.h"
+#include "platform/core/Cp932.h"
 #include "platform/core/Dialogs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavLabel.h"
@@ -94,8 +95,19 @@ private slots:
         QCOMPARE(run.file(), Nov1 + "\r\n2000,11,6,2,30,1,0,5,1,20001106\r\n");
     }
 
+    void newFileIsCreatedAndThePageReopensOnItsDate_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << u"2025"_s << u"2025.zel"_s;
+        // Stored and read back as the very name the file has.
+        QTest::newRow("wave dash of other input methods made Windows'")
+            << u"2026\u301C2027"_s << u"2026\uFF5E2027.zel"_s;
+    }
     void newFileIsCreatedAndThePageReopensOnItsDate()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, file);
         RecordPageRun run(Nov1 + "\r\n" + Nov6 + "\r\n");
         RecordPage *page = run.start();
         keyOn(page->dateRow->dateSpin, Qt::Key_Down); // 2000/11/05
@@ -106,15 +118,15 @@ private slots:
         QTRY_VERIFY(old.isNull());
         QCOMPARE(dialog->windowTitle(), u"新規作成"_s);
 
-        QTest::keyClicks(dialog->nameEdit, u"2025"_s);
+        commitFromInputMethod(dialog->nameEdit, typed);
         QTest::keyClick(dialog->nameEdit, Qt::Key_Return);
-        QCOMPARE(run.env.read(u"2025.zel"_s), QByteArray("\r\n"));
-        QVERIFY(run.env.read(u"zel設定.ini"_s).contains("2025.zel"));
+        QCOMPARE(run.env.read(file), QByteArray("\r\n"));
+        QVERIFY(run.env.read(u"zel設定.ini"_s).contains("s201=" + Cp932::encode(run.env.path(file)).value() + "\r\n"));
         RecordPage *again = run.activePage();
         QVERIFY(again);
         QCOMPARE(again->dateRow->dateLabel->caption(), u"2000/11/05"_s);
-        QCOMPARE(run.state().dataFilePath, run.env.path(u"2025.zel"_s));
-        QVERIFY(QFile::exists(run.env.path(u"2025.ini"_s)));
+        QCOMPARE(run.state().dataFilePath, run.env.path(file));
+        QVERIFY(QFile::exists(run.env.path(file.chopped(3) + u"ini"_s)));
     }
 
     void newFileDialogRefusesAndCancels()

@@ -107,6 +107,20 @@ private slots:
         QCOMPARE(panel->territoryList->listCount(), 1);
     }
 
+    void otherInputMethodFormsAreRegistered()
+    {
+        // 〜 as input methods outside Windows type it: stored as the CP932 code of ～.
+        RecordPageRun run(OneDay);
+        run.env.installSibling(u"devuzu.exe"_s);
+        SettingsPanel *panel = openSettings(run.start());
+        panel->newTerritoryEdit->clear();
+        commitFromInputMethod(panel->newTerritoryEdit, u"1\u301C3"_s);
+        QTest::mouseClick(panel->registerButton, Qt::LeftButton);
+        QVERIFY(run.env.dialogs.messages.isEmpty());
+        QCOMPARE(panel->territoryList->list(0), u"1\uFF5E3"_s);
+        QVERIFY(run.env.read(u"zel登録"_s).contains("\r\n*1\x81\x60" "3\r\n"));
+    }
+
     void withoutTheReturnVisitProgramTheListsAreGreyed()
     {
         RecordPageRun run(OneDay);

@@ -29,6 +29,8 @@ private slots:
         QTest::newRow("line end") << u"a\r\nb"_s << Verdict::Refused << QString();
         QTest::newRow("tab") << u"a\tb"_s << Verdict::Refused << QString();
         QTest::newRow("no CP932 form") << u"☃"_s << Verdict::Refused << QString();
+        QTest::newRow("wave dash of other input methods made Windows'")
+            << u"2026\u301C2027"_s << Verdict::Accepted << u"2026\uFF5E2027.zel"_s;
         QTest::newRow("only dots") << u"..."_s << Verdict::Refused << QString();
         QTest::newRow("parent folder") << u"../x"_s << Verdict::Refused << QString();
         QTest::newRow("parent folder inside") << u"sub/../../x"_s << Verdict::Refused << QString();

@@ -15,7 +15,16 @@ bool available();
 // Bytes that are not CP932 become U+001A each, so a caller can still show the rest.
 QString decode(QByteArrayView bytes);
 
-// Empty when any character has no CP932 form: a half-converted text is never written.
+// Characters that input methods outside Windows give where Windows gives another
+// character of the same CP932 code (〜 for ～, − for －, …) become Windows' own.
+QString toWindowsForms(const QString &text);
+
+// The text in Windows' forms, encoded. Empty when any character has no CP932 form:
+// a half-converted text is never written.
 std::optional<QByteArray> encode(const QString &text);
+
+// Empty unless the bytes decode to this very text: a stored path must name the same
+// file when it is read back, so it is never mapped.
+std::optional<QByteArray> encodeExactly(const QString &text);
 
 } // namespace Cp932

@@ -96,6 +96,35 @@ private slots:
         QCOMPARE(Cp932::decode("\x82\xa0"), u"あ"_s); // and not carried into the next text
     }
 
+    void cp932TakesOtherInputMethodForms_data()
+    {
+        // Input methods outside Windows give the first form; CP932 has one code for both.
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("windows");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("wave dash") << u"\u301C"_s << u"\uFF5E"_s << QByteArray("\x81\x60");
+        QTest::newRow("minus sign") << u"\u2212"_s << u"\uFF0D"_s << QByteArray("\x81\x7c");
+        QTest::newRow("double vertical line") << u"\u2016"_s << u"\u2225"_s << QByteArray("\x81\x61");
+        QTest::newRow("cent sign") << u"\u00A2"_s << u"\uFFE0"_s << QByteArray("\x81\x91");
+        QTest::newRow("pound sign") << u"\u00A3"_s << u"\uFFE1"_s << QByteArray("\x81\x92");
+        QTest::newRow("not sign") << u"\u00AC"_s << u"\uFFE2"_s << QByteArray("\x81\xca");
+        QTest::newRow("em dash") << u"\u2014"_s << u"\u2015"_s << QByteArray("\x81\x5c");
+        QTest::newRow("broken bar") << u"\u00A6"_s << u"\uFFE4"_s << QByteArray("\xfa\x55");
+    }
+    void cp932TakesOtherInputMethodForms()
+    {
+        QFETCH(QString, other);
+        QFETCH(QString, windows);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(Cp932::encode(u"1"_s + other + u"3"_s).value_or("no form"), "1" + bytes + "3");
+        QCOMPARE(Cp932::encode(windows).value_or("no form"), bytes);
+        QCOMPARE(Cp932::decode(bytes), windows); // reading is unchanged
+        QCOMPARE(Cp932::toWindowsForms(other), windows);
+        // A path is stored only as itself: the other form would read back as another file.
+        QCOMPARE(Cp932::encodeExactly(windows).value_or("no form"), bytes);
+        QVERIFY(!Cp932::encodeExactly(other));
+    }
+
     void cp932ShortcutAgreesWithTheConverter_data()
     {
         QTest::addColumn<QByteArray>("bytes");
