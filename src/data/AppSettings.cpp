@@ -21,7 +21,8 @@ namespace AppSettings {
 
 bool canStorePath(const QString &path)
 {
-    return Cp932::encodeExactly(path).has_value();
+    // A line end would cut the stored line short: the next start would open no file.
+    return !path.contains(u'\r') && !path.contains(u'\n') && Cp932::encodeExactly(path);
 }
 
 std::optional<QByteArray> format(const QString &dataFilePath, qint16 startupPage)

@@ -22,7 +22,8 @@ inline const QString AppSettingsFileName = QStringLiteral("zel設定.ini");
 inline const QString DataFilePathKey = QStringLiteral("s201=");
 inline const QString StartPageKey = QStringLiteral("i116=");
 
-// Whether the path can be stored so that it reads back as the very same path.
+// Whether the path can be stored on its line so that it reads back as the very same
+// path: no line end, and CP932 bytes that decode to this text.
 bool canStorePath(const QString &path);
 
 // The four lines as stored; empty when the path cannot be stored.

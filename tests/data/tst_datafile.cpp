@@ -407,6 +407,8 @@ private slots:
         // Chosen names that the settings file would give back as another name.
         QTest::addColumn<QString>("name");
         QTest::newRow("wave dash of other input methods, read back as another file") << u"2026\u301C2027.zel"_s;
+        QTest::newRow("line feed, read back cut short") << u"a\nb.zel"_s;
+        QTest::newRow("carriage return, read back cut short") << u"a\rb.zel"_s;
     }
     void pathsThatWouldNotReadBackAreRefused()
     {

@@ -155,14 +155,16 @@ private slots:
         QCOMPARE(state.monthGoalHours, qint16(80));
     }
 
-    void pathWithoutCp932FormLeavesTheFileAlone_data()
+    void pathThatWouldNotReadBackLeavesTheFileAlone_data()
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("no CP932 form") << u"/data/☃.zel"_s;
         QTest::newRow("wave dash of other input methods, read back as another file")
             << u"/data/2026\u301C2027.zel"_s;
+        QTest::newRow("line feed, that would add a line") << u"/data/a\ni116= 1 .zel"_s;
+        QTest::newRow("carriage return") << u"/data/a\rb.zel"_s;
     }
-    void pathWithoutCp932FormLeavesTheFileAlone()
+    void pathThatWouldNotReadBackLeavesTheFileAlone()
     {
         QFETCH(QString, path);
         TestEnvironment env;

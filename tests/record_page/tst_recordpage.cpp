@@ -557,6 +557,8 @@ private slots:
                                       << u"指定されたファイルが見つかりません。\r\n%1/none.zel"_s;
         QTest::newRow("a name the settings cannot hold") << u"%1/☃.zel"_s << u"d.zel"_s
                                                          << u"ファイル名に使えない文字が含まれています。別の名前を指定してください・・・\r\n%1/☃.zel"_s;
+        QTest::newRow("a path with a line break") << u"%1/a\nb.zel"_s << u"d.zel"_s
+                                                  << u"ファイル名に使えない文字が含まれています。別の名前を指定してください・・・\r\n%1/a\nb.zel"_s;
     }
     void commandLine()
     {
@@ -566,6 +568,7 @@ private slots:
         Run run;
         run.env.write(u"other.zel"_s, "2000,11,6,9,0,0,0,0,0,20001106\r\n");
         run.env.write(u"☃.zel"_s, "2000,11,6,9,0,0,0,0,0,20001106\r\n");
+        run.env.write(u"a\nb.zel"_s, "2000,11,6,9,0,0,0,0,0,20001106\r\n");
         QVERIFY(QDir(run.env.folder.path()).mkdir(u"sub"_s));
         const QString startedIn = QDir::currentPath();
         QDir::setCurrent(run.env.folder.path());
