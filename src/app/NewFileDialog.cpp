@@ -82,6 +82,12 @@ void NewFileDialog::retypeName()
     nameEdit->setFocus();
 }
 
+void NewFileDialog::correctName()
+{
+    nameEdit->setFocus();
+    nameEdit->selectAll();
+}
+
 void NewFileDialog::createDataFile()
 {
     const NewDataFileName name = newDataFilePath(m_services.appFolder, nameEdit->text());
@@ -89,7 +95,7 @@ void NewFileDialog::createDataFile()
         return;
     if (name.verdict == NewDataFileName::Verdict::Refused) {
         m_services.dialogs.message(this, name.message, name.title, Dialogs::Buttons::Ok);
-        retypeName();
+        correctName();
         return;
     }
     if (QFileInfo::exists(name.path)) {
@@ -105,7 +111,7 @@ void NewFileDialog::createDataFile()
         m_services.dialogs.message(this,
                                    QStringLiteral("データーファイルを作成できませんでした。\r\n") + name.path,
                                    QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
-        retypeName();
+        correctName();
         return;
     }
     m_state.dataFilePath = name.path;

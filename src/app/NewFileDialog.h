@@ -39,7 +39,10 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // After a name already taken: the box starts afresh.
     void retypeName();
+    // After a name refused or a file not made: the name stays, selected, to be mended.
+    void correctName();
 
     NotebookState &m_state;
     Services &m_services;

@@ -280,30 +280,48 @@ void SettingsPanel::loadRegistrationLists()
 
 void SettingsPanel::registerEntries()
 {
-    for (TextBox *edit : {newTerritoryEdit, newPurposeEdit})
-        if (edit->text().isEmpty())
-            edit->setText(NewEntryPlaceholder);
-    const QString territory = newTerritoryEdit->text();
-    const QString purpose = newPurposeEdit->text();
-    if (territory == NewEntryPlaceholder && purpose == NewEntryPlaceholder)
-        return;
-    const QString path = registrationFilePath(m_services.appFolder);
-    const RegistrationChange change = addRegistrationEntries(
-        path, territory == NewEntryPlaceholder ? std::nullopt : std::optional<QString>(territory),
-        purpose == NewEntryPlaceholder ? std::nullopt : std::optional<QString>(purpose));
-    if (change != RegistrationChange::Done)
-        m_services.dialogs.message(this, RegistrationFile::failureMessage(change, path),
-                                   RegistrationFile::FailureTitle, Dialogs::Buttons::Ok);
-    newTerritoryEdit->setText(NewEntryPlaceholder);
-    newPurposeEdit->setText(NewEntryPlaceholder);
-    loadRegistrationLists();
-    selectPlaceholder(newPurposeEdit);
+    registerTypedEntries(newPurposeEdit);
 }
 
 void SettingsPanel::registerFromEdit(TextBox *edit)
 {
-    registerEntries();
-    selectPlaceholder(edit);
+    if (!registerTypedEntries(edit))
+        selectPlaceholder(edit);
+}
+
+bool SettingsPanel::registerTypedEntries(TextBox *edit)
+{
+    for (TextBox *box : {newTerritoryEdit, newPurposeEdit})
+        if (box->text().isEmpty())
+            box->setText(NewEntryPlaceholder);
+    const QString territory = newTerritoryEdit->text();
+    const QString purpose = newPurposeEdit->text();
+    if (territory == NewEntryPlaceholder && purpose == NewEntryPlaceholder)
+        return false;
+    const QString path = registrationFilePath(m_services.appFolder);
+    const RegistrationChange change = addRegistrationEntries(
+        path, territory == NewEntryPlaceholder ? std::nullopt : std::optional<QString>(territory),
+        purpose == NewEntryPlaceholder ? std::nullopt : std::optional<QString>(purpose));
+    loadRegistrationLists();
+    if (change == RegistrationChange::Done) {
+        newTerritoryEdit->setText(NewEntryPlaceholder);
+        newPurposeEdit->setText(NewEntryPlaceholder);
+        selectPlaceholder(edit);
+        return true;
+    }
+    m_services.dialogs.message(this, RegistrationFile::failureMessage(change, path),
+                               RegistrationFile::FailureTitle, Dialogs::Buttons::Ok);
+    // Both texts stay, to be corrected; the one refused is where the user goes on.
+    const auto refused = [](char marker, const QString &text) {
+        return text != NewEntryPlaceholder && !RegistrationFile::entryLine(marker, text);
+    };
+    if (refused(RegistrationFile::PurposeMarker, purpose))
+        edit = newPurposeEdit;
+    else if (refused(RegistrationFile::TerritoryMarker, territory))
+        edit = newTerritoryEdit;
+    edit->setFocus();
+    edit->selectAll();
+    return true;
 }
 
 void SettingsPanel::selectPlaceholder(TextBox *edit)

@@ -62,6 +62,9 @@ signals:
 private:
     TextBox *goalEdit(Goal goal) const;
     void registerFromEdit(TextBox *edit);
+    // False when both boxes hold the placeholder: nothing to register. Else `edit`
+    // takes the focus afterwards, unless the other box's text was refused.
+    bool registerTypedEntries(TextBox *edit);
     void keepSingleSelection(ListBox *pressed);
     void selectPlaceholder(TextBox *edit);
 

@@ -157,6 +157,31 @@ private slots:
         QCOMPARE(again->dateRow->dateLabel->caption(), u"2000/11/06"_s);
     }
 
+    void nameNotMadeStaysToBeMended_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a subfolder that is not there") << u"none/2025"_s;
+        QTest::newRow("a name too long for the file system") << QString(300, u'x');
+        QTest::newRow("a character no file name holds") << u"a*b"_s;
+    }
+    void nameNotMadeStaysToBeMended()
+    {
+        QFETCH(QString, typed);
+        RecordPageRun run(Nov1 + "\r\n");
+        choose(run.start(), FileCommand::New);
+        NewFileDialog *dialog = run.app->newFileDialog();
+        QVERIFY(dialog && QTest::qWaitForWindowActive(dialog));
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        QTest::keyClicks(dialog->nameEdit, typed);
+        QTest::keyClick(dialog->nameEdit, Qt::Key_Return);
+        QCOMPARE(run.env.dialogs.messages.size(), 1);
+        QCOMPARE(run.env.dialogs.messages.at(0).title, u"ご報告"_s);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->nameEdit->text(), typed);
+        QCOMPARE(dialog->nameEdit->selectedText(), typed);
+        QVERIFY(dialog->nameEdit->hasFocus());
+    }
+
     void closingTheNewFileDialogEndsTheRun()
     {
         RecordPageRun run(Nov1 + "\r\n");

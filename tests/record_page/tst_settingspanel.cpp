@@ -13,6 +13,7 @@
 #include "record_page/SettingsPanel.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -105,6 +106,65 @@ private slots:
         QCOMPARE(run.env.dialogs.messages.at(0).text, u"[再訪]を削除します。よろしいですか？"_s);
         QCOMPARE(panel->purposeList->listCount(), 0);
         QCOMPARE(panel->territoryList->listCount(), 1);
+    }
+
+    void refusedRegistrationKeepsWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("territory");
+        QTest::addColumn<QString>("purpose");
+        QTest::addColumn<bool>("unwritable"); // a folder where the file belongs
+        QTest::addColumn<bool>("enterInTerritory"); // else the 登録 button
+        QTest::addColumn<QString>("mended");        // the box that takes the focus
+        QTest::newRow("file not written: the purpose box")
+            << u"5"_s << u"再訪"_s << true << false << u"newPurposeEdit"_s;
+        QTest::newRow("file not written after Enter: the box of the Enter")
+            << u"5"_s << u"再訪"_s << true << true << u"newTerritoryEdit"_s;
+        QTest::newRow("territory CP932 cannot hold: its box")
+            << u"☃"_s << u"再訪"_s << false << false << u"newTerritoryEdit"_s;
+        QTest::newRow("purpose CP932 cannot hold: its box")
+            << u"5"_s << u"☃"_s << false << true << u"newPurposeEdit"_s;
+    }
+    void refusedRegistrationKeepsWhatWasTyped()
+    {
+        QFETCH(QString, territory);
+        QFETCH(QString, purpose);
+        QFETCH(bool, unwritable);
+        QFETCH(bool, enterInTerritory);
+        QFETCH(QString, mended);
+        RecordPageRun run(OneDay);
+        run.env.installSibling(u"devuzu.exe"_s);
+        if (unwritable)
+            QVERIFY(QDir(run.env.folder.path()).mkdir(u"zel登録"_s));
+        SettingsPanel *panel = openSettings(run.start());
+        panel->newTerritoryEdit->setText(territory);
+        panel->newPurposeEdit->setText(purpose);
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        if (enterInTerritory)
+            QTest::keyClick(panel->newTerritoryEdit, Qt::Key_Return);
+        else
+            QTest::mouseClick(panel->registerButton, Qt::LeftButton);
+
+        QCOMPARE(run.env.dialogs.messages.size(), 1);
+        QCOMPARE(run.env.dialogs.messages.at(0).title, u"ご報告"_s);
+        QCOMPARE(panel->newTerritoryEdit->text(), territory);
+        QCOMPARE(panel->newPurposeEdit->text(), purpose);
+        auto *box = panel->findChild<TextBox *>(mended);
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->selectedText(), box->text());
+        QCOMPARE(panel->territoryList->listCount(), 0);
+    }
+
+    void enterWithNothingTypedSelectsThePlaceholder()
+    {
+        RecordPageRun run(OneDay);
+        run.env.installSibling(u"devuzu.exe"_s);
+        SettingsPanel *panel = openSettings(run.start());
+        panel->newTerritoryEdit->clear();
+        QTest::keyClick(panel->newTerritoryEdit, Qt::Key_Return);
+        QCOMPARE(panel->newTerritoryEdit->text(), u"新規登録"_s);
+        QVERIFY(panel->newTerritoryEdit->hasFocus());
+        QCOMPARE(panel->newTerritoryEdit->selectedText(), u"新規登録"_s);
+        QVERIFY(!QFile::exists(run.env.path(u"zel登録"_s)));
     }
 
     void otherInputMethodFormsAreRegistered()
