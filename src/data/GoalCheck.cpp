@@ -44,11 +44,19 @@ GoalCheck refusal()
             QStringLiteral("ご確認")};
 }
 
+GoalCheck tooLarge()
+{
+    return {GoalCheck::Action::Refuse, QString(),
+            QStringLiteral("目標時間が大きすぎます。32767時間以下でご入力ください・・・"),
+            QStringLiteral("ご確認")};
+}
+
 } // namespace
 
 GoalCheck checkGoalText(const QString &text, Goal goal)
 {
-    const auto value = wholeNumber(text);
+    // With the input method on, 900 comes as full-width digits.
+    const auto value = wholeNumber(NumericText::toHalfWidth(text));
     if (!value)
         return text.isEmpty() ? GoalCheck{GoalCheck::Action::Keep, text, {}, {}} : refusal();
     if (std::nearbyint(*value) <= 0)
@@ -56,7 +64,7 @@ GoalCheck checkGoalText(const QString &text, Goal goal)
     // Beyond a 16-bit goal nothing could store it.
     const auto hours = NumericText::toInt16(*value);
     if (!hours)
-        return refusal();
+        return tooLarge();
 
     const QString digits = QString::number(*hours);
     if (*hours > (goal == Goal::Year ? LargeYearGoal : LargeMonthGoal)) {

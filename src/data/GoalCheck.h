@@ -23,6 +23,7 @@ struct GoalCheck
 };
 
 // The box's text must be a number as a whole: blanks, a sign, digits and a decimal
-// point, rounded half to even. Apply the answer without checking again, or a large
-// goal is asked about twice.
+// point, in half or full width, rounded half to even; a goal past 16 bits is refused
+// as too large. Apply the answer without checking again, or a large goal is asked
+// about twice.
 GoalCheck checkGoalText(const QString &text, Goal goal);

@@ -66,6 +66,7 @@ private slots:
         QTest::newRow("letters refused") << u"12a"_s << 0 << QString();
         QTest::newRow("beyond 16 bits refused") << u"40000"_s << 0 << QString();
         QTest::newRow("leading zero dropped") << u"0840"_s << -1 << u"840"_s;
+        QTest::newRow("full-width digits taken as half-width") << u"９００"_s << -1 << u"900"_s;
     }
     void goalCheckAsksAndRefuses()
     {

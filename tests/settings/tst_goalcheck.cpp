@@ -36,7 +36,16 @@ private slots:
         QTest::newRow("blanks only") << Goal::Year << u"  "_s << Action::Refuse << QString();
         QTest::newRow("sign alone") << Goal::Year << u"-"_s << Action::Refuse << QString();
         QTest::newRow("exponent") << Goal::Year << u"1e3"_s << Action::Refuse << QString();
-        QTest::newRow("full-width digits") << Goal::Year << u"８４０"_s << Action::Refuse << QString();
+        QTest::newRow("full-width digits, as the input method gives them")
+            << Goal::Year << u"８４０"_s << Action::Replace << u"840"_s;
+        QTest::newRow("full-width blanks, sign and point")
+            << Goal::Month << u"\u3000＋７０．４\u3000"_s << Action::Replace << u"70"_s;
+        QTest::newRow("full-width minus") << Goal::Month << u"－５"_s << Action::Empty << QString();
+        QTest::newRow("minus sign of other input methods") << Goal::Month << u"\u22125"_s << Action::Empty
+                                                           << QString();
+        QTest::newRow("full-width large year goal asks") << Goal::Year << u"２５００"_s << Action::Confirm
+                                                         << u"2500"_s;
+        QTest::newRow("full-width letters") << Goal::Year << u"８４ａ"_s << Action::Refuse << QString();
         QTest::newRow("year 2000 is usual") << Goal::Year << u"2000"_s << Action::Keep << u"2000"_s;
         QTest::newRow("year 2001 asks") << Goal::Year << u"2001"_s << Action::Confirm << u"2001"_s;
         QTest::newRow("month 200 is usual") << Goal::Month << u"200"_s << Action::Keep << u"200"_s;
@@ -45,8 +54,6 @@ private slots:
         QTest::newRow("asked about as plain digits") << Goal::Year << u"02500.2"_s << Action::Confirm
                                                      << u"2500"_s;
         QTest::newRow("16-bit top asks") << Goal::Month << u"32767"_s << Action::Confirm << u"32767"_s;
-        QTest::newRow("past 16 bits refused") << Goal::Year << u"32768"_s << Action::Refuse << QString();
-        QTest::newRow("rounds past 16 bits") << Goal::Year << u"32767.5"_s << Action::Refuse << QString();
     }
     void goalText()
     {
@@ -69,6 +76,27 @@ private slots:
         default:
             QVERIFY(check.message.isEmpty());
         }
+    }
+
+    void goalPastSixteenBitsIsRefusedAsTooLarge_data()
+    {
+        QTest::addColumn<Goal>("goal");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("past 16 bits refused") << Goal::Year << u"32768"_s;
+        QTest::newRow("rounds past 16 bits") << Goal::Year << u"32767.5"_s;
+        QTest::newRow("full-width, past 16 bits") << Goal::Month << u"３２７６８"_s;
+        QTest::newRow("far past any goal") << Goal::Month << u"1"_s + QString(30, u'0');
+    }
+    void goalPastSixteenBitsIsRefusedAsTooLarge()
+    {
+        // Said as what it is: the digits are not letters.
+        QFETCH(Goal, goal);
+        QFETCH(QString, typed);
+        const GoalCheck check = checkGoalText(typed, goal);
+        QCOMPARE(check.action, Action::Refuse);
+        QCOMPARE(check.text, QString());
+        QCOMPARE(check.message, u"目標時間が大きすぎます。32767時間以下でご入力ください・・・"_s);
+        QCOMPARE(check.title, u"ご確認"_s);
     }
 
     void questionReadsAsWritten()

@@ -73,6 +73,28 @@ std::optional<qint16> readInt16(QStringView text)
     return toInt16(*value);
 }
 
+QString toHalfWidth(QStringView text)
+{
+    QString half;
+    half.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code >= u'\uFF10' && code <= u'\uFF19')
+            half.append(QChar(u'0' + (code - u'\uFF10')));
+        else if (code == u'\uFF0B')
+            half.append(u'+');
+        else if (code == u'\uFF0D' || code == u'\u2212') // the minus sign of other input methods
+            half.append(u'-');
+        else if (code == u'\uFF0E')
+            half.append(u'.');
+        else if (code == u'\u3000')
+            half.append(u' ');
+        else
+            half.append(c);
+    }
+    return half;
+}
+
 QString numberForm(int value)
 {
     if (value < 0)

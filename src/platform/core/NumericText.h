@@ -17,6 +17,10 @@ std::optional<qint16> toInt16(double value);
 // leadingNumber then toInt16; empty when there is no number or it does not fit.
 std::optional<qint16> readInt16(QStringView text);
 
+// Full-width digits, signs, point and blanks, as a Japanese input method gives them,
+// in their ASCII forms; every other character stays.
+QString toHalfWidth(QStringView text);
+
 // A number as printed: a blank (or the minus sign) before the digits, a blank after.
 QString numberForm(int value);
 
