@@ -74,16 +74,38 @@ bool saveAppSettings(const NotebookState &state, const QString &appFolder)
     return bytes && TextFile::writeBytes(appSettingsPath(appFolder), *bytes);
 }
 
+namespace {
+
+void tellAppSettingsFailure(Services &services, QObject *owner, const QString &consequence)
+{
+    services.dialogs.message(owner,
+                             QStringLiteral("設定ファイルに書き込めません。\r\n")
+                                 + appSettingsPath(services.appFolder) + QStringLiteral("\r\n")
+                                 + consequence,
+                             QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
+}
+
+} // namespace
+
 bool saveAppSettings(NotebookState &state, Services &services, QObject *owner)
 {
     if (saveAppSettings(state, services.appFolder))
         return true;
-    if (!std::exchange(state.appSettingsFailureTold, true)) {
-        services.dialogs.message(owner,
-                                 QStringLiteral("設定ファイルに書き込めません。\r\n")
-                                     + appSettingsPath(services.appFolder)
-                                     + QStringLiteral("\r\n次回の起動時には、今のデーターファイルが開かれません・・・"),
-                                 QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
-    }
+    if (!std::exchange(state.appSettingsFailureTold, true))
+        tellAppSettingsFailure(services, owner,
+                               QStringLiteral("次回の起動時には、今のデーターファイルが開かれません・・・"));
+    return false;
+}
+
+bool saveStartPage(NotebookState &state, Services &services, QObject *owner)
+{
+    if (saveAppSettings(state, services.appFolder))
+        return true;
+    state.appSettingsFailureTold = true;
+    tellAppSettingsFailure(services, owner,
+                           state.dataFilePath.isEmpty()
+                               ? QStringLiteral("起動初期画面を保存できませんでした・・・")
+                               : QStringLiteral("起動初期画面を保存できませんでした。\r\n"
+                                                "次回の起動時には、今のデーターファイルも開かれません・・・"));
     return false;
 }

@@ -249,7 +249,7 @@ void SettingsPanel::accept()
     m_state.yearGoalHours = goalOf(yearGoalEdit);
     m_state.monthGoalHours = goalOf(monthGoalEdit);
     m_state.startupPage = qint16(startPageCombo->currentIndex() < 0 ? -1 : startPageCombo->currentData().toInt());
-    saveAppSettings(m_state, m_services, parentWidget());
+    saveStartPage(m_state, m_services, parentWidget());
     if (m_state.dataFilePath.isEmpty()) {
         m_services.dialogs.message(parentWidget(),
                                    QStringLiteral("データ―ファイルがありませんので保存できません\r\nまずデータ―作成してください・・・"),

@@ -56,6 +56,23 @@ private slots:
         QVERIFY(run.env.read(u"zel設定.ini"_s).endsWith("i116= 1 \r\n"));
     }
 
+    void okTellsThatTheStartPageWasNotStored()
+    {
+        RecordPageRun run(OneDay);
+        RecordPage *page = run.start();
+        // The settings file cannot be written, and that was told earlier in the run.
+        QVERIFY(QFile::remove(run.env.path(u"zel設定.ini"_s)));
+        QVERIFY(QDir(run.env.folder.path()).mkdir(u"zel設定.ini"_s));
+        run.state().appSettingsFailureTold = true;
+        SettingsPanel *panel = openSettings(page);
+        panel->startPageCombo->setCurrentIndex(1);
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        QTest::mouseClick(panel->okButton, Qt::LeftButton);
+        QCOMPARE(run.env.dialogs.messages.size(), 1);
+        QVERIFY(run.env.dialogs.messages[0].text.contains(u"起動初期画面を保存できませんでした。"_s));
+        QVERIFY(run.env.read(u"d.ini"_s).contains("i114= 840 \r\n")); // the goals are still stored
+    }
+
     void goalCheckAsksAndRefuses_data()
     {
         QTest::addColumn<QString>("typed");
