@@ -8,10 +8,9 @@
 #include "data/PersonalSettings.h"
 #include "platform/core/Cp932.h"
 #include "platform/core/Dialogs.h"
+#include "platform/core/FileLock.h"
 #include "platform/core/Services.h"
 #include "platform/core/TextFile.h"
-
-#include <QLockFile>
 
 #include <algorithm>
 #include <optional>
@@ -229,7 +228,7 @@ CommitOutcome commitDayRecord(NotebookState &state, Services &services, DataFile
 
     // Held from reading the file to writing it: another notebook's commit in between
     // would be written over. A lock left by a notebook that was killed is taken over.
-    std::optional<QLockFile> lock;
+    FileLock lock;
     if (!state.saveAsInProgress) {
         if (!state.dataFilePath.isEmpty() && !TextFile::exists(state.dataFilePath)) {
             // Removed while the page was open: the lines it held when last read go,
@@ -242,20 +241,17 @@ CommitOutcome commitDayRecord(NotebookState &state, Services &services, DataFile
             state.dataFilePath.clear();
             state.dataFileGone = true;
         } else if (!state.dataFilePath.isEmpty()) {
-            lock.emplace(lockPathOf(state.dataFilePath));
-            if (!lock->tryLock(services.dataFileLockWait)) {
-                // Held by another notebook, or not to be made where the file lies.
-                const bool busy = lock->error() == QLockFile::LockFailedError;
-                lock.reset();
+            const FileLock::Outcome locked = lock.lock(lockPathOf(state.dataFilePath), services.dataFileLockWait);
+            if (locked != FileLock::Outcome::Locked) {
                 state.dayChanged = true;
                 tellDayNotSaved(services, page,
-                                busy ? QStringLiteral("データーファイルを他で使用中のため")
-                                     : QStringLiteral("データーファイルに書き込めないため"),
+                                locked == FileLock::Outcome::Busy ? QStringLiteral("データーファイルを他で使用中のため")
+                                                                  : QStringLiteral("データーファイルに書き込めないため"),
                                 state.dataFilePath);
                 return CommitOutcome::WriteFailed;
             }
             if (loadDataFile(state, services, page) != LoadOutcome::Loaded) {
-                lock.reset();
+                lock.unlock();
                 state.dayChanged = true;
                 tellDayNotSaved(services, page, QStringLiteral("データーファイルを読み込めないため"),
                                 state.dataFilePath);
@@ -282,7 +278,7 @@ CommitOutcome commitDayRecord(NotebookState &state, Services &services, DataFile
         outcome = saveDataFile(state, services, page,
                                DayLineSearch::commitEdit(state.dataFileBytes, key, QByteArrayView(*encoded)));
     }
-    lock.reset();
+    lock.unlock();
 
     switch (outcome) {
     case SaveOutcome::Saved:

@@ -5,10 +5,10 @@
 
 #include "data/DataFile.h"
 #include "data/NotebookState.h"
+#include "platform/core/FileLock.h"
 
 #include <QDate>
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QTest>
 
@@ -57,8 +57,8 @@ int commitDays(const QString &path, int parity)
 // Takes the data file's commit lock and holds it until killed.
 int holdLock(const QString &path)
 {
-    QLockFile lock(path + u".lock"_s);
-    if (!lock.lock())
+    FileLock lock;
+    if (lock.lock(path + u".lock"_s, std::chrono::seconds(30)) != FileLock::Outcome::Locked)
         return 2;
     std::puts("held");
     std::fflush(stdout);
@@ -142,7 +142,7 @@ private slots:
         auto holder = lockHolder(path);
         holder->kill();
         QVERIFY(holder->waitForFinished());
-        QVERIFY(QFile::exists(path + u".lock"_s));
+        QVERIFY(QFile::exists(path + u".lock"_s)); // left behind, as by a crash
 
         NotebookState state;
         state.dataFilePath = path;

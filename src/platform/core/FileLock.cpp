@@ -1,0 +1,105 @@
+#include "platform/core/FileLock.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+constexpr int RetryMs = 10;
+}
+
+FileLock::~FileLock()
+{
+    unlock();
+}
+
+#ifdef Q_OS_WIN
+
+FileLock::Outcome FileLock::lock(const QString &path, std::chrono::milliseconds wait)
+{
+    unlock();
+    const QDeadlineTimer deadline(wait);
+    const std::wstring name = QString(path).replace(u'/', u'\\').toStdWString();
+    for (;;) {
+        // Shared with no one, and gone with the last handle, also a killed holder's.
+        HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            m_handle = handle;
+            return Outcome::Locked;
+        }
+        // A file whose deletion is pending refuses access for a moment, as a held one does.
+        const DWORD error = GetLastError();
+        if (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)
+            return Outcome::Failed;
+        if (deadline.hasExpired())
+            return error == ERROR_SHARING_VIOLATION ? Outcome::Busy : Outcome::Failed;
+        QThread::msleep(RetryMs);
+    }
+}
+
+void FileLock::unlock()
+{
+    if (m_handle) {
+        CloseHandle(static_cast<HANDLE>(m_handle));
+        m_handle = nullptr;
+    }
+}
+
+#else
+
+FileLock::Outcome FileLock::lock(const QString &path, std::chrono::milliseconds wait)
+{
+    unlock();
+    const QDeadlineTimer deadline(wait);
+    const QByteArray name = QFile::encodeName(path);
+    for (;;) {
+        const int handle = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (handle < 0)
+            return Outcome::Failed;
+        if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(handle);
+            // A file system without such locks: the commit goes on as it would have
+            // without one, rather than never saving again.
+            if (error != EWOULDBLOCK && error != EINTR)
+                return Outcome::Locked;
+            if (deadline.hasExpired())
+                return Outcome::Busy;
+            QThread::msleep(RetryMs);
+            continue;
+        }
+        // The holder before may have removed the file after this one opened it: a lock
+        // on a file no longer named there excludes no one.
+        struct stat held, named;
+        if (::fstat(handle, &held) == 0 && ::stat(name.constData(), &named) == 0
+            && held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            m_handle = handle;
+            m_path = name;
+            return Outcome::Locked;
+        }
+        ::close(handle);
+    }
+}
+
+void FileLock::unlock()
+{
+    if (m_handle < 0)
+        return;
+    // Removed while still held, so that no one locks a file that is about to go.
+    ::unlink(m_path.constData());
+    ::close(m_handle);
+    m_handle = -1;
+}
+
+#endif
