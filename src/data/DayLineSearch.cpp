@@ -381,12 +381,13 @@ std::optional<QByteArrayView> Index::lastDayLine(QByteArrayView file, QByteArray
     // A key with a line end in it never ends a line of the index's kind.
     if (key.size() != KeySize || file.size() < KeySize || std::any_of(key.begin(), key.end(), isLineEnd))
         return DayLineSearch::lastDayLine(file, key);
+    // Near the end first: found there, the day needs no comparison of the whole file.
+    const qsizetype top = file.size() - KeySize;
+    const qsizetype p = lastKeyEnd(file.data(), file.size(), key.data(), Fastest, top,
+                                   std::max<qsizetype>(0, top - NearEnd));
+    if (p >= 0)
+        return lineWithKeyAt(file, p);
     if (!standsFor(file)) {
-        const qsizetype top = file.size() - KeySize;
-        const qsizetype p = lastKeyEnd(file.data(), file.size(), key.data(), Fastest, top,
-                                       std::max<qsizetype>(0, top - NearEnd));
-        if (p >= 0)
-            return lineWithKeyAt(file, p);
         build(file);
         m_bytes = file.toByteArray();
     }
