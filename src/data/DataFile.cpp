@@ -4,6 +4,7 @@
 #include "data/DataFilePage.h"
 #include "data/DayLineSearch.h"
 #include "data/FileDialogs.h"
+#include "data/LeftOutLines.h"
 #include "data/NotebookState.h"
 #include "data/PersonalSettings.h"
 #include "platform/core/Cp932.h"
@@ -311,10 +312,20 @@ QByteArray readDataFileForSums(const NotebookState &state, Services &services, Q
     return *bytes;
 }
 
-void tellLineLeftOut(Services &services, QObject *owner, const BadLine &line)
+void tellLinesLeftOut(Services &services, QObject *owner, const LeftOutLines &lines)
 {
-    services.dialogs.message(owner,
-                             QStringLiteral("%1行目のデーターを読み取れません。\r\n").arg(line.number) + line.text
-                                 + QStringLiteral("\r\nこの行を除いて集計しています・・・"),
-                             QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
+    if (!lines.first)
+        return;
+    const BadLine &first = *lines.first;
+    QString text = first.why == BadLine::Why::Unreadable
+                       ? QStringLiteral("%1行目のデーターを読み取れません。\r\n").arg(first.number)
+                       : QStringLiteral("%1行目を加えると合計が大きすぎます。\r\n").arg(first.number);
+    text += first.text;
+    if (lines.count == 1) {
+        text += QStringLiteral("\r\nこの行を除いて集計しています・・・");
+    } else {
+        text += QStringLiteral("\r\nほかに%1行、集計できない行があります。").arg(lines.count - 1);
+        text += QStringLiteral("\r\nこれらの行を除いて集計しています・・・");
+    }
+    services.dialogs.message(owner, text, QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
 }

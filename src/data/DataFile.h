@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/BadLine.h"
-
 #include "data/DayLineSearch.h"
 #include "data/DayRecord.h"
 
@@ -10,6 +8,7 @@
 
 class DataFilePage;
 class QObject;
+struct LeftOutLines;
 struct NotebookState;
 struct Services;
 
@@ -35,8 +34,9 @@ QString withDataExtension(const QString &name);
 // when there is no data file or it cannot be read: nothing is then summed.
 QByteArray readDataFileForSums(const NotebookState &state, Services &services, QObject *owner);
 
-// A line left out of the sums is told, so that no total passes for whole.
-void tellLineLeftOut(Services &services, QObject *owner, const BadLine &line);
+// Lines left out of the sums are told, so that no total passes for whole: the first
+// by its number and text, the rest by their count.
+void tellLinesLeftOut(Services &services, QObject *owner, const LeftOutLines &lines);
 
 enum class LoadOutcome { Loaded, NoFile, ReadFailed };
 enum class SaveOutcome { Saved, Declined, WriteFailed };

@@ -1,6 +1,5 @@
 #include "data/DataLines.h"
 
-#include "platform/core/Cp932.h"
 #include "platform/core/NumericText.h"
 
 #include <QString>
@@ -96,16 +95,6 @@ HoursAndMinutes carryMinutes(int hours, int minutes)
 {
     const int carried = minutes >= 0 ? minutes / 60 : -((-minutes + 59) / 60); // rounded down
     return {hours + carried, minutes - 60 * carried};
-}
-
-BadLine badLine(QByteArrayView file, qsizetype start, qsizetype end)
-{
-    int ends = 0;
-    for (qsizetype i = 0; i < start; ++i) {
-        if (file[i] == '\n' || (file[i] == '\r' && (i + 1 == file.size() || file[i + 1] != '\n')))
-            ++ends;
-    }
-    return {ends + 1, Cp932::decode(file.sliced(start, end - start))};
 }
 
 } // namespace DataLines

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/BadLine.h"
 #include "data/DayRecord.h"
 
 #include <QByteArrayView>
@@ -37,9 +36,5 @@ struct HoursAndMinutes
 
 // Whole hours of the minutes carried into the hours, leaving minutes 0-59.
 HoursAndMinutes carryMinutes(int hours, int minutes);
-
-// The line that starts at `start` and ends at `end` (before its line end), numbered
-// by counting the line ends before it.
-BadLine badLine(QByteArrayView file, qsizetype start, qsizetype end);
 
 } // namespace DataLines

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/BadLine.h"
 #include "data/DayRecord.h"
+#include "data/LeftOutLines.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -40,13 +40,14 @@ public:
     QString previousCaption() const; // 2000年8月
     QString nextCaption() const;     // 2000年10月
 
-    // The first day line left out of the totals: a number beyond 16 bits, or a total
-    // that would overflow.
-    const std::optional<BadLine> &badLine() const { return m_badLine; }
+    // The day lines left out of the totals: a number beyond 16 bits, or a total that
+    // would pass the 16-bit limit. The days are added in order, so a later day's line
+    // is the one that would overflow.
+    const LeftOutLines &leftOut() const { return m_leftOut; }
+    bool isLeftOut(int day) const { return m_dayLeftOut.at(day - 1); }
 
 private:
     MonthList(int year, int month);
-    void collectDayLines(QByteArrayView dataFile);
     void addDays(QByteArrayView dataFile);
 
     int m_year = 0;
@@ -54,7 +55,7 @@ private:
     int m_length = 0;
     QByteArray m_key; // "yyyymm"
     std::array<QByteArray, 31> m_dayLines;
-    std::array<qsizetype, 31> m_dayLineStarts{};
+    std::array<bool, 31> m_dayLeftOut{};
     DayRecord::LineCounts m_totals{};
-    std::optional<BadLine> m_badLine;
+    LeftOutLines m_leftOut;
 };

@@ -1,20 +1,40 @@
 #include "data/MonthReport.h"
 
 #include "data/Counter.h"
+#include "data/DataLines.h"
 #include "data/MonthList.h"
 #include "data/YearSummary.h"
 
-QString monthReportText(const MonthList &list)
+namespace {
+
+// The month's totals in line order, as the list's totals row shows them.
+QString reportText(const QString &title, const DayRecord::LineCounts &totals)
 {
-    const auto totals = list.totalsRow();
+    const auto time = DataLines::carryMinutes(totals[lineIndexOf(Counter::Hours)],
+                                              totals[lineIndexOf(Counter::Minutes)]);
     auto total = [&totals](Counter counter) { return QString::number(totals[lineIndexOf(counter)]); };
-    return list.titleCaption() + u'\n'
-           + QStringLiteral("時間 ") + total(Counter::Hours) + u':'
-           + QStringLiteral("%1").arg(totals[lineIndexOf(Counter::Minutes)], 2, 10, QChar(u'0')) + u'\n'
+    return title + u'\n'
+           + QStringLiteral("時間 ") + QString::number(time.hours) + u':'
+           + QStringLiteral("%1").arg(time.minutes, 2, 10, QChar(u'0')) + u'\n'
            + QStringLiteral("書籍 ") + total(Counter::Books) + u'\n'
            + QStringLiteral("冊子 ") + total(Counter::Brochures) + u'\n'
            + QStringLiteral("雑誌 ") + total(Counter::Magazines) + u'\n'
            + QStringLiteral("再訪問 ") + total(Counter::ReturnVisits) + u'\n';
+}
+
+} // namespace
+
+QString monthReportText(const MonthList &list)
+{
+    return reportText(list.titleCaption(), list.totals());
+}
+
+QString monthReportText(const YearSummary &summary)
+{
+    const QString title = QStringLiteral("%1年%2月")
+                              .arg(summary.year, 4, 10, QChar(u'0'))
+                              .arg(summary.month, 2, 10, QChar(u'0'));
+    return reportText(title, summary.monthTotals);
 }
 
 QString GoalPace::text() const
@@ -33,8 +53,7 @@ std::optional<GoalPace> goalPaceFor(const YearSummary &summary, int yearGoalHour
         return std::nullopt;
     const std::size_t hours = lineIndexOf(Counter::Hours);
     const std::size_t minutes = lineIndexOf(Counter::Minutes);
-    const long long doneMinutes = (qint64(summary.monthTotals[hours]) + summary.restTotals[hours]) * 60
-                                  + summary.monthTotals[minutes] + summary.restTotals[minutes];
+    const long long doneMinutes = qint64(summary.yearTotals[hours]) * 60 + summary.yearTotals[minutes];
     const long long leftMinutes = qint64(yearGoalHours) * 60 - doneMinutes;
     GoalPace pace;
     // September is the first month of a service year, August its last.

@@ -12,6 +12,8 @@ struct YearSummary;
 // brochures, magazines and return visits, a line each, in the order of a paper
 // report. Lines end with LF; the clipboard gives them the platform's ends.
 QString monthReportText(const MonthList &list);
+// The same of the summary's reference month, as its labels show it.
+QString monthReportText(const YearSummary &summary);
 
 // How far a service year's hours are from the yearly goal, while the year runs.
 struct GoalPace

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "data/BadLine.h"
 #include "data/DayRecord.h"
+#include "data/LeftOutLines.h"
 #include "data/ServiceYear.h"
 
 #include <QByteArrayView>
 #include <QString>
 
 #include <array>
-#include <optional>
 
-// The sums of one reference month and of the service year that holds it.
+// The sums of one reference month and of the service year that holds it. Lines go
+// to the month of their key, each day once, as the month list takes them.
 struct YearSummary
 {
     int year = 0; // the reference month
@@ -18,8 +18,8 @@ struct YearSummary
     ServiceYear serviceYear;
 
     // Line order: hours, minutes, books, brochures, magazines, return visits.
-    DayRecord::LineCounts monthTotals{}; // the reference month
-    DayRecord::LineCounts restTotals{};  // the other months of the service year
+    DayRecord::LineCounts monthTotals{}; // the reference month, as its list totals it
+    DayRecord::LineCounts yearTotals{};  // the whole service year
 
     QString monthHoursText; // "13:05": minutes carried into hours
     QString yearHoursText;
@@ -31,10 +31,11 @@ struct YearSummary
     // Whole hours of each month for the graph, index month - 1.
     std::array<int, 12> monthHours{};
 
-    // The first line left out: a month number outside 0-13, a number beyond 16 bits,
-    // or a total that would overflow. The sums hold every other line.
-    std::optional<BadLine> badLine;
+    // Day lines left out: a number beyond 16 bits, or one that would take its month's
+    // or the year's total past the 16-bit limit. The sums hold every other day.
+    LeftOutLines leftOut;
 };
 
-// One pass over the data file's bytes.
+// One pass over the data file's bytes. The reference month is summed first and each
+// month's days in order, so that the reference month's totals are its list's.
 YearSummary summarizeYear(QByteArrayView dataFile, int year, int month);

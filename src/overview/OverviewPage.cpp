@@ -191,8 +191,7 @@ void OverviewPage::drawList()
     m_monthReport = monthReportText(*list);
     viewPanel->show();
     m_state.overviewMonthKey.clear();
-    if (list->badLine())
-        tellLineLeftOut(m_services, this, *list->badLine());
+    tellLinesLeftOut(m_services, this, list->leftOut());
 }
 
 void OverviewPage::drawGraph()
@@ -213,8 +212,7 @@ void OverviewPage::drawGraph()
     if (const auto pace = goalPaceFor(summary, m_state.yearGoalHours, m_services.clock.today()))
         drawGoalPace(*viewPanel, pace->text());
     viewPanel->show();
-    if (summary.badLine)
-        tellLineLeftOut(m_services, this, *summary.badLine);
+    tellLinesLeftOut(m_services, this, summary.leftOut);
 }
 
 void OverviewPage::onPeriodLabelClicked(PeriodLabel label)

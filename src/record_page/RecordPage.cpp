@@ -4,7 +4,6 @@
 #include "data/DataFile.h"
 #include "data/DayRecord.h"
 #include "data/NotebookState.h"
-#include "data/MonthList.h"
 #include "data/MonthReport.h"
 #include "data/YearSummary.h"
 #include "data/Siblings.h"
@@ -328,11 +327,10 @@ void RecordPage::showYearSummary()
     const QByteArray bytes = readDataFileForSums(m_state, m_services, this);
     const YearSummary summary = summarizeYear(bytes, date.year(), date.month());
     dayEntry->showMonthTotals(summary);
-    const auto month = MonthList::fromDataFile(bytes, date.toString(QStringLiteral("yyyyMM")));
-    m_monthReport = month ? monthReportText(*month) : QString();
+    // What the labels show, not a sum of its own.
+    m_monthReport = monthReportText(summary);
     dateRow->dateLabel->setCaption(date.toString(QStringLiteral("yyyy年MM月")));
-    if (summary.badLine)
-        tellLineLeftOut(m_services, this, *summary.badLine);
+    tellLinesLeftOut(m_services, this, summary.leftOut);
 }
 
 void RecordPage::copyMonthReport()

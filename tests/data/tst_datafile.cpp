@@ -5,6 +5,7 @@
 #include "data/AppSettings.h"
 #include "data/DataFile.h"
 #include "data/DayLineSearch.h"
+#include "data/LeftOutLines.h"
 #include "data/NotebookState.h"
 #include "platform/core/TextFile.h"
 
@@ -575,6 +576,38 @@ private slots:
         f.state.dataFilePath.clear();
         QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::NoFile);
         QVERIFY(f.state.dataFilePath.isEmpty());
+    }
+
+    void linesLeftOutAreToldInOneMessage_data()
+    {
+        QTest::addColumn<bool>("tooLarge");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        const QString line = u"2000,9,2,20000,0,0,0,0,0,20000902"_s;
+        QTest::newRow("one line that cannot be read") << false << 1
+            << u"7行目のデーターを読み取れません。\r\n"_s + line + u"\r\nこの行を除いて集計しています・・・"_s;
+        QTest::newRow("one line past the limit") << true << 1
+            << u"7行目を加えると合計が大きすぎます。\r\n"_s + line + u"\r\nこの行を除いて集計しています・・・"_s;
+        QTest::newRow("more lines") << true << 3
+            << u"7行目を加えると合計が大きすぎます。\r\n"_s + line
+                   + u"\r\nほかに2行、集計できない行があります。\r\nこれらの行を除いて集計しています・・・"_s;
+    }
+    void linesLeftOutAreToldInOneMessage()
+    {
+        QFETCH(bool, tooLarge);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        TestEnvironment env;
+        env.dialogs.answers = {Dialogs::Answer::Ok};
+        const BadLine first{7, u"2000,9,2,20000,0,0,0,0,0,20000902"_s,
+                            tooLarge ? BadLine::Why::TotalTooLarge : BadLine::Why::Unreadable};
+        tellLinesLeftOut(env.services, nullptr, LeftOutLines{first, count});
+        QCOMPARE(env.dialogs.messages.size(), 1);
+        QCOMPARE(env.dialogs.messages[0].text, text);
+        QCOMPARE(env.dialogs.messages[0].title, u"ご報告"_s);
+
+        tellLinesLeftOut(env.services, nullptr, LeftOutLines{}); // nothing left out, nothing told
+        QCOMPARE(env.dialogs.messages.size(), 1);
     }
 };
 

@@ -96,6 +96,13 @@ private slots:
             << septemberAmongLookalikes() << u"200009"_s << u"30 0 0 0 0 0"_s;
         QTest::newRow("golden file: doubled date, foreign lines, mixed ends")
             << goldenFile(u"data_file_mixed.zel"_s) << u"200011"_s << u"4 0 0 0 0 0"_s;
+        QTest::newRow("the earlier line of a doubled day is passed over, unreadable or not")
+            << "2000,9,1,1,0,40000,0,0,0,20000901\r\n2000,9,1,1,0,0,0,0,0,20000901\r\n"_ba << u"200009"_s
+            << u"1 0 0 0 0 0"_s;
+        QTest::newRow("a month field beyond 16 bits counts where its key says")
+            << "2000,99999,1,2,0,0,0,0,0,20000901\r\n"_ba << u"200009"_s << u"2 0 0 0 0 0"_s;
+        QTest::newRow("the 31st of September is no day")
+            << "2000,9,31,5,0,0,0,0,0,20000931\r\n"_ba << u"200009"_s << u"0 0 0 0 0 0"_s;
     }
     void totals()
     {
@@ -106,7 +113,7 @@ private slots:
         const auto list = MonthList::fromDataFile(file, monthKey);
         QVERIFY(list);
         QCOMPARE(totalsRowText(*list), totalsRow);
-        QVERIFY(!list->badLine());
+        QVERIFY(list->leftOut().isEmpty());
     }
 
     // Shown as the file holds them, decoded; counted by their numbers.
@@ -170,36 +177,63 @@ private slots:
         QCOMPARE(list->nextCaption(), next);
     }
 
-    void badLine_data()
+    void leftOutLines_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("number"); // of the first line left out
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tooLarge"); // else unreadable
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("leftOutDays");
         QTest::addColumn<QString>("totalsRow");
 
         QTest::newRow("a count beyond 16 bits")
             << "x\r\n2000,9,2,1,0,0,0,0,0,20000902\r\n2000,9,3,1,0,40000,0,0,0,20000903\r\n"_ba << 3
-            << u"2000,9,3,1,0,40000,0,0,0,20000903"_s << u"1 0 0 0 0 0"_s;
+            << u"2000,9,3,1,0,40000,0,0,0,20000903"_s << false << 1 << QList<int>{3} << u"1 0 0 0 0 0"_s;
         QTest::newRow("a total that would overflow")
             << "2000,9,1,20000,0,0,0,0,0,20000901\n2000,9,2,20000,0,0,0,0,0,20000902\n"_ba << 2
-            << u"2000,9,2,20000,0,0,0,0,0,20000902"_s << u"20000 0 0 0 0 0"_s;
+            << u"2000,9,2,20000,0,0,0,0,0,20000902"_s << true << 1 << QList<int>{2} << u"20000 0 0 0 0 0"_s;
         QTest::newRow("numbered across a lone CR and an empty line")
             << "x\r\r\n2000,9,1,1,99999,0,0,0,0,20000901"_ba << 3
-            << u"2000,9,1,1,99999,0,0,0,0,20000901"_s << u"0 0 0 0 0 0"_s;
+            << u"2000,9,1,1,99999,0,0,0,0,20000901"_s << false << 1 << QList<int>{1} << u"0 0 0 0 0 0"_s;
+        QTest::newRow("days are added in order: the later day overflows, whatever the file's order")
+            << "2000,9,2,3000,0,0,0,0,0,20000902\n2000,9,1,30000,0,0,0,0,0,20000901\n"_ba << 1
+            << u"2000,9,2,3000,0,0,0,0,0,20000902"_s << true << 1 << QList<int>{2} << u"30000 0 0 0 0 0"_s;
+        QTest::newRow("every line left out is counted, the first in the file named")
+            << "2000,9,5,1,0,0,0,0,40000,20000905\n2000,9,1,30000,0,0,0,0,0,20000901\n"
+               "2000,9,2,3000,0,0,0,0,0,20000902\n2000,9,3,0,0,0,0,0,0,20000903\n"
+               "2000,9,4,2767,0,0,0,0,0,20000904\n2000,9,6,1,0,0,0,0,0,20000906\n"_ba
+            << 1 << u"2000,9,5,1,0,0,0,0,40000,20000905"_s << false << 3 << QList<int>{2, 5, 6}
+            << u"32767 0 0 0 0 0"_s;
+        QTest::newRow("a negative total past the limit")
+            << "2000,9,1,0,0,-30000,0,0,0,20000901\n2000,9,2,0,0,-3000,0,0,0,20000902\n"_ba << 2
+            << u"2000,9,2,0,0,-3000,0,0,0,20000902"_s << true << 1 << QList<int>{2} << u"0 0 -30000 0 0 0"_s;
     }
-    void badLine()
+    void leftOutLines()
     {
         QFETCH(QByteArray, file);
         QFETCH(int, number);
         QFETCH(QString, text);
+        QFETCH(bool, tooLarge);
+        QFETCH(int, count);
+        QFETCH(QList<int>, leftOutDays);
         QFETCH(QString, totalsRow);
 
         const auto list = MonthList::fromDataFile(file, u"200009");
         QVERIFY(list);
-        QVERIFY(list->badLine());
-        QCOMPARE(list->badLine()->number, number);
-        QCOMPARE(list->badLine()->text, text);
+        const LeftOutLines &leftOut = list->leftOut();
+        QVERIFY(leftOut.first);
+        QCOMPARE(leftOut.first->number, number);
+        QCOMPARE(leftOut.first->text, text);
+        QCOMPARE(leftOut.first->why, tooLarge ? BadLine::Why::TotalTooLarge : BadLine::Why::Unreadable);
+        QCOMPARE(leftOut.count, count);
         QCOMPARE(totalsRowText(*list), totalsRow);
+        QList<int> daysLeftOut;
+        for (int day = 1; day <= list->listedMonthLength(); ++day) {
+            if (list->isLeftOut(day))
+                daysLeftOut << day;
+        }
+        QCOMPARE(daysLeftOut, leftOutDays);
     }
 
     void malformedKeyIsRefused_data()

@@ -25,6 +25,10 @@ private slots:
         QTest::newRow("leap February counts its 29th")
             << QByteArray("2000,2,29,3,5,0,0,1,0,20000229\r\n") << u"200002"_s
             << u"2000年02月\n時間 3:05\n書籍 0\n冊子 0\n雑誌 1\n再訪問 0\n"_s;
+        QTest::newRow("a doubled day once, a day past the limit not at all")
+            << QByteArray("2000,9,5,50,0,5,0,0,0,20000905\r\n2000,9,5,3,30,1,0,0,0,20000905\r\n"
+                          "2000,9,6,0,0,32767,0,0,0,20000906\r\n")
+            << u"200009"_s << u"2000年09月\n時間 3:30\n書籍 1\n冊子 0\n雑誌 0\n再訪問 0\n"_s;
     }
     void reportText()
     {
@@ -35,6 +39,8 @@ private slots:
         QVERIFY(list);
         QCOMPARE(monthReportText(*list), report);
         QVERIFY(!report.contains(u" \n"_s)); // no trailing spaces
+        // 集計 copies the same report from its own sums.
+        QCOMPARE(monthReportText(summarizeYear(file, list->year(), list->month())), report);
     }
 
     void pace_data()
@@ -53,6 +59,9 @@ private slots:
         QTest::newRow("a year that is over") << year << QDate(2001, 9, 1) << 840 << QString();
         QTest::newRow("a year not begun") << year << QDate(2000, 8, 31) << 840 << QString();
         QTest::newRow("no goal") << year << QDate(2000, 11, 20) << 0 << QString();
+        QTest::newRow("a doubled day counts once")
+            << "2000,9,10,50,0,0,0,0,0,20000910\r\n2000,9,10,3,30,0,0,0,0,20000910\r\n"_ba << QDate(2000, 9, 12)
+            << 840 << u"目標まであと837時間、残り12か月（今月を含む）、1か月に70時間"_s;
     }
     void pace()
     {

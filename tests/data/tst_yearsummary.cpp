@@ -113,9 +113,21 @@ private slots:
         QTest::newRow("fields without a number add 0; empty and foreign lines nothing")
             << "\r\n[memo]\r\nnot a day\r\n2000,10,5,x,30,,0,0,0,20001005\r\n"_ba << 2000 << 10
             << u"0:30"_s << u"0:30"_s << u"0 0 0 0"_s << u"0 0 0 0 0 0 0 0 0 0 0 0"_s;
-        QTest::newRow("every line counts, also two of one day")
-            << "2000,10,5,1,0,0,0,0,0,20001005\r\n2000,10,5,2,0,0,0,0,0,20001005\r\n"_ba << 2000 << 10
-            << u"3:00"_s << u"3:00"_s << u"0 0 0 0"_s << u"0 0 0 0 0 0 0 0 0 3 0 0"_s;
+        QTest::newRow("two lines of one day: the later is the day's")
+            << "2000,10,5,1,0,4,0,0,0,20001005\r\n2000,10,5,2,0,0,0,0,0,20001005\r\n"_ba << 2000 << 10
+            << u"2:00"_s << u"2:00"_s << u"0 0 0 0"_s << u"0 0 0 0 0 0 0 0 0 2 0 0"_s;
+        QTest::newRow("two lines of a day in another month of the year")
+            << "2000,12,5,50,0,5,0,0,0,20001205\r\n2000,12,5,3,30,1,0,0,0,20001205\r\n"_ba << 2000 << 10
+            << u"0:00"_s << u"3:30"_s << u"1 0 0 0"_s << u"0 0 0 0 0 0 0 0 0 0 0 3"_s;
+        QTest::newRow("the key places a line, whatever fields 1-2 say")
+            << "1999,1,5,4,0,0,0,0,0,20001105\r\n2000,10,5,2,0,0,0,0,0,19991005\r\n"
+               "2000,99999,5,1,0,0,0,0,0,20001005\r\nabcd,10,6,1,0,0,0,0,0,20001006\r\n"_ba
+            << 2000 << 10 << u"2:00"_s << u"6:00"_s << u"0 0 0 0"_s << u"0 0 0 0 0 0 0 0 0 2 4 0"_s;
+        QTest::newRow("lines without a key or with no real date count nowhere")
+            << "2000,10,5,1,0,0,0,0,0,\r\n2000,10,5,1,0,0,0,0,0,2000100\r\n2001,2,29,1,0,0,0,0,0,20010229\r\n"
+               "2000,10,32,1,0,0,0,0,0,20001032\r\n2000,13,1,1,0,0,0,0,0,20001301\r\n"
+               "2000,10,5,1,0,0,0,0,0,20001005 \r\n2000,10,1,1,0,0,0,0,0,20001001"_ba
+            << 2000 << 10 << u"1:00"_s << u"1:00"_s << u"0 0 0 0"_s << u"0 0 0 0 0 0 0 0 0 1 0 0"_s;
         QTest::newRow("four years of days with every kind of line end")
             << hourADay(QDate(1999, 1, 1), QDate(2002, 12, 31)) << 2000 << 10 << u"31:00"_s
             << u"365:00"_s << u"0 0 0 0"_s << u"31 28 31 30 31 30 31 31 30 31 30 31"_s;
@@ -138,68 +150,84 @@ private slots:
         QCOMPARE(summary.yearHoursText, yearText);
         QCOMPARE(yearCountsText(summary), yearCounts);
         QCOMPARE(monthHoursText(summary), monthHours);
-        QVERIFY(!summary.badLine);
+        QVERIFY(summary.leftOut.isEmpty());
     }
 
-    void badLine_data()
+    void leftOutLines_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("number"); // of the first line left out
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tooLarge"); // else unreadable
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("monthText");
         QTest::addColumn<QString>("yearText");
 
         const QByteArray october = "2000,10,5,2,0,0,0,0,0,20001005\r\n";
-        QTest::newRow("month 14") << october + "2000,14,1,1,0,0,0,0,0,20001401\r\n" + october << 2
-                                  << u"2000,14,1,1,0,0,0,0,0,20001401"_s << u"4:00"_s;
-        QTest::newRow("a negative month") << "2000,-1,1,1,0,0,0,0,0,\r\n"_ba + october << 1
-                                          << u"2000,-1,1,1,0,0,0,0,0,"_s << u"2:00"_s;
         QTest::newRow("a count beyond 16 bits in the year")
             << october + "2000,11,1,1,0,0,0,40000,0,20001101\r\n" << 2
-            << u"2000,11,1,1,0,0,0,40000,0,20001101"_s << u"2:00"_s;
+            << u"2000,11,1,1,0,0,0,40000,0,20001101"_s << false << 1 << u"2:00"_s << u"2:00"_s;
         QTest::newRow("a count of ten digits, 2^32 + 5")
             << october + "2000,10,6,4294967301,0,0,0,0,0,20001006\r\n" << 2
-            << u"2000,10,6,4294967301,0,0,0,0,0,20001006"_s << u"2:00"_s;
+            << u"2000,10,6,4294967301,0,0,0,0,0,20001006"_s << false << 1 << u"2:00"_s << u"2:00"_s;
         QTest::newRow("a month total that would overflow")
             << "2000,10,1,30000,0,0,0,0,0,20001001\n2000,10,2,3000,0,0,0,0,0,20001002\n"_ba << 2
-            << u"2000,10,2,3000,0,0,0,0,0,20001002"_s << u"30000:00"_s;
-        QTest::newRow("the first of two, numbered across a lone CR and an empty line")
-            << "x\r\r\n" + october + "2000,99,1,0,0,0,0,0,0,\r\n2000,14,1,0,0,0,0,0,0,\r\n" << 4
-            << u"2000,99,1,0,0,0,0,0,0,"_s << u"2:00"_s;
+            << u"2000,10,2,3000,0,0,0,0,0,20001002"_s << true << 1 << u"30000:00"_s << u"30000:00"_s;
+        QTest::newRow("days in order: the later day overflows, whatever the file's order")
+            << "2000,10,2,3000,0,0,0,0,0,20001002\n2000,10,1,30000,0,0,0,0,0,20001001\n"_ba << 1
+            << u"2000,10,2,3000,0,0,0,0,0,20001002"_s << true << 1 << u"30000:00"_s << u"30000:00"_s;
+        QTest::newRow("the year's limit costs another month a line, never the reference month")
+            << "2000,9,1,20000,0,0,0,0,0,20000901\n2000,10,1,20000,0,0,0,0,0,20001001\n"_ba << 1
+            << u"2000,9,1,20000,0,0,0,0,0,20000901"_s << true << 1 << u"20000:00"_s << u"20000:00"_s;
+        QTest::newRow("the first in the file is named, not the first summed")
+            << "x\r\r\n2000,11,9,1,0,40000,0,0,0,20001109\r" + october
+                   + "2000,10,6,1,0,40000,0,0,0,20001006\r\n"
+            << 3 << u"2000,11,9,1,0,40000,0,0,0,20001109"_s << false << 2 << u"2:00"_s << u"2:00"_s;
         QTest::newRow("a CR LF across two blocks of sixteen bytes is one line end")
-            << "2000,10,5,2,0,0\r\n2000,14,1,0,0,0,0,0,0,\r\n"_ba << 2 << u"2000,14,1,0,0,0,0,0,0,"_s
-            << u"2:00"_s;
+            << "2000,10,5,2,0,0\r\n2000,10,6,1,0,0,0,0,99999,20001006\r\n"_ba << 2
+            << u"2000,10,6,1,0,0,0,0,99999,20001006"_s << false << 1 << u"0:00"_s << u"0:00"_s;
         QTest::newRow("decoded for the user")
-            << october + "2000,14,1," + *Cp932::encode(u"二時間"_s) + ",0,0,0,0,0,\r\n" << 2
-            << u"2000,14,1,二時間,0,0,0,0,0,"_s << u"2:00"_s;
+            << october + *Cp932::encode(u"二時間"_s) + ",10,6,1,0,0,0,0,40000,20001006\r\n" << 2
+            << u"二時間,10,6,1,0,0,0,0,40000,20001006"_s << false << 1 << u"2:00"_s << u"2:00"_s;
     }
-    void badLine()
+    void leftOutLines()
     {
         QFETCH(QByteArray, file);
         QFETCH(int, number);
         QFETCH(QString, text);
+        QFETCH(bool, tooLarge);
+        QFETCH(int, count);
+        QFETCH(QString, monthText);
         QFETCH(QString, yearText);
 
         const YearSummary summary = summarizeYear(file, 2000, 10);
-        QVERIFY(summary.badLine);
-        QCOMPARE(summary.badLine->number, number);
-        QCOMPARE(summary.badLine->text, text);
+        QVERIFY(summary.leftOut.first);
+        QCOMPARE(summary.leftOut.first->number, number);
+        QCOMPARE(summary.leftOut.first->text, text);
+        QCOMPARE(summary.leftOut.first->why, tooLarge ? BadLine::Why::TotalTooLarge : BadLine::Why::Unreadable);
+        QCOMPARE(summary.leftOut.count, count);
+        QCOMPARE(summary.monthHoursText, monthText);
         QCOMPARE(summary.yearHoursText, yearText);
     }
 
-    // Only the year's lines are read past their month, and 0 and 13 are still months.
+    // Only the year's day lines are read past their key; other lines are no one's.
     void linesThatAreNotBad_data()
     {
         QTest::addColumn<QByteArray>("line");
-        QTest::newRow("month 13") << "2000,13,1,1,0,0,0,0,0,20001301"_ba;
-        QTest::newRow("month 0") << "2000,0,1,1,0,0,0,0,0,20000001"_ba;
+        QTest::newRow("a key of month 13") << "2000,13,1,1,0,0,0,0,0,20001301"_ba;
+        QTest::newRow("a key of month 0") << "2000,0,1,1,0,0,0,0,0,20000001"_ba;
+        QTest::newRow("a key of month 14 with a huge count") << "2000,14,1,1,0,99999,0,0,0,20001401"_ba;
+        QTest::newRow("a negative month and no key") << "2000,-1,1,1,0,0,0,0,0,"_ba;
         QTest::newRow("a huge count in another year") << "1990,10,1,99999,0,0,0,0,0,19901001"_ba;
+        QTest::newRow("a huge count on the earlier line of a doubled day")
+            << "2000,10,5,99999,0,0,0,0,0,20001005"_ba;
         QTest::newRow("no comma at all") << "memo"_ba;
     }
     void linesThatAreNotBad()
     {
         QFETCH(QByteArray, line);
         const YearSummary summary = summarizeYear(line + "\r\n2000,10,5,2,0,0,0,0,0,20001005", 2000, 10);
-        QVERIFY(!summary.badLine);
+        QVERIFY(summary.leftOut.isEmpty());
         QCOMPARE(summary.yearHoursText, u"2:00"_s);
     }
 };

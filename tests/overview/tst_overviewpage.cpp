@@ -8,6 +8,7 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/SpinBar.h"
+#include "platform/ui/Twips.h"
 #include "record_page/DateRow.h"
 #include "record_page/DayEntry.h"
 #include "record_page/NavigationBar.h"
@@ -102,14 +103,61 @@ private slots:
 
     void aLineThatCannotBeReadIsTold()
     {
-        RecordPageRun run(TwoYears + "2000,15,1,1,0,0,0,0,0,20001501\r\n");
+        RecordPageRun run(TwoYears + "2000,9,20,1,0,40000,0,0,0,20000920\r\n");
         run.env.clock.day = QDate(2000, 9, 12);
         RecordPage *page = run.start();
         run.env.dialogs.answers = {Dialogs::Answer::Ok};
         QTest::mouseClick(page->navigationBar->navLabels[NavEntry::Summary], Qt::LeftButton);
         QCOMPARE(run.env.dialogs.messages.size(), 1);
-        QVERIFY(run.env.dialogs.messages[0].text.startsWith(u"6行目"_s));
+        QCOMPARE(run.env.dialogs.messages[0].text,
+                 u"6行目のデーターを読み取れません。\r\n2000,9,20,1,0,40000,0,0,0,20000920\r\n"
+                 u"この行を除いて集計しています・・・"_s);
+        QCOMPARE(run.env.dialogs.messages[0].title, u"ご報告"_s);
         QCOMPARE(counts(page), u"1 2 4:15  3 1"_s); // the other lines are still summed
+    }
+
+    // An editor can leave two lines of one day: the later is the day's in the list,
+    // in 集計 and in the graph alike.
+    void aDoubledDayCountsOnceInEveryView()
+    {
+        const QByteArray file = "2000,9,10,50,0,5,0,0,0,20000910\r\n"
+                                "2000,9,11,7,0,0,0,0,0,\r\n" // no key: no one's day
+                                "2000,9,10,3,30,1,0,0,0,20000910\r\n";
+        const QString report = u"2000年09月\n時間 3:30\n書籍 1\n冊子 0\n雑誌 0\n再訪問 0\n"_s;
+        RecordPageRun run(file);
+        run.env.clock.day = QDate(2000, 9, 12);
+        RecordPage *page = run.start();
+
+        QTest::keyClick(page->dateRow->dateSpin->focusProxy(), Qt::Key_F3);
+        QCOMPARE(counts(page), u"1 0 3:30  0 0"_s);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(page, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), report);
+
+        OverviewPage *overview = openOverview(run, NavEntry::Overview);
+        QVERIFY(QTest::qWaitForWindowActive(overview));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(overview, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), report);
+
+        QTest::keyClick(overview, Qt::Key_F1);
+        page = run.activePage();
+        QVERIFY(page);
+        overview = openOverview(run, NavEntry::Graph);
+        QVERIFY(overview);
+        const QImage graph = overview->viewPanel->image();
+        auto at = [&graph](double x, double y) {
+            return graph.pixelColor(Twips::toPixels(x), Twips::toPixels(y));
+        };
+        const QColor background = at(3000, 1000);
+        // September's bar (centre 500) reaches 3 hours, not 53; 25 hours lies between.
+        const double scale = run.state().graphScale;
+        QCOMPARE(at(500, 5100 - scale * 2), QColor(Qt::red));
+        QCOMPARE(at(500, 5100 - scale * 25), background);
+        // The achievement bar: 3 of 840 hours is 22 twips long, 53 would be 385.
+        QCOMPARE(at(210, 5900), QColor(Qt::blue));
+        QCOMPARE(at(300, 5900), background);
+        QVERIFY(run.env.dialogs.messages.isEmpty());
     }
 
     void ctrlCCopiesTheMonthsReport()
