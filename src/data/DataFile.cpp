@@ -312,7 +312,7 @@ QByteArray readDataFileForSums(const NotebookState &state, Services &services, Q
     return *bytes;
 }
 
-void tellLinesLeftOut(Services &services, QObject *owner, const LeftOutLines &lines)
+void tellLinesLeftOut(Services &services, QObject *owner, const LeftOutLines &lines, bool rowsInRed)
 {
     if (!lines.first)
         return;
@@ -325,6 +325,8 @@ void tellLinesLeftOut(Services &services, QObject *owner, const LeftOutLines &li
         text += QStringLiteral("\r\nこの行を除いて集計しています・・・");
     } else {
         text += QStringLiteral("\r\nほかに%1行、集計できない行があります。").arg(lines.count - 1);
+        if (rowsInRed)
+            text += QStringLiteral("\r\n赤い行は合計に含まれていません。");
         text += QStringLiteral("\r\nこれらの行を除いて集計しています・・・");
     }
     services.dialogs.message(owner, text, QStringLiteral("ご報告"), Dialogs::Buttons::Ok);

@@ -35,8 +35,9 @@ QString withDataExtension(const QString &name);
 QByteArray readDataFileForSums(const NotebookState &state, Services &services, QObject *owner);
 
 // Lines left out of the sums are told, so that no total passes for whole: the first
-// by its number and text, the rest by their count.
-void tellLinesLeftOut(Services &services, QObject *owner, const LeftOutLines &lines);
+// by its number and text, the rest by their count. `rowsInRed` when the view marks
+// the left-out days, for the user to find those the message cannot name.
+void tellLinesLeftOut(Services &services, QObject *owner, const LeftOutLines &lines, bool rowsInRed = false);
 
 enum class LoadOutcome { Loaded, NoFile, ReadFailed };
 enum class SaveOutcome { Saved, Declined, WriteFailed };

@@ -82,8 +82,14 @@ void drawDayList(Surface &surface, const MonthList &list)
         const double y = rowTop(day);
         surface.printAt(DateX, y, month + u'/' + QString::number(day));
         const DayRecord::LineCountTexts texts = list.countTexts(day);
+        // A day left out of the totals is told apart, so that the rows add up to them.
+        const bool leftOut = list.isLeftOut(day);
+        if (leftOut)
+            surface.setForeColor(Colors::Red);
         for (int k = 0; k < DayRecord::LineCountFields; ++k)
             surface.printAt(ValueX[k], y, texts[k]);
+        if (leftOut)
+            surface.setForeColor(Colors::Black);
     }
 
     const double y = rowTop(length + 1);

@@ -10,7 +10,8 @@ class Surface;
 // The ruled table with its headings and no days.
 void drawListGrid(Surface &surface);
 
-// Every day of the month as the file writes it, then the totals row in blue.
+// Every day of the month as the file writes it, then the totals row in blue. A day
+// left out of the totals shows its figures in red.
 void drawDayList(Surface &surface, const MonthList &list);
 
 // The row drawn at a height in twips: the day's number for day rows, 0 for the

@@ -191,7 +191,7 @@ void OverviewPage::drawList()
     m_monthReport = monthReportText(*list);
     viewPanel->show();
     m_state.overviewMonthKey.clear();
-    tellLinesLeftOut(m_services, this, list->leftOut());
+    tellLinesLeftOut(m_services, this, list->leftOut(), true);
 }
 
 void OverviewPage::drawGraph()

@@ -582,31 +582,37 @@ private slots:
     {
         QTest::addColumn<bool>("tooLarge");
         QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("rowsInRed");
         QTest::addColumn<QString>("text");
         const QString line = u"2000,9,2,20000,0,0,0,0,0,20000902"_s;
-        QTest::newRow("one line that cannot be read") << false << 1
+        QTest::newRow("one line that cannot be read") << false << 1 << true
             << u"7行目のデーターを読み取れません。\r\n"_s + line + u"\r\nこの行を除いて集計しています・・・"_s;
-        QTest::newRow("one line past the limit") << true << 1
+        QTest::newRow("one line past the limit") << true << 1 << false
             << u"7行目を加えると合計が大きすぎます。\r\n"_s + line + u"\r\nこの行を除いて集計しています・・・"_s;
-        QTest::newRow("more lines") << true << 3
+        QTest::newRow("more lines") << true << 3 << false
             << u"7行目を加えると合計が大きすぎます。\r\n"_s + line
                    + u"\r\nほかに2行、集計できない行があります。\r\nこれらの行を除いて集計しています・・・"_s;
+        QTest::newRow("more lines, in a view that shows them red") << false << 2 << true
+            << u"7行目のデーターを読み取れません。\r\n"_s + line
+                   + u"\r\nほかに1行、集計できない行があります。\r\n赤い行は合計に含まれていません。"
+                     u"\r\nこれらの行を除いて集計しています・・・"_s;
     }
     void linesLeftOutAreToldInOneMessage()
     {
         QFETCH(bool, tooLarge);
         QFETCH(int, count);
+        QFETCH(bool, rowsInRed);
         QFETCH(QString, text);
         TestEnvironment env;
         env.dialogs.answers = {Dialogs::Answer::Ok};
         const BadLine first{7, u"2000,9,2,20000,0,0,0,0,0,20000902"_s,
                             tooLarge ? BadLine::Why::TotalTooLarge : BadLine::Why::Unreadable};
-        tellLinesLeftOut(env.services, nullptr, LeftOutLines{first, count});
+        tellLinesLeftOut(env.services, nullptr, LeftOutLines{first, count}, rowsInRed);
         QCOMPARE(env.dialogs.messages.size(), 1);
         QCOMPARE(env.dialogs.messages[0].text, text);
         QCOMPARE(env.dialogs.messages[0].title, u"ご報告"_s);
 
-        tellLinesLeftOut(env.services, nullptr, LeftOutLines{}); // nothing left out, nothing told
+        tellLinesLeftOut(env.services, nullptr, LeftOutLines{}, rowsInRed); // nothing left out, nothing told
         QCOMPARE(env.dialogs.messages.size(), 1);
     }
 };

@@ -311,6 +311,33 @@ private slots:
         QCOMPARE(QList<double>({hours->x, hours->y, minutes->x}), QList<double>({2570, 7640, 3350}));
         QCOMPARE(printed(surface, u"10/1"_s)->foreColor, Black);
     }
+
+    // The figures of a day left out of the totals are red, so that the black rows add up.
+    void dayLeftOutOfTheTotalsIsRed()
+    {
+        const QByteArray file = "2000,9,1,30000,0,0,0,0,0,20000901\r\n2000,9,2,3000,0,0,0,0,0,20000902\r\n"
+                                "2000,9,3,1,0,0,0,0,0,20000903\r\n";
+        const auto list = MonthList::fromDataFile(file, u"200009");
+        QVERIFY(list);
+        RecordingSurface surface(PanelWidth, PanelHeight);
+        drawDayList(surface, *list);
+
+        auto colorsOfRow = [&surface](int row) {
+            QStringList colors;
+            for (const auto &call : surface.calls(u"print"_s)) {
+                if (call.y != 280 + 230 * row)
+                    continue;
+                const QString color = call.foreColor == Red ? u"red"_s : call.foreColor == Black ? u"black"_s : u"other"_s;
+                colors << call.text + u' ' + color;
+            }
+            return colors;
+        };
+        QCOMPARE(colorsOfRow(2), QStringList({u"09/2 black"_s, u"3000 red"_s, u"0 red"_s, u"0 red"_s, u"0 red"_s,
+                                              u"0 red"_s, u"0 red"_s}));
+        QCOMPARE(colorsOfRow(3).first(), u"09/3 black"_s);
+        QCOMPARE(colorsOfRow(3).last(), u"0 black"_s);
+        QVERIFY(printed(surface, u" 30001 "_s)); // the totals: days 1 and 3
+    }
 };
 
 QTEST_GUILESS_MAIN(OverviewDrawingTest)

@@ -160,6 +160,49 @@ private slots:
         QVERIFY(run.env.dialogs.messages.isEmpty());
     }
 
+    // Lines past the 16-bit limit are each left out and told once a drawing; the list
+    // shows their days in red, so that its rows add up to its totals.
+    void linesPastTheLimitAreToldOnce()
+    {
+        const QByteArray file = "2000,9,1,20000,0,0,0,0,0,20000901\r\n"
+                                "2000,9,2,20000,0,0,0,0,0,20000902\r\n"
+                                "2000,9,3,20000,0,0,0,0,0,20000903\r\n";
+        const QString leftOut = u"2行目を加えると合計が大きすぎます。\r\n2000,9,2,20000,0,0,0,0,0,20000902\r\n"
+                                u"ほかに1行、集計できない行があります。\r\n"_s;
+        const QString summed = u"これらの行を除いて集計しています・・・"_s;
+        RecordPageRun run(file);
+        run.env.clock.day = QDate(2000, 9, 12);
+        RecordPage *page = run.start();
+        run.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+        QTest::keyClick(page->dateRow->dateSpin->focusProxy(), Qt::Key_F3);
+        QCOMPARE(counts(page), u"0 0 20000:00  0 0"_s);
+
+        OverviewPage *overview = openOverview(run, NavEntry::Overview);
+        QVERIFY(QTest::qWaitForWindowActive(overview));
+        const QImage list = overview->viewPanel->image();
+        auto redIn = [&list](int day) {
+            // The hours column of the day's row.
+            const QRect cell(Twips::toPixels(2570), Twips::toPixels(280 + 230 * day), Twips::toPixels(600),
+                             Twips::toPixels(200));
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    if (list.pixelColor(x, y) == QColor(Qt::red))
+                        return true;
+            return false;
+        };
+        QCOMPARE(QList<bool>({redIn(1), redIn(2), redIn(3)}), QList<bool>({false, true, true}));
+
+        QTest::keyClick(overview, Qt::Key_F1);
+        QVERIFY(run.activePage());
+        QVERIFY(openOverview(run, NavEntry::Graph));
+        QStringList told;
+        for (const auto &message : run.env.dialogs.messages)
+            told << message.text;
+        const QString red = u"赤い行は合計に含まれていません。\r\n"_s;
+        // 集計, the list, the graph: one message each, the red rows named only where they are.
+        QCOMPARE(told, QStringList({leftOut + summed, leftOut + red + summed, leftOut + summed}));
+    }
+
     void ctrlCCopiesTheMonthsReport()
     {
         const QString september = u"2000年09月\n時間 4:15\n書籍 1\n冊子 2\n雑誌 3\n再訪問 1\n"_s;
