@@ -48,6 +48,8 @@ constexpr CounterLayout CounterLayouts[] = {
     {"returnVisits", 3240, 3360, 375, 3960, 3360, 285, 3930, 3360, 0, 2640, 3600},
 };
 
+constexpr double SummaryLabelWidth = 1650;
+
 const CounterLayout &layoutOf(Counter counter)
 {
     return CounterLayouts[static_cast<std::size_t>(counter)];
@@ -341,8 +343,8 @@ void DayEntry::setEntryControlsVisible(bool visible)
         padButtons[counter]->setVisible(visible);
         countSpins[counter]->setVisible(visible);
     }
-    // The hours label carries "h:mm" of a month in the summary state.
-    const double width = visible ? 330 : 1650;
-    countLabels[Counter::Hours]->setTwipsWidth(width);
-    countLabels[Counter::Minutes]->setTwipsWidth(width);
+    // In the summary state the labels carry a month's totals, up to "-32768" and the
+    // hours label's "h:mm" of the largest; nothing stands to their right then.
+    for (Counter counter : AllCounters)
+        countLabels[counter]->setTwipsWidth(visible ? layoutOf(counter).labelWidth : SummaryLabelWidth);
 }

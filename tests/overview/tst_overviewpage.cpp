@@ -203,6 +203,47 @@ private slots:
         QCOMPARE(told, QStringList({leftOut + summed, leftOut + red + summed, leftOut + summed}));
     }
 
+    // 集計's labels show the largest totals a month can hold whole.
+    void summaryLabelsHoldTheLargestTotals_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("three digits")
+            << "2000,9,1,23,59,29,29,29,29,20000901\r\n2000,9,2,100,0,80,80,80,80,20000902\r\n"_ba
+            << u"109 109 123:59  109 109"_s;
+        QTest::newRow("the largest")
+            << "2000,9,1,32767,32767,32767,32767,32767,32767,20000901\r\n"_ba
+            << u"32767 32767 33313:07  32767 32767"_s;
+        QTest::newRow("the most negative")
+            << "2000,9,1,-32768,-32768,-32768,-32768,-32768,-32768,20000901\r\n"_ba
+            << u"-32768 -32768 -33315:52  -32768 -32768"_s;
+    }
+    void summaryLabelsHoldTheLargestTotals()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, shown);
+        RecordPageRun run(file);
+        run.env.clock.day = QDate(2000, 9, 12);
+        RecordPage *page = run.start();
+        std::array<double, CounterCount> dayWidths;
+        for (Counter counter : AllCounters)
+            dayWidths[std::size_t(counter)] = page->dayEntry->countLabels[counter]->twipsWidth();
+
+        QTest::keyClick(page->dateRow->dateSpin->focusProxy(), Qt::Key_F3);
+        QCOMPARE(counts(page), shown);
+        for (Label *label : page->dayEntry->countLabels) {
+            const int needed = label->fontMetrics().horizontalAdvance(label->caption());
+            QVERIFY2(needed <= label->contentsRect().width(),
+                     qPrintable(u"%1: %2 > %3"_s.arg(label->caption()).arg(needed).arg(label->contentsRect().width())));
+        }
+
+        // Back to the day, at the day's widths.
+        QTest::mouseClick(page->navigationBar->navLabels[NavEntry::Summary], Qt::LeftButton);
+        QVERIFY(!page->inSummary());
+        for (Counter counter : AllCounters)
+            QCOMPARE(page->dayEntry->countLabels[counter]->twipsWidth(), dayWidths[std::size_t(counter)]);
+    }
+
     void ctrlCCopiesTheMonthsReport()
     {
         const QString september = u"2000年09月\n時間 4:15\n書籍 1\n冊子 2\n雑誌 3\n再訪問 1\n"_s;
