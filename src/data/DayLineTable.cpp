@@ -2,6 +2,8 @@
 
 #include "platform/core/Cp932.h"
 
+#include <QtEndian>
+
 #include <bit>
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -21,17 +23,26 @@ bool isLineEnd(char c)
     return c == '\r' || c == '\n';
 }
 
-// The eight bytes as a number, or -1 unless all are digits.
-int digitsValue(const char *text)
+struct KeyDate
 {
-    int value = 0;
-    for (int i = 0; i < 8; ++i) {
-        const unsigned digit = unsigned(text[i]) - '0';
-        if (digit > 9)
-            return -1;
-        value = value * 10 + int(digit);
-    }
-    return value;
+    int year, month, day;
+};
+
+// The date of eight digits, read eight bytes at once: every line of a year is read.
+bool readKey(const char *text, KeyDate &date)
+{
+    const quint64 bytes = qFromLittleEndian<quint64>(text); // text[0] in the lowest byte
+    const quint64 highNibbles = 0xF0F0F0F0F0F0F0F0ULL;
+    const quint64 zeros = 0x3030303030303030ULL;
+    const quint64 digits = bytes - zeros;
+    // A digit is 0x30-0x39: high nibble 3, and the low one not past 9.
+    if ((bytes & highNibbles) != zeros || ((digits + 0x0606060606060606ULL) & highNibbles) != 0)
+        return false;
+    auto digit = [digits](int i) { return int(digits >> (8 * i) & 0xF); };
+    date.year = digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3);
+    date.month = digit(4) * 10 + digit(5);
+    date.day = digit(6) * 10 + digit(7);
+    return true;
 }
 
 #ifdef ZEL_DAY_LINE_TABLE_SSE2
@@ -61,6 +72,24 @@ int DayLineTable::monthLength(int year, int month)
     return month == 2 && isLeapYear(year) ? 29 : Lengths[month - 1];
 }
 
+inline void DayLineTable::takeKeyAt(qsizetype at, qsizetype start)
+{
+    KeyDate key;
+    if (!readKey(m_file.data() + at, key))
+        return;
+    const unsigned index = unsigned(key.year * 12 + key.month - 1 - m_first);
+    // A month 00 or 13 may land on a neighbour's index: it is no month.
+    if (index >= unsigned(m_monthCount) || key.month < 1 || key.month > 12 || key.day < 1
+        || key.day > monthLength(key.year, key.month))
+        return;
+    if (start < 0) {
+        const char *data = m_file.data();
+        for (start = at; start > 0 && !isLineEnd(data[start - 1]);)
+            --start;
+    }
+    m_places[index][key.day - 1] = {start, at + 8 - start};
+}
+
 // A key is eight bytes before a line end. Only the few places where the year's last
 // digits (and, for one month, the month's last) are those of the run are looked at
 // closely: the files run to hundreds of thousands of lines.
@@ -75,7 +104,8 @@ DayLineTable::DayLineTable(QByteArrayView file, int firstYear, int firstMonth, i
     if (m_monthCount == 1) {
         const __m128i yearUnits = _mm_set1_epi8(digitOf(firstYear, 0));
         const __m128i monthUnits = _mm_set1_epi8(digitOf(firstMonth, 0));
-        p = scanBlocks([&](const char *at) {
+        // Few lines are the month's: each finds its start when it is taken.
+        p = scanBlocks<false>([&](const char *at) {
             return _mm_and_si128(_mm_cmpeq_epi8(load(at + 3), yearUnits), _mm_cmpeq_epi8(load(at + 5), monthUnits));
         });
     } else {
@@ -83,7 +113,8 @@ DayLineTable::DayLineTable(QByteArrayView file, int firstYear, int firstMonth, i
         const __m128i tensB = _mm_set1_epi8(digitOf(lastYear, 1));
         const __m128i unitsA = _mm_set1_epi8(digitOf(firstYear, 0));
         const __m128i unitsB = _mm_set1_epi8(digitOf(lastYear, 0));
-        p = scanBlocks([&](const char *at) {
+        // A year of lines may be all the file's: their starts are known from the line ends.
+        p = scanBlocks<true>([&](const char *at) {
             return _mm_and_si128(either(load(at + 2), tensA, tensB), either(load(at + 3), unitsA, unitsB));
         });
     }
@@ -91,17 +122,13 @@ DayLineTable::DayLineTable(QByteArrayView file, int firstYear, int firstMonth, i
     const char *data = file.data();
     const qsizetype size = file.size();
     for (; p + 8 <= size; ++p) {
-        if (p + 8 < size && !isLineEnd(data[p + 8]))
-            continue;
-        qsizetype start = p;
-        while (start > 0 && !isLineEnd(data[start - 1]))
-            --start;
-        takeKeyAt(p, start);
+        if (p + 8 == size || isLineEnd(data[p + 8]))
+            takeKeyAt(p, -1);
     }
 }
 
 #ifdef ZEL_DAY_LINE_TABLE_SSE2
-template <typename KeyDigits>
+template <bool KnowStarts, typename KeyDigits>
 qsizetype DayLineTable::scanBlocks(KeyDigits &&keyDigits)
 {
     const char *data = m_file.data();
@@ -117,36 +144,24 @@ qsizetype DayLineTable::scanBlocks(KeyDigits &&keyDigits)
     qsizetype p = 0;
     for (; p + 8 + 16 <= size; p += 16) {
         const __m128i endBytes = either(load(data + p + 8), carriageReturn, lineFeed);
-        const unsigned ends = unsigned(_mm_movemask_epi8(endBytes));
-        // The LF of a CR LF ends no key: half the line ends of most files.
-        const __m128i keyEnds = _mm_andnot_si128(_mm_cmpeq_epi8(load(data + p + 7), carriageReturn), endBytes);
-        unsigned keys = unsigned(_mm_movemask_epi8(_mm_and_si128(keyEnds, keyDigits(data + p))));
-        for (; keys; keys &= keys - 1) {
-            const int at = std::countr_zero(keys);
-            const unsigned endsBefore = ends & ((1u << at) - 1);
-            takeKeyAt(p + at, endsBefore ? p + 8 + std::bit_width(endsBefore) : lastEnd + 1);
+        unsigned keys = unsigned(_mm_movemask_epi8(_mm_and_si128(endBytes, keyDigits(data + p))));
+        if constexpr (KnowStarts) {
+            const unsigned ends = unsigned(_mm_movemask_epi8(endBytes));
+            for (; keys; keys &= keys - 1) {
+                const int at = std::countr_zero(keys);
+                const unsigned endsBefore = ends & ((1u << at) - 1);
+                takeKeyAt(p + at, endsBefore ? p + 8 + std::bit_width(endsBefore) : lastEnd + 1);
+            }
+            if (ends)
+                lastEnd = p + 8 + std::bit_width(ends) - 1;
+        } else {
+            for (; keys; keys &= keys - 1)
+                takeKeyAt(p + std::countr_zero(keys), -1);
         }
-        if (ends)
-            lastEnd = p + 8 + std::bit_width(ends) - 1;
     }
     return p;
 }
 #endif
-
-void DayLineTable::takeKeyAt(qsizetype at, qsizetype start)
-{
-    const int key = digitsValue(m_file.data() + at);
-    if (key < 0)
-        return;
-    const int year = key / 10000;
-    const int month = key / 100 % 100;
-    const int day = key % 100;
-    const unsigned index = unsigned(year * 12 + month - 1 - m_first);
-    // A month 00 or 13 may land on a neighbour's index: it is no month.
-    if (index >= unsigned(m_monthCount) || month < 1 || month > 12 || day < 1 || day > monthLength(year, month))
-        return;
-    m_places[index][day - 1] = {start, at + 8 - start};
-}
 
 QByteArrayView DayLineTable::line(int monthIndex, int day) const
 {

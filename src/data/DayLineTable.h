@@ -55,9 +55,9 @@ public:
 
 private:
     // Where the vector scan stopped; the rest is looked at byte by byte.
-    template <typename KeyDigits>
+    template <bool KnowStarts, typename KeyDigits>
     qsizetype scanBlocks(KeyDigits &&keyDigits);
-    // The key at `at`, its line starting at `start`.
+    // The key at `at`, its line starting at `start`, or found back from the key when -1.
     void takeKeyAt(qsizetype at, qsizetype start);
 
     QByteArrayView m_file;
