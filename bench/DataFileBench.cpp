@@ -5,13 +5,14 @@
 // - a commit beside reading the data file and writing the same bytes back atomically
 //   with both syncs; the syncs' own time is reported apart.
 // Figures are CPU time of the whole process, the median over repetitions. Beside a
-// selection, its repaint's share and the data file's part alone (loadDataFile,
+// selection, its repaint's share and the data file's part alone (readDay,
 // without the page, against the same floor in a run of its own) are noted.
 #include "BenchTable.h"
 #include "GeneratedDays.h"
 #include "PaintCounter.h"
 
 #include "app/Application.h"
+#include "data/DayModel.h"
 #include "data/DataFile.h"
 #include "data/NotebookState.h"
 #include "platform/core/Dialogs.h"
@@ -108,13 +109,13 @@ struct Fixture
             qFatal("no personal settings file");
     }
 
-    // Selects whichever of the two days is not shown.
-    void select(const std::array<QString, 2> &days)
+    // Selects whichever of the two days is not shown, as the date spin does.
+    void select(const std::array<QDate, 2> &days)
     {
-        Label *label = page->dateRow->dateLabel;
-        const QString &day = label->caption() == days[0] ? days[1] : days[0];
+        const QDate &day = page->day->date() == days[0] ? days[1] : days[0];
         const int before = dateLabelPaints.paints;
-        label->setCaption(day);
+        if (!page->selectDate(day))
+            qFatal("selection failed");
         const BenchTable::Clocks t0 = BenchTable::Clocks::now();
         // The window asks for its repaint through the platform, which may wait a
         // few milliseconds: idle time, not CPU time.
@@ -205,7 +206,7 @@ void count(benchmark::State &state, const BenchTable::Clocks &figure, const Benc
 enum class Day { End, Start, Missing };
 
 // Two days of one kind, one after the other, so that each selection changes the label.
-std::array<QString, 2> daysOf(Day kind, int lines)
+std::array<QDate, 2> daysOf(Day kind, int lines)
 {
     const QDate first = Today.addDays(-(lines - 1));
     QDate a;
@@ -214,8 +215,7 @@ std::array<QString, 2> daysOf(Day kind, int lines)
     case Day::Start: a = first; break;
     case Day::Missing: a = Today.addDays(40); break;
     }
-    const QString format = QStringLiteral("yyyy/MM/dd");
-    return {a.toString(format), a.addDays(1).toString(format)};
+    return {a, a.addDays(1)};
 }
 
 // The floor of a selection: the data file and the personal settings file read.
@@ -235,7 +235,7 @@ void selectDay(benchmark::State &state, Day kind)
     state.counters["paint_cpu_us"] = (f.paint - paintBefore).cpuUs / double(state.iterations());
 }
 
-// The data file's part of a selection alone (loadDataFile, without the page), apart
+// The data file's part of a selection alone (readDay, without the page), apart
 // from the selections so as not to crowd their caches.
 void loadDay(benchmark::State &state, Day kind)
 {
@@ -247,8 +247,7 @@ void loadDay(benchmark::State &state, Day kind)
         state,
         {[&] { readBoth(f); },
          [&] {
-             notebook.currentDayRecord = days[loads++ & 1];
-             if (loadDataFile(notebook, f.services, *f.page) != LoadOutcome::Loaded)
+             if (!DataFile::readDay(notebook, days[loads++ & 1]).read)
                  qFatal("load failed");
          }},
         [] {});
@@ -265,22 +264,19 @@ void LoadMissing(benchmark::State &state) { loadDay(state, Day::Missing); }
 void Commit(benchmark::State &state)
 {
     Fixture &f = fixture(int(state.range(0)));
-    const QString today = Today.toString(QStringLiteral("yyyy/MM/dd"));
-    if (f.page->dateRow->dateLabel->caption() != today)
-        f.select({today, today});
-    Label *books = f.page->dayEntry->countLabels[Counter::Books];
+    if (f.page->day->date() != Today)
+        f.select({Today, Today});
     BenchTable::Clocks sync;
     const auto sums = interleave<2>(
         state,
         {[&] { writeFloor(f.path, f.floorBuffer, readFloor(f.path, f.floorBuffer), sync); },
          [&] {
-             if (!f.page->commitDay())
+             if (!f.page->commitChangedDay())
                  qFatal("commit failed");
          }},
         [&] {
             // The user's edit and its repaint are not the commit's.
-            books->setCaption(books->caption() == u'1' ? QStringLiteral("2") : QStringLiteral("1"));
-            f.app->state().dayChanged = true;
+            f.page->day->setCount(Counter::Books, f.page->day->count(Counter::Books) == 1 ? 2 : 1);
             QCoreApplication::processEvents();
         });
     count(state, sums[1], sums[0]);

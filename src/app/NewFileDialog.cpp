@@ -3,6 +3,7 @@
 #include "data/AppSettings.h"
 #include "data/NewDataFileName.h"
 #include "data/NotebookState.h"
+#include "page_parts/DataFilePrompts.h"
 #include "platform/core/Colors.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Services.h"
@@ -94,7 +95,12 @@ void NewFileDialog::createDataFile()
     if (name.verdict == NewDataFileName::Verdict::Nothing)
         return;
     if (name.verdict == NewDataFileName::Verdict::Refused) {
-        m_services.dialogs.message(this, name.message, name.title, Dialogs::Buttons::Ok);
+        m_services.dialogs.message(this,
+                                   (name.refusal == NewDataFileName::Refusal::BadCharacters
+                                        ? QStringLiteral("ファイル名に使えない文字が入っています")
+                                        : QStringLiteral("この名前ではファイルを作成できません"))
+                                       + QStringLiteral("ので異なる名前をご入力ください・・・"),
+                                   QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
         correctName();
         return;
     }
@@ -115,7 +121,7 @@ void NewFileDialog::createDataFile()
         return;
     }
     m_state.dataFilePath = name.path;
-    saveAppSettings(m_state, m_services, this);
+    DataFilePrompts(m_state, m_services, this).storeAppSettings();
     m_state.restoreDatePending = true;
     emit recordPageRequested();
     close();

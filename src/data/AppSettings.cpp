@@ -3,12 +3,9 @@
 #include "data/NotebookState.h"
 #include "platform/core/AppFolder.h"
 #include "platform/core/Cp932.h"
-#include "platform/core/Dialogs.h"
 #include "platform/core/NumericText.h"
-#include "platform/core/Services.h"
 #include "platform/core/TextFile.h"
 
-#include <utility>
 
 std::optional<StartPage> startPageFrom(qint16 stored)
 {
@@ -72,40 +69,4 @@ bool saveAppSettings(const NotebookState &state, const QString &appFolder)
 {
     const auto bytes = AppSettings::format(state.dataFilePath, state.startupPage);
     return bytes && TextFile::writeBytes(appSettingsPath(appFolder), *bytes);
-}
-
-namespace {
-
-void tellAppSettingsFailure(Services &services, QObject *owner, const QString &consequence)
-{
-    services.dialogs.message(owner,
-                             QStringLiteral("設定ファイルに書き込めません。\r\n")
-                                 + appSettingsPath(services.appFolder) + QStringLiteral("\r\n")
-                                 + consequence,
-                             QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
-}
-
-} // namespace
-
-bool saveAppSettings(NotebookState &state, Services &services, QObject *owner)
-{
-    if (saveAppSettings(state, services.appFolder))
-        return true;
-    if (!std::exchange(state.appSettingsFailureTold, true))
-        tellAppSettingsFailure(services, owner,
-                               QStringLiteral("次回の起動時には、今のデーターファイルが開かれません・・・"));
-    return false;
-}
-
-bool saveStartPage(NotebookState &state, Services &services, QObject *owner)
-{
-    if (saveAppSettings(state, services.appFolder))
-        return true;
-    state.appSettingsFailureTold = true;
-    tellAppSettingsFailure(services, owner,
-                           state.dataFilePath.isEmpty()
-                               ? QStringLiteral("起動初期画面を保存できませんでした・・・")
-                               : QStringLiteral("起動初期画面を保存できませんでした。\r\n"
-                                                "次回の起動時には、今のデーターファイルも開かれません・・・"));
-    return false;
 }

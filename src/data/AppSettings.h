@@ -5,9 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-class QObject;
 struct NotebookState;
-struct Services;
 
 // The page a run opens with; a stored value may lie outside these.
 enum class StartPage { Cover = 0, RecordPage = 1, Contents = 2, ReturnVisits = 3 };
@@ -41,10 +39,3 @@ QString appSettingsPath(const QString &appFolder);
 bool loadAppSettings(NotebookState &state, const QString &appFolder);
 bool saveAppSettings(const NotebookState &state, const QString &appFolder);
 
-// The same save, after something the user did: a failure is told once per run, since
-// the data file in use would otherwise be forgotten at the next start without a word.
-bool saveAppSettings(NotebookState &state, Services &services, QObject *owner);
-
-// The same save where the user has just asked for the start page to be stored: a
-// failure is told every time, with all that it leaves unstored.
-bool saveStartPage(NotebookState &state, Services &services, QObject *owner);

@@ -1,69 +1,73 @@
 #pragma once
 
-#include "data/DayLineSearch.h"
 #include "data/DayRecord.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 
-class DataFilePage;
-class QObject;
-struct LeftOutLines;
-struct NotebookState;
-struct Services;
+#include <chrono>
+#include <optional>
 
-// The data file is the only store of days: every selection reads it whole and
-// every commit reads it again and writes it whole.
+struct NotebookState;
+
+// The data file is the only store of days: every selection reads it whole and every
+// commit reads it again and writes it whole. Each procedure answers what happened;
+// the windows tell the user and ask the questions.
 namespace DataFile {
 
-const QString OpenFilter = QStringLiteral("zelkoraファイル(*.zel,*.jwc,*.csv)") + QChar(0)
-                           + QStringLiteral("*.zel;*.jwc;*.csv") + QChar(0);
-const QString SaveFilter = QStringLiteral("zelkoraファイル(*.zel)") + QChar(0)
-                           + QStringLiteral("*.zel") + QChar(0);
-
-// The settings files hold a data file's path in CP932: a name they cannot hold would
-// be forgotten at the next start, so it is refused, with a word to the user.
-bool nameCanBeStored(Services &services, QObject *owner, const QString &name);
+// The settings file stores the path in CP932 on a line of its own: a path that
+// would not read back as itself would name another file at the next start.
+bool canStorePath(const QString &path);
 
 // A typed name that does not end in one of the known extensions gets ".zel".
 QString withDataExtension(const QString &name);
 
-} // namespace DataFile
+struct DayRead
+{
+    bool read = false;
+    std::optional<QString> line; // the day's line, when the file has one
+};
 
-// The data file's bytes for a month's or a year's sums; empty, and the user told,
-// when there is no data file or it cannot be read: nothing is then summed.
-QByteArray readDataFileForSums(const NotebookState &state, Services &services, QObject *owner);
+// Reads the file at the state's path whole: its bytes are kept for the next commit
+// (a failed read keeps those last read), and the day's line is found; then the
+// file's goals are read.
+DayRead readDay(NotebookState &state, const QDate &date);
 
-// Lines left out of the sums are told, so that no total passes for whole: the first
-// by its number and text, the rest by their count. `rowsInRed` when the view marks
-// the left-out days, for the user to find those the message cannot name.
-void tellLinesLeftOut(Services &services, QObject *owner, const LeftOutLines &lines, bool rowsInRed = false);
+enum class CommitOutcome {
+    Saved,
+    NoFile,      // there is no data file: a name must be chosen (saveDayTo)
+    FileGone,    // the file has gone: its days are held in memory, a name must be chosen
+    Busy,        // another notebook kept the file's lock past the wait
+    ReadFailed,  // nothing was written
+    WriteFailed, // nothing was written, also when the lock could not be made
+};
 
-enum class LoadOutcome { Loaded, NoFile, ReadFailed };
-enum class SaveOutcome { Saved, Declined, WriteFailed };
-enum class CommitOutcome { Saved, Declined, ReadFailed, WriteFailed };
+// Reads the file again and writes it with the day's line last, or with no line of
+// the day when its six counts read "0"; another notebook's commit cannot come
+// between the read and the write.
+CommitOutcome commitDay(NotebookState &state, const QDate &date, const DayRecord::LineCountTexts &counts,
+                        std::chrono::milliseconds lockWait);
 
-// Reads the data file (asking for one when none is set): its bytes are kept, the
-// selected day's line becomes CurrentDayRecord; then the file's personal settings.
-LoadOutcome loadDataFile(NotebookState &state, Services &services, DataFilePage &page);
-
-// Writes what the edit makes of the file's known bytes, asking for a name when none
-// is set; the bytes written become the known ones. Declined leaves them as they were.
-SaveOutcome saveDataFile(NotebookState &state, Services &services, DataFilePage &page,
-                         const DayLineSearch::CommitEdit &edit);
+// The days held in memory with the day's line last, written to `path`, which then
+// is the data file. False when it could not be written: nothing then changes.
+bool saveDayTo(NotebookState &state, const QString &path, const QDate &date,
+               const DayRecord::LineCountTexts &counts);
 
 // True when days read from a data file are held in memory only: the file went, and
 // no other file has them.
 bool holdsUnsavedDays(const NotebookState &state);
 
-// Asked once as the run ends with days held in memory only: the user may save them
-// where they choose, and the file chosen becomes the data file. False when they could
-// not be written, and the window must stay.
-bool offerToSaveHeldDays(NotebookState &state, Services &services, QObject *owner);
+// Those days written to `path`, which then is the data file; false when not written.
+bool saveHeldDaysTo(NotebookState &state, const QString &path);
 
-// Builds the selected day's line from the date label and the six count texts (in
-// line order), puts it last among the other days and saves. A failure is told to
-// the user and leaves DayChanged set, so that a later commit can still save; a
-// declined save keeps nothing of the day.
-CommitOutcome commitDayRecord(NotebookState &state, Services &services, DataFilePage &page,
-                              const QString &dateLabel, const DayRecord::LineCountTexts &counts);
+struct SumsRead
+{
+    enum class Outcome { Read, NoFile, Failed } outcome = Outcome::NoFile;
+    QByteArray bytes; // empty unless read
+};
+
+// The data file's bytes for a month's or a year's sums.
+SumsRead readForSums(const NotebookState &state);
+
+} // namespace DataFile

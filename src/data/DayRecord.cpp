@@ -9,6 +9,11 @@ QString dayKey(QStringView dateText)
     return dateText.mid(0, 4).toString() + dateText.mid(5, 2).toString() + dateText.mid(8, 2).toString();
 }
 
+QString dayKey(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyyMMdd"));
+}
+
 namespace {
 QString wholeNumberText(QStringView text)
 {
@@ -26,6 +31,11 @@ QString build(QStringView dateLabel, const LineCountTexts &counts)
         line += u',' + count;
     line += u',' + dayKey(dateLabel);
     return line;
+}
+
+QString build(const QDate &date, const LineCountTexts &counts)
+{
+    return build(date.toString(QStringLiteral("yyyy/MM/dd")), counts);
 }
 
 QString zeroRecord(QStringView dateLabel)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -20,8 +21,12 @@ constexpr std::array<qint16, LineCountFields> LineCountLimits = {23, 59, 29, 29,
 // Characters 1-4, 6-7 and 9-10 of a date text, in label ("yyyy/mm/dd") or comma form.
 QString dayKey(QStringView dateText);
 
+// The eight digits yyyyMMdd that end the date's line.
+QString dayKey(const QDate &date);
+
 // The line stored for a day, built from the date label and the six count texts.
 QString build(QStringView dateLabel, const LineCountTexts &counts);
+QString build(const QDate &date, const LineCountTexts &counts);
 
 // Stands for a day with no line; nine fields and a trailing comma, never stored.
 QString zeroRecord(QStringView dateLabel);

@@ -39,16 +39,12 @@ std::optional<double> wholeNumber(QStringView text)
 
 GoalCheck refusal()
 {
-    return {GoalCheck::Action::Refuse, QString(),
-            QStringLiteral("半角カタカナかアルファベットが入っています。数字でご入力ください・・・"),
-            QStringLiteral("ご確認")};
+    return {GoalCheck::Action::Refuse, QString(), GoalCheck::Refusal::NotANumber};
 }
 
 GoalCheck tooLarge()
 {
-    return {GoalCheck::Action::Refuse, QString(),
-            QStringLiteral("目標時間が大きすぎます。32767時間以下でご入力ください・・・"),
-            QStringLiteral("ご確認")};
+    return {GoalCheck::Action::Refuse, QString(), GoalCheck::Refusal::TooLarge};
 }
 
 } // namespace
@@ -58,19 +54,16 @@ GoalCheck checkGoalText(const QString &text, Goal goal)
     // With the input method on, 900 comes as full-width digits.
     const auto value = wholeNumber(NumericText::toHalfWidth(text));
     if (!value)
-        return text.isEmpty() ? GoalCheck{GoalCheck::Action::Keep, text, {}, {}} : refusal();
+        return text.isEmpty() ? GoalCheck{GoalCheck::Action::Keep, text} : refusal();
     if (std::nearbyint(*value) <= 0)
-        return {GoalCheck::Action::Empty, QString(), {}, {}};
+        return {GoalCheck::Action::Empty, QString()};
     // Beyond a 16-bit goal nothing could store it.
     const auto hours = NumericText::toInt16(*value);
     if (!hours)
         return tooLarge();
 
     const QString digits = QString::number(*hours);
-    if (*hours > (goal == Goal::Year ? LargeYearGoal : LargeMonthGoal)) {
-        return {GoalCheck::Action::Confirm, digits,
-                QStringLiteral("目標時間 ") + digits + QStringLiteral("時間で本当によろしいですか？"),
-                QStringLiteral("ご確認")};
-    }
-    return {digits == text ? GoalCheck::Action::Keep : GoalCheck::Action::Replace, digits, {}, {}};
+    if (*hours > (goal == Goal::Year ? LargeYearGoal : LargeMonthGoal))
+        return {GoalCheck::Action::Confirm, digits};
+    return {digits == text ? GoalCheck::Action::Keep : GoalCheck::Action::Replace, digits};
 }

@@ -12,14 +12,19 @@ struct GoalCheck
         Keep,    // leave the box alone: it is empty or already shows its goal
         Replace, // show `text`, the goal as plain digits
         Empty,   // zero or less: empty the box without a word
-        Confirm, // show `text`, then ask `message` with OK and Cancel; Cancel empties the box
-        Refuse,  // tell `message` with OK only, then empty the box
+        Confirm, // show `text`, then ask whether so large a goal is meant; Cancel empties the box
+        Refuse,  // tell why (`refusal`), then empty the box
+    };
+
+    // Why a goal is refused.
+    enum class Refusal {
+        NotANumber, // letters, half-width katakana, an exponent
+        TooLarge,   // past what a 16-bit goal holds
     };
 
     Action action = Action::Keep;
-    QString text;    // what the box holds once done; empty after Empty and Refuse
-    QString message; // Confirm and Refuse only
-    QString title;   // Confirm and Refuse only
+    QString text; // what the box holds once done; empty after Empty and Refuse
+    Refusal refusal = Refusal::NotANumber; // Refuse only
 };
 
 // The box's text must be a number as a whole: blanks, a sign, digits and a decimal

@@ -42,10 +42,9 @@ bool partsNameFiles(QStringView name)
     return true;
 }
 
-NewDataFileName refusal(const QString &reason)
+NewDataFileName refusal(NewDataFileName::Refusal why)
 {
-    return {NewDataFileName::Verdict::Refused, QString(),
-            reason + QStringLiteral("ので異なる名前をご入力ください・・・"), QStringLiteral("ご報告")};
+    return {NewDataFileName::Verdict::Refused, QString(), why};
 }
 
 } // namespace
@@ -57,9 +56,9 @@ NewDataFileName newDataFilePath(const QString &appFolder, const QString &typedNa
     // The file does not exist yet: it is made under the name the settings file stores.
     const QString name = Cp932::toWindowsForms(typedName);
     if (std::any_of(name.begin(), name.end(), isForbidden) || !Cp932::encodeExactly(name))
-        return refusal(QStringLiteral("ファイル名に使えない文字が入っています"));
+        return refusal(NewDataFileName::Refusal::BadCharacters);
     if (!partsNameFiles(name))
-        return refusal(QStringLiteral("この名前ではファイルを作成できません"));
+        return refusal(NewDataFileName::Refusal::NotAFileName);
     return {NewDataFileName::Verdict::Accepted,
-            AppFolder::join(appFolder, name + QStringLiteral(".zel")), {}, {}};
+            AppFolder::join(appFolder, name + QStringLiteral(".zel"))};
 }

@@ -7,14 +7,18 @@ struct NewDataFileName
 {
     enum class Verdict {
         Nothing,  // no name typed: the dialog does nothing
-        Refused,  // tell `message` under `title`; the name cannot make the file
+        Refused,  // the name cannot make the file, for `refusal`
         Accepted, // create `path`, unless a file is already there
     };
 
+    enum class Refusal {
+        BadCharacters, // no file name can hold them, or the settings file could not store them
+        NotAFileName,  // a folder part of dots only, or an empty one
+    };
+
     Verdict verdict = Verdict::Nothing;
-    QString path;    // Accepted: the application folder, the name as typed in Windows' forms, ".zel"
-    QString message; // Refused only
-    QString title;   // Refused only
+    QString path; // Accepted: the application folder, the name as typed in Windows' forms, ".zel"
+    Refusal refusal = Refusal::BadCharacters; // Refused only
 };
 
 // The name is taken as typed, a subfolder included, and ".zel" is added even to a

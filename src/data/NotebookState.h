@@ -3,9 +3,11 @@
 #include "data/DayLineSearch.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 
-// The state the windows share. Texts start empty, numbers at 0, flags false.
+// The state the windows share. Texts start empty, numbers at 0, flags false. The day
+// being edited is the record page's own (DayModel).
 struct NotebookState
 {
     // Application settings
@@ -13,8 +15,6 @@ struct NotebookState
     qint16 startupPage = 0;
     bool appSettingsFailureTold = false;
 
-    // The data-file buffers
-    QString currentDayRecord;
     // The data file as last read or written, raw, so that lines of other days pass
     // through untouched even when they are not valid text. The other days come from
     // here when a day is committed, also when the file has gone since.
@@ -27,10 +27,9 @@ struct NotebookState
     bool dataFileGone = false;
     // Where the days' lines are in the data file's bytes as last read.
     DayLineSearch::Index dayLineIndex;
+    // The file in use before the open or save-as command took another; the page goes
+    // back to it when a day of the new one cannot be read.
     QString previousDataFilePath;
-    bool dayChanged = false;
-    bool dateChangeEnabled = false;
-    bool saveAsInProgress = false;
 
     // Personal settings of the data file
     qint16 yearGoalHours = 0;
@@ -45,8 +44,8 @@ struct NotebookState
 
     // Hand-over between windows
     bool restoreDatePending = false;
-    QString restoreDate;
+    QDate restoreDate;     // the record page opens on it when pending
     bool commandLineTaken = false;
     bool graphMode = false;
-    QString overviewMonthKey;
+    QDate overviewMonth;   // the first of the month (or the service year's month) the overview shows
 };

@@ -93,22 +93,6 @@ QByteArray format(const QList<QByteArray> &added, const QList<QByteArray> &kept)
     return bytes;
 }
 
-QString failureMessage(RegistrationChange change, const QString &path)
-{
-    const QString unchanged = QStringLiteral("リストは変更されていません・・・");
-    switch (change) {
-    case RegistrationChange::Done:
-        return {};
-    case RegistrationChange::ReadFailed:
-        return QStringLiteral("登録ファイルを読み取れません。\r\n") + path + QStringLiteral("\r\n") + unchanged;
-    case RegistrationChange::WriteFailed:
-        return QStringLiteral("登録ファイルに書き込めません。\r\n") + path + QStringLiteral("\r\n") + unchanged;
-    case RegistrationChange::TextNotStorable:
-        return QStringLiteral("登録できない文字が入っています。\r\n") + unchanged;
-    }
-    return {};
-}
-
 } // namespace RegistrationFile
 
 QString registrationFilePath(const QString &appFolder)

@@ -45,11 +45,6 @@ QList<QByteArray> withoutEntry(const QList<QByteArray> &lines, const QString &te
 // With nothing kept, one empty line ends the file, as the other program writes it.
 QByteArray format(const QList<QByteArray> &added, const QList<QByteArray> &kept);
 
-// The text of the message that tells the user why a change was not made; empty for
-// Done. Shown with FailureTitle.
-QString failureMessage(RegistrationChange change, const QString &path);
-inline const QString FailureTitle = QStringLiteral("ご報告");
-
 } // namespace RegistrationFile
 
 QString registrationFilePath(const QString &appFolder);

@@ -22,7 +22,7 @@
 #include "platform/ui/PictureBox.h"
 
 #include "platform/ui/ReportCopy.h"
-#include "record_page/NavigationBar.h"
+#include "page_parts/NavigationBar.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -65,6 +65,7 @@ OverviewPage::OverviewPage(NotebookState &state, Services &services, QWidget *pa
                           | Qt::WindowCloseButtonHint)
     , m_state(state)
     , m_services(services)
+    , m_prompts(state, services, this)
 {
     FormSetup::setUp(this, QStringLiteral("overviewPage"), QStringLiteral("一覧"), 6825, 8340 + ExtraHeight,
                      Colors::Navy);
@@ -147,7 +148,7 @@ void OverviewPage::activate()
 void OverviewPage::closeEvent(QCloseEvent *event)
 {
     // The run ends here: days held in memory only would end with it.
-    if (!m_handingOver && holdsUnsavedDays(m_state) && !offerToSaveHeldDays(m_state, m_services, this)) {
+    if (!m_handingOver && DataFile::holdsUnsavedDays(m_state) && !m_prompts.offerToSaveHeldDays()) {
         event->ignore();
         return;
     }
@@ -175,8 +176,9 @@ bool OverviewPage::keyReleased(int key)
 void OverviewPage::drawList()
 {
     viewPanel->hide();
-    const QString key = m_state.overviewMonthKey;
-    const QByteArray bytes = readDataFileForSums(m_state, m_services, this);
+    const QDate month = m_state.overviewMonth;
+    const QString key = month.isValid() ? monthKey(month.year(), month.month()) : QString();
+    const QByteArray bytes = m_prompts.readForSums();
     const auto list = MonthList::fromDataFile(bytes, key);
     if (!list)
         return;
@@ -190,17 +192,17 @@ void OverviewPage::drawList()
     m_listedMonthLength = list->listedMonthLength();
     m_monthReport = monthReportText(*list);
     viewPanel->show();
-    m_state.overviewMonthKey.clear();
-    tellLinesLeftOut(m_services, this, list->leftOut(), true);
+    m_state.overviewMonth = QDate();
+    m_prompts.tellLinesLeftOut(list->leftOut(), true);
 }
 
 void OverviewPage::drawGraph()
 {
     viewPanel->hide();
     m_state.graphScale = drawGraphFrame(*viewPanel, m_state.graphScale, m_state.monthGoalHours);
-    const int year = m_state.overviewMonthKey.left(4).toInt();
-    const int month = m_state.overviewMonthKey.mid(4, 2).toInt();
-    const QByteArray bytes = readDataFileForSums(m_state, m_services, this);
+    const int year = m_state.overviewMonth.year();
+    const int month = m_state.overviewMonth.month();
+    const QByteArray bytes = m_prompts.readForSums();
     const YearSummary summary = summarizeYear(bytes, year, month);
     drawMonthBars(*viewPanel, summary, m_state.graphScale, m_state.monthGoalHours);
     drawYearTotals(*viewPanel, summary);
@@ -212,7 +214,7 @@ void OverviewPage::drawGraph()
     if (const auto pace = goalPaceFor(summary, m_state.yearGoalHours, m_services.clock.today()))
         drawGoalPace(*viewPanel, pace->text());
     viewPanel->show();
-    tellLinesLeftOut(m_services, this, summary.leftOut);
+    m_prompts.tellLinesLeftOut(summary.leftOut);
 }
 
 void OverviewPage::onPeriodLabelClicked(PeriodLabel label)
@@ -222,14 +224,13 @@ void OverviewPage::onPeriodLabelClicked(PeriodLabel label)
     const int step = label == PeriodLabel::Previous ? -1 : 1;
     if (m_state.graphMode) {
         // August of the year before, or September of the year the shown one ends in.
-        m_state.overviewMonthKey = step < 0 ? monthKey(m_shownServiceYear - 1, 8)
-                                            : monthKey(m_shownServiceYear, 9);
+        m_state.overviewMonth = step < 0 ? QDate(m_shownServiceYear - 1, 8, 1) : QDate(m_shownServiceYear, 9, 1);
         viewPanel->clear();
         load();
         return;
     }
     const QDate next = QDate(m_listedYear, m_listedMonth, 1).addMonths(step);
-    m_state.overviewMonthKey = monthKey(next.year(), next.month());
+    m_state.overviewMonth = next;
     viewPanel->clear();
     drawList();
 }
@@ -240,10 +241,7 @@ void OverviewPage::onDayRowClicked(double y)
     if (day < 1 || day > m_listedMonthLength)
         return;
     m_state.restoreDatePending = true;
-    m_state.restoreDate = QStringLiteral("%1,%2,%3")
-                              .arg(m_listedYear, 4, 10, QChar(u'0'))
-                              .arg(m_listedMonth, 2, 10, QChar(u'0'))
-                              .arg(day, 2, 10, QChar(u'0'));
+    m_state.restoreDate = QDate(m_listedYear, m_listedMonth, day);
     m_handingOver = true;
     emit recordPageRequested();
     close();
@@ -254,7 +252,6 @@ void OverviewPage::onNavClicked(NavEntry entry)
     switch (entry) {
     case NavEntry::Back:
         m_state.restoreDatePending = false;
-        m_state.dateChangeEnabled = false;
         m_state.graphMode = false;
         m_handingOver = true;
         emit recordPageRequested();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/NavEntry.h"
+#include "page_parts/DataFilePrompts.h"
 #include "platform/core/EnumArray.h"
 
 #include <QWidget>
@@ -64,6 +65,7 @@ private:
 
     NotebookState &m_state;
     Services &m_services;
+    DataFilePrompts m_prompts;
     int m_listedYear = 0;
     int m_listedMonth = 0;
     int m_listedMonthLength = 0;

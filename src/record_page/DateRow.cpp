@@ -1,6 +1,6 @@
 #include "record_page/DateRow.h"
 
-#include "data/NotebookState.h"
+#include "data/DayModel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Colors.h"
 #include "platform/ui/Label.h"
@@ -17,14 +17,13 @@ const QDate FirstDate(100, 1, 1);
 const QDate LastDate(9999, 12, 31);
 } // namespace
 
-DateRow::DateRow(QWidget *page, NotebookState &state, Clock &clock,
-                 std::function<bool()> commitChangedDay)
+DateRow::DateRow(QWidget *page, DayModel &day, Clock &clock, std::function<bool(const QDate &)> selectDate)
     : QObject(page)
-    , m_state(state)
-    , m_clock(clock)
-    , m_commitChangedDay(std::move(commitChangedDay))
+    , m_day(day)
+    , m_selectDate(std::move(selectDate))
 {
     setObjectName(QStringLiteral("dateRow"));
+    m_calendar.calendarDate = clock.today();
 
     dateLabel = new Label(page);
     dateLabel->setObjectName(QStringLiteral("dateLabel"));
@@ -35,7 +34,6 @@ DateRow::DateRow(QWidget *page, NotebookState &state, Clock &clock,
     dateLabel->setForeColor(Colors::Yellow);
     dateLabel->setTwipsGeometry(2760, 720, 1575, 255);
     dateLabel->setToolTip(QStringLiteral("記録する日付"));
-    connect(dateLabel, &Label::change, this, &DateRow::dateChanged);
 
     dateSpin = new SpinBar(page);
     dateSpin->setObjectName(QStringLiteral("dateSpin"));
@@ -64,18 +62,31 @@ DateRow::DateRow(QWidget *page, NotebookState &state, Clock &clock,
     connect(calendarPanel, &PictureBox::mouseDown, this,
             [this](int, int, double x, double y) { onCalendarPressed(QPointF(x, y)); });
     m_calendar.setSurface(calendarPanel);
+
+    connect(&m_day, &DayModel::dateChanged, this, &DateRow::showDate);
+    // A month's totals need no spin and no calendar.
+    connect(&m_day, &DayModel::modeChanged, this, [this](DayModel::Mode mode) {
+        const bool entry = mode == DayModel::Mode::Entry;
+        dateSpin->setVisible(entry);
+        calendarButton->setVisible(entry);
+        showDate();
+    });
 }
 
-QDate DateRow::selectedDate() const
+QDate DateRow::withinRange(const QDate &date)
 {
-    const QString text = dateLabel->caption().trimmed();
-    const QDate date(text.mid(0, 4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
-    return date.isValid() ? date : m_clock.today();
+    return std::clamp(date, FirstDate, LastDate);
 }
 
-void DateRow::setSelectedDate(const QDate &date)
+void DateRow::showDate()
 {
-    dateLabel->setCaption(std::clamp(date, FirstDate, LastDate).toString(QStringLiteral("yyyy/MM/dd")));
+    const bool summary = m_day.mode() == DayModel::Mode::MonthSummary;
+    dateLabel->setCaption(m_day.date().toString(summary ? QStringLiteral("yyyy年MM月") : QStringLiteral("yyyy/MM/dd")));
+    if (summary)
+        return;
+    m_calendar.calendarDate = m_day.date();
+    if (calendarPanel->isVisible())
+        drawCalendar();
 }
 
 void DateRow::onDateStepped()
@@ -85,31 +96,19 @@ void DateRow::onDateStepped()
     if (steps == 0)
         return;
     emit padMustClose();
-    if (!m_commitChangedDay()) {
-        dateSpin->setValue(0);
-        return;
-    }
-    setSelectedDate(selectedDate().addDays(-steps));
+    m_selectDate(withinRange(m_day.date().addDays(-steps)));
     dateSpin->setValue(0);
-    m_state.dayChanged = false;
-    m_calendar.calendarDate = selectedDate();
-    if (calendarPanel->isVisible())
-        drawCalendar();
 }
 
 void DateRow::drawCalendar()
 {
-    if (m_calendar.keepDateOnNextDraw)
-        m_calendar.keepDateOnNextDraw = false;
-    else
-        m_calendar.calendarDate = selectedDate();
+    m_calendar.calendarDate = m_day.date();
     m_calendar.drawMonth();
     markDay(m_calendar.calendarDate.day());
 }
 
 void DateRow::markDay(int day)
 {
-    setSelectedDate(m_calendar.calendarDate);
     m_calendar.toggleHighlight(day);
 }
 
@@ -129,30 +128,18 @@ void DateRow::hideCalendar()
 
 void DateRow::onCalendarPressed(QPointF at)
 {
-    // Counts that could not be saved stay with their day: no other day is chosen.
-    if (m_commitChangedDay())
-        selectDayAt(at);
+    const int d = m_calendar.dayAt(at.x(), at.y());
+    // The grey days of the months before and after are chosen too.
+    if (d >= m_calendar.firstCellDay && d <= m_calendar.lastCellDay) {
+        const QDate first(m_calendar.calendarDate.year(), m_calendar.calendarDate.month(), 1);
+        // Counts that could not be saved stay with their day: no other day is chosen.
+        m_selectDate(withinRange(first.addDays(d - 1)));
+    }
     calendarPanel->hide();
 }
 
-void DateRow::selectDayAt(QPointF at)
+void DateRow::setControlsEnabled(bool enabled)
 {
-    const int d = m_calendar.dayAt(at.x(), at.y());
-    if (d < m_calendar.firstCellDay || d > m_calendar.lastCellDay)
-        return;
-    markDay(m_calendar.calendarDate.day());
-    const QDate first(m_calendar.calendarDate.year(), m_calendar.calendarDate.month(), 1);
-    m_calendar.calendarDate = first.addDays(d - 1);
-    if (d < 1 || d > m_calendar.monthLength) {
-        m_calendar.keepDateOnNextDraw = true;
-        drawCalendar();
-    } else {
-        markDay(d);
-    }
-}
-
-void DateRow::setEntryControlsVisible(bool visible)
-{
-    dateSpin->setVisible(visible);
-    calendarButton->setVisible(visible);
+    for (QWidget *control : std::initializer_list<QWidget *>{dateSpin, calendarButton, calendarPanel})
+        control->setEnabled(enabled);
 }

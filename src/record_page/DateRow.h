@@ -8,39 +8,37 @@
 #include <functional>
 
 class Clock;
+class DayModel;
 class Label;
 class PictureBox;
 class PictureButton;
 class QWidget;
 class SpinBar;
-struct NotebookState;
 
 // The selected date: its label, the spin that steps it a day at a time and the
-// drop-down month calendar that picks any day.
+// drop-down month calendar that picks any day. It shows the day model's date and
+// asks the page to select another.
 class DateRow : public QObject
 {
     Q_OBJECT
 
 public:
-    // `commitChangedDay` saves a changed day before the date moves; false when it
-    // could not, and the date then stays.
-    DateRow(QWidget *page, NotebookState &state, Clock &clock,
-            std::function<bool()> commitChangedDay);
+    // `selectDate` moves the page to a date, saving a changed day first; false when
+    // it could not, and the date then stays.
+    DateRow(QWidget *page, DayModel &day, Clock &clock, std::function<bool(const QDate &)> selectDate);
 
-    // The label's date; today when it holds none.
-    QDate selectedDate() const;
-    // Kept where "yyyy/mm/dd" can write it.
-    void setSelectedDate(const QDate &date);
-    void setCalendarDate(const QDate &date) { m_calendar.calendarDate = date; }
+    // Within the dates "yyyy/mm/dd" can write.
+    static QDate withinRange(const QDate &date);
     const MonthCalendar &calendar() const { return m_calendar; }
 
     void toggleCalendar();
     void hideCalendar();
+    // The selected date's month, its day highlighted.
     void drawCalendar();
-    // Writes the calendar's date into the label and toggles the day's highlight.
+    // Toggles the day's highlight box on the calendar drawn.
     void markDay(int day);
-    // Shows or hides what only the day's entry needs: the spin and the calendar button.
-    void setEntryControlsVisible(bool visible);
+    // The spin, the calendar button and the calendar take no key or click while off.
+    void setControlsEnabled(bool enabled);
 
     Label *dateLabel = nullptr;
     SpinBar *dateSpin = nullptr;
@@ -48,20 +46,17 @@ public:
     PictureBox *calendarPanel = nullptr;
 
 signals:
-    // The label's text changed: another day is selected.
-    void dateChanged();
     // The calendar button was pressed; the entry rows mark the date row.
     void calendarToggling();
     // The date steps or the calendar opens: the number pad closes.
     void padMustClose();
 
 private:
+    void showDate();
     void onDateStepped();
     void onCalendarPressed(QPointF at);
-    void selectDayAt(QPointF at);
 
-    NotebookState &m_state;
-    Clock &m_clock;
-    std::function<bool()> m_commitChangedDay;
+    DayModel &m_day;
+    std::function<bool(const QDate &)> m_selectDate;
     MonthCalendar m_calendar;
 };

@@ -1,7 +1,6 @@
 #include "record_page/DayEntry.h"
 
-#include "data/NotebookState.h"
-#include "data/YearSummary.h"
+#include "data/DayModel.h"
 #include "platform/core/Colors.h"
 #include "platform/ui/BgrColor.h"
 #include "platform/ui/Label.h"
@@ -74,9 +73,9 @@ bool hasTimeCaption(Counter counter)
 }
 } // namespace
 
-DayEntry::DayEntry(QWidget *page, NotebookState &state, DateRow &dateRow)
+DayEntry::DayEntry(QWidget *page, DayModel &day, DateRow &dateRow)
     : QObject(page)
-    , m_state(state)
+    , m_day(day)
     , m_dateRow(dateRow)
 {
     setObjectName(QStringLiteral("dayEntry"));
@@ -117,7 +116,7 @@ DayEntry::DayEntry(QWidget *page, NotebookState &state, DateRow &dateRow)
         button->setTwipsGeometry(c.buttonLeft, c.buttonTop, c.buttonWidth, 255);
         padButtons[counter] = button;
 
-        connect(spin, &SpinBar::change, this, [this, counter] { onCountChanged(counter); });
+        connect(spin, &SpinBar::change, this, [this, counter] { onSpinMoved(counter); });
         connect(button, &QPushButton::clicked, this, [this, counter] { togglePad(counter); });
     }
 
@@ -157,50 +156,32 @@ DayEntry::DayEntry(QWidget *page, NotebookState &state, DateRow &dateRow)
 
     m_dateRow.calendarPanel->raise();
     padPanel->raise();
+
+    connect(&m_day, &DayModel::countChanged, this, &DayEntry::showCount);
+    connect(&m_day, &DayModel::modeChanged, this,
+            [this](DayModel::Mode mode) { setEntryControlsVisible(mode == DayModel::Mode::Entry); });
+    connect(&m_dateRow, &DateRow::padMustClose, this, [this] {
+        if (padPanel->isVisible())
+            hidePad();
+    });
+    connect(&m_dateRow, &DateRow::calendarToggling, this, [this] {
+        clearRowMarks();
+        markRow(EntryRow::Date, Counter::Books);
+    });
 }
 
-void DayEntry::showCounts(const DayRecord::LineCountTexts &texts, const DayRecord::LineCounts &values)
+void DayEntry::showCount(Counter counter, int value)
 {
-    m_showingDay = true;
-    for (Counter counter : AllCounters) {
-        countLabels[counter]->setCaption(texts[lineIndexOf(counter)]);
-        countSpins[counter]->setValue(values[lineIndexOf(counter)]);
-    }
-    m_showingDay = false;
+    countLabels[counter]->setCaption(m_day.countText(counter));
+    countSpins[counter]->setValue(value);
 }
 
-DayRecord::LineCountTexts DayEntry::countTexts() const
+void DayEntry::onSpinMoved(Counter counter)
 {
-    std::array<QString, CounterCount> byCounter;
-    for (Counter counter : AllCounters)
-        byCounter[static_cast<std::size_t>(counter)] = countLabels[counter]->caption();
-    return toLineOrder(byCounter);
-}
-
-void DayEntry::showZeros()
-{
-    DayRecord::LineCountTexts zeros;
-    zeros.fill(QStringLiteral("0"));
-    showCounts(zeros, DayRecord::LineCounts{});
-    if (padPanel->isVisible())
-        hidePad();
-}
-
-void DayEntry::showMonthTotals(const YearSummary &summary)
-{
-    for (Counter counter : AllCounters)
-        countLabels[counter]->setCaption(QString::number(summary.monthTotals[lineIndexOf(counter)]));
-    countLabels[Counter::Hours]->setCaption(summary.monthHoursText);
-    countLabels[Counter::Minutes]->setCaption(QString());
-}
-
-void DayEntry::onCountChanged(Counter counter)
-{
-    countLabels[counter]->setCaption(QString::number(countSpins[counter]->value()));
-    // Home, End and the page keys change a count as the arrows do; a change that
-    // is not marked would be lost when the day is left.
-    if (!m_showingDay)
-        m_state.dayChanged = true;
+    // The spinner following the model moves too; only the user's own step differs.
+    const int value = countSpins[counter]->value();
+    if (value != m_day.count(counter))
+        m_day.setCount(counter, value);
 }
 
 void DayEntry::clearRowMarks()
@@ -234,7 +215,7 @@ void DayEntry::markRowOf(SpinBar *spin)
         if (countSpins[counter] != spin)
             continue;
         // The summary state leaves the last row unmarked.
-        if (counter == Counter::ReturnVisits && m_dateRow.calendarButton->isHidden())
+        if (counter == Counter::ReturnVisits && m_day.mode() == DayModel::Mode::MonthSummary)
             return;
         markRow(rowOf(counter), counter);
     }
@@ -255,7 +236,7 @@ void DayEntry::closeDropDownsOver(SpinBar *spin)
 
 void DayEntry::focusRowUnderMouse(Label *label)
 {
-    if (m_dateRow.calendarButton->isHidden())
+    if (m_day.mode() == DayModel::Mode::MonthSummary)
         return;
     struct Follow
     {
@@ -324,10 +305,9 @@ void DayEntry::onPadPressed(QPointF at)
     const int n = NumberPad::numberAt(at.x(), at.y(), m_padTarget);
     if (n < 0)
         return;
-    countSpins[m_padTarget]->setValue(n);
-    countLabels[m_padTarget]->setCaption(QString::number(n));
+    // A choice on the pad is a change even where it picks the count shown.
+    m_day.setCount(m_padTarget, n);
     hidePad();
-    m_state.dayChanged = true;
 }
 
 void DayEntry::hidePad()
@@ -347,4 +327,13 @@ void DayEntry::setEntryControlsVisible(bool visible)
     // hours label's "h:mm" of the largest; nothing stands to their right then.
     for (Counter counter : AllCounters)
         countLabels[counter]->setTwipsWidth(visible ? layoutOf(counter).labelWidth : SummaryLabelWidth);
+}
+
+void DayEntry::setControlsEnabled(bool enabled)
+{
+    for (Counter counter : AllCounters) {
+        countSpins[counter]->setEnabled(enabled);
+        padButtons[counter]->setEnabled(enabled);
+    }
+    padPanel->setEnabled(enabled);
 }

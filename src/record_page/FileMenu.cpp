@@ -1,13 +1,6 @@
 #include "record_page/FileMenu.h"
 
-#include "data/AppSettings.h"
-#include "data/DataFile.h"
-#include "data/NotebookState.h"
 #include "platform/core/Colors.h"
-#include "platform/ui/Label.h"
-#include "record_page/DateRow.h"
-#include "record_page/DayEntry.h"
-#include "record_page/RecordPage.h"
 
 #include <cmath>
 
@@ -16,11 +9,8 @@ constexpr double RowHeight = 290;
 constexpr double PanelHeight = 870;
 } // namespace
 
-FileMenu::FileMenu(RecordPage &page, NotebookState &state, Services &services)
-    : PictureBox(&page)
-    , m_page(page)
-    , m_state(state)
-    , m_services(services)
+FileMenu::FileMenu(QWidget *page)
+    : PictureBox(page)
 {
     setObjectName(QStringLiteral("fileMenu"));
     // Its top lies inside the label's bottom edge, so the mouse passes from the
@@ -40,7 +30,7 @@ FileMenu::FileMenu(RecordPage &page, NotebookState &state, Services &services)
     connect(this, &PictureBox::mouseUp, this, [this](int, int, double, double y) {
         const int row = rowAt(y);
         if (row >= 0)
-            run(FileCommand(row));
+            emit chosen(FileCommand(row));
     });
 }
 
@@ -56,48 +46,4 @@ int FileMenu::rowAt(double y)
 {
     const double row = std::floor(y / RowHeight);
     return row >= 0 && row <= 2 ? int(row) : -1;
-}
-
-void FileMenu::run(FileCommand command)
-{
-    if (m_page.inSummary())
-        m_page.leaveSummary();
-    switch (command) {
-    case FileCommand::Open:
-        if (!m_page.commitChangedDay())
-            return;
-        hide();
-        m_state.previousDataFilePath = m_state.dataFilePath;
-        m_state.dataFilePath.clear();
-        m_state.currentDayRecord = m_page.dateRow->dateLabel->caption();
-        // A cancelled chooser takes the previous file back.
-        loadDataFile(m_state, m_services, m_page);
-        break;
-    case FileCommand::SaveAs: {
-        hide();
-        m_state.dayChanged = true;
-        m_state.previousDataFilePath = m_state.dataFilePath;
-        m_state.dataFilePath.clear();
-        m_state.saveAsInProgress = true;
-        const CommitOutcome outcome = commitDayRecord(m_state, m_services, m_page,
-                                                      m_page.dateRow->dateLabel->caption(), m_page.dayEntry->countTexts());
-        m_state.saveAsInProgress = false;
-        if (outcome != CommitOutcome::Saved) {
-            // Nothing was written: the day stays on screen, changed, for the file still in use.
-            m_state.dataFilePath = m_state.previousDataFilePath;
-            m_state.dayChanged = true;
-            return;
-        }
-        break;
-    }
-    case FileCommand::New:
-        if (m_page.commitChangedDay())
-            m_page.openNewFileDialog();
-        return;
-    }
-    if (m_state.dataFilePath.isEmpty())
-        m_state.dataFilePath = m_state.previousDataFilePath;
-    saveAppSettings(m_state, m_services, &m_page);
-    m_state.dateChangeEnabled = false;
-    m_page.load();
 }

@@ -13,7 +13,6 @@ class MonthCalendar
 public:
     Surface *surface = nullptr;
     QDate calendarDate;
-    bool keepDateOnNextDraw = false;
     qint16 firstWeekday = 1; // 1 = Sunday
     qint16 monthLength = 0;
     qint16 firstCellDay = 0;

@@ -1,12 +1,14 @@
 #include "record_page/RecordPage.h"
 
 #include "data/AppSettings.h"
+#include "data/CommandLine.h"
 #include "data/DataFile.h"
-#include "data/DayRecord.h"
-#include "data/NotebookState.h"
+#include "data/DayModel.h"
 #include "data/MonthReport.h"
-#include "data/YearSummary.h"
+#include "data/NotebookState.h"
 #include "data/Siblings.h"
+#include "data/YearSummary.h"
+#include "page_parts/NavigationBar.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Colors.h"
 #include "platform/core/Dialogs.h"
@@ -15,23 +17,18 @@
 #include "platform/ui/FormSetup.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/KeyPreview.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/NavLabel.h"
-#include "platform/ui/PictureBox.h"
-#include "platform/ui/PictureButton.h"
 #include "platform/ui/ReportCopy.h"
 #include "platform/ui/SpinBar.h"
 #include "platform/ui/TextBox.h"
 #include "record_page/DateRow.h"
+#include "record_page/DayController.h"
 #include "record_page/DayEntry.h"
 #include "record_page/FileMenu.h"
-#include "record_page/NavigationBar.h"
 #include "record_page/SettingsPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 constexpr NavLabelLayout NavLayouts[] = {
@@ -44,6 +41,7 @@ constexpr NavLabelLayout NavLayouts[] = {
     {NavEntry::Contents, "navLabel_contents", "<<目次", 360, 4200, 1575},
     {NavEntry::ReturnVisits, "navLabel_returnVisits", "再訪問記録>>", 5160, 4200, 1695},
 };
+
 } // namespace
 
 RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent)
@@ -52,9 +50,14 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
                           | Qt::WindowCloseButtonHint)
     , m_state(state)
     , m_services(services)
+    , m_days(new DayController(state, services, this))
+    , m_prompts(m_days->prompts())
 {
     FormSetup::setUp(this, QStringLiteral("recordPage"), QStringLiteral("奉仕の記録のページ"), 6855,
                      4605, Colors::Navy);
+    day = &m_days->day();
+    connect(m_days, &DayController::pageReloadNeeded, this, &RecordPage::load);
+    connect(m_days, &DayController::dataFileShown, this, &RecordPage::setPageTitle);
 
     backgroundImage = new ImageControl(this);
     backgroundImage->setObjectName(QStringLiteral("backgroundImage"));
@@ -66,19 +69,22 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
     navigationBar = new NavigationBar(this, NavLayouts);
     connect(navigationBar, &NavigationBar::hovered, this, &RecordPage::onNavHovered);
     connect(navigationBar, &NavigationBar::clicked, this, &RecordPage::onNavClicked);
-    fileMenu = new FileMenu(*this, m_state, m_services);
+    fileMenu = new FileMenu(this);
+    connect(fileMenu, &FileMenu::chosen, this, [this](FileCommand command) {
+        fileMenu->hide();
+        if (inSummary())
+            leaveSummary();
+        switch (command) {
+        case FileCommand::Open: m_days->openOtherFile(); break;
+        case FileCommand::SaveAs: m_days->saveUnderNewName(); break;
+        case FileCommand::New: openNewFileDialog(); break;
+        }
+    });
 
-    dateRow = new DateRow(this, m_state, m_services.clock, [this] { return commitChangedDay(); });
-    dayEntry = new DayEntry(this, m_state, *dateRow);
-    connect(dateRow, &DateRow::dateChanged, this, &RecordPage::onDateChanged);
-    connect(dateRow, &DateRow::padMustClose, dayEntry, [this] {
-        if (dayEntry->padPanel->isVisible())
-            dayEntry->hidePad();
-    });
-    connect(dateRow, &DateRow::calendarToggling, dayEntry, [this] {
-        dayEntry->clearRowMarks();
-        dayEntry->markRow(EntryRow::Date, Counter::Books);
-    });
+    dateRow = new DateRow(this, *day, m_services.clock,
+                          [this](const QDate &date) { return selectDate(date); });
+    dayEntry = new DayEntry(this, *day, *dateRow);
+    connect(m_days, &DayController::countsZeroed, dayEntry, &DayEntry::hidePad);
 
     new KeyPreview(this, [this](int key) { return keyReleased(key); });
     ReportCopy::offer(this, backgroundImage, [this] { copyMonthReport(); });
@@ -96,10 +102,10 @@ void RecordPage::showPage()
 
 void RecordPage::load()
 {
-    m_state.dateChangeEnabled = false;
     const QString folder = m_services.appFolder;
     navigationBar->navLabels[NavEntry::ReturnVisits]->setVisible(isSiblingPresent(folder, ReturnVisitProgram));
     navigationBar->navLabels[NavEntry::Contents]->setVisible(isSiblingPresent(folder, ContentsProgram));
+    navigationBar->showSummaryCaption(false);
 
     // The start page as stored: a sibling that could not start changed it for this
     // run only. The data file in use stays as memory holds it, which is truer than a
@@ -112,60 +118,49 @@ void RecordPage::load()
         m_state.dataFilePath.clear();
     }
 
-    if (m_state.restoreDatePending) {
-        dateRow->dateLabel->setCaption(m_state.restoreDate);
-        m_state.restoreDatePending = false;
-    } else {
-        if (!takeCommandLine())
-            return;
-        dateRow->setCalendarDate(m_services.clock.today());
-        dateRow->setSelectedDate(m_services.clock.today());
+    QDate date = m_services.clock.today();
+    if (std::exchange(m_state.restoreDatePending, false)) {
+        if (m_state.restoreDate.isValid())
+            date = m_state.restoreDate;
+    } else if (!takeCommandLine()) {
+        return;
     }
 
     dateRow->hideCalendar();
     dayEntry->hidePad();
     if (settingsPanel)
         settingsPanel->hide();
-    m_state.dayChanged = false;
-    m_state.dateChangeEnabled = false;
-
-    loadSelectedDay();
-    showDayRecord();
-    m_state.dateChangeEnabled = true;
+    m_days->showDayOf(DateRow::withinRange(date));
 }
 
 bool RecordPage::takeCommandLine()
 {
-    if (m_state.commandLineTaken || m_services.commandLine.trimmed().isEmpty())
+    if (std::exchange(m_state.commandLineTaken, true))
         return true;
-    m_state.commandLineTaken = true;
-    QString path = m_services.commandLine.trimmed();
-    if (path.size() >= 2 && path.startsWith(u'"') && path.endsWith(u'"'))
-        path = path.mid(1, path.size() - 2);
-
-    if (path.endsWith(QLatin1String("LNK")) || path.endsWith(QLatin1String("lnk"))) {
+    const CommandLinePath given = dataFileFromCommandLine(m_services.commandLine);
+    switch (given.kind) {
+    case CommandLinePath::Kind::None:
+        return true;
+    case CommandLinePath::Kind::Shortcut:
         m_services.dialogs.message(this,
                                    QStringLiteral("ショートカットのドラッグ起動には対応しておりません。終了します・・・"),
                                    QStringLiteral("お知らせ"), Dialogs::Buttons::Ok);
-        m_state.dayChanged = false;
         m_endingRun = true;
         emit runEndRequested();
         return false;
+    case CommandLinePath::Kind::Path:
+        break;
     }
-    // Stored as typed, a relative name would point elsewhere at the next start from
-    // another folder.
-    path = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    if (!DataFile::nameCanBeStored(m_services, this, path))
+    if (!m_prompts.canTake(given.path))
         return true;
     // A name that points nowhere would otherwise leave the page without a file and
     // make the next commit ask for a new one; the file last used serves better.
-    if (!TextFile::exists(path)) {
-        m_services.dialogs.message(this,
-                                   QStringLiteral("指定されたファイルが見つかりません。\r\n") + path,
+    if (!TextFile::exists(given.path)) {
+        m_services.dialogs.message(this, QStringLiteral("指定されたファイルが見つかりません。\r\n") + given.path,
                                    QStringLiteral("お知らせ"), Dialogs::Buttons::Ok);
         return true;
     }
-    m_state.dataFilePath = path;
+    m_state.dataFilePath = given.path;
     return true;
 }
 
@@ -215,17 +210,18 @@ void RecordPage::closeEvent(QCloseEvent *event)
     }
     // The days held only in memory end with the run unless saved now; another window
     // of the notebook keeps them.
-    if (!m_handingOver && holdsUnsavedDays(m_state) && !offerToSaveHeldDays(m_state, m_services, this)) {
+    if (!m_handingOver && DataFile::holdsUnsavedDays(m_state) && !m_prompts.offerToSaveHeldDays()) {
         event->ignore();
         return;
     }
-    saveAppSettings(m_state, m_services, this);
+    m_prompts.storeAppSettings();
     event->accept();
 }
 
 bool RecordPage::keyReleased(int key)
 {
-    if (settingsPanel && settingsPanel->isVisible()) {
+    const bool settingsOpen = settingsPanel && settingsPanel->isVisible();
+    if (settingsOpen) {
         switch (key) {
         case Qt::Key_F1: settingsPanel->registerEntries(); return true;
         case Qt::Key_F2: settingsPanel->deleteSelectedEntry(); return true;
@@ -241,10 +237,10 @@ bool RecordPage::keyReleased(int key)
     case Qt::Key_F5: onNavClicked(NavEntry::Settings); return true;
     case Qt::Key_F6: onNavClicked(NavEntry::Quit); return true;
     case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right: case Qt::Key_Down:
-        // An arrow on a counter has already moved its spinner; one on the settings
-        // or a month's totals moved none.
-        if (!dayEntry->isDateRowMarked() && !inSummary() && !(settingsPanel && settingsPanel->isVisible()))
-            m_state.dayChanged = true;
+        // An arrow on a counter asks for a commit even where it moved nothing, at a
+        // count's end; one on the settings or a month's totals moved no count.
+        if (!dayEntry->isDateRowMarked() && !inSummary() && !settingsOpen)
+            day->setUnsaved(true);
         return false;
     default:
         return false;
@@ -293,44 +289,54 @@ bool RecordPage::eventFilter(QObject *watched, QEvent *event)
 
 void RecordPage::coverDay(bool covered)
 {
-    // Disabled, they take neither the focus nor a key while the settings lie over them.
-    QList<QWidget *> controls{dateRow->dateSpin, dateRow->calendarButton, dateRow->calendarPanel,
-                              dayEntry->padPanel};
-    for (Counter counter : AllCounters)
-        controls << dayEntry->countSpins[counter] << dayEntry->padButtons[counter];
-    if (controls.first()->isEnabled() == !covered)
+    const bool wasCovered = !dateRow->dateSpin->isEnabled();
+    if (wasCovered == covered)
         return;
-    for (QWidget *control : controls)
-        control->setEnabled(!covered);
+    // Disabled, they take neither the focus nor a key while the settings lie over them.
+    dateRow->setControlsEnabled(!covered);
+    dayEntry->setControlsEnabled(!covered);
     if (!covered && !inSummary() && !QApplication::focusWidget())
         dateRow->dateSpin->setFocus();
 }
 
 void RecordPage::openNewFileDialog()
 {
-    const QString date = dateRow->dateLabel->caption();
-    m_state.restoreDate = date.mid(0, 4) + u',' + date.mid(5, 2) + u',' + date.mid(8, 2);
+    if (!commitChangedDay())
+        return;
+    m_state.restoreDate = day->date();
     m_handingOver = true;
     emit newFileDialogRequested();
     close();
 }
 
+bool RecordPage::selectDate(const QDate &date)
+{
+    return m_days->selectDate(date);
+}
+
+bool RecordPage::commitChangedDay()
+{
+    return m_days->commitChangedDay();
+}
+
 void RecordPage::showYearSummary()
 {
-    const QDate date = dateRow->selectedDate();
-    m_state.dateChangeEnabled = false;
+    const QDate date = day->date();
     dayEntry->hidePad();
     dateRow->hideCalendar();
-    dayEntry->setEntryControlsVisible(false);
-    dateRow->setEntryControlsVisible(false);
     navigationBar->showSummaryCaption(true);
-    const QByteArray bytes = readDataFileForSums(m_state, m_services, this);
+    const QByteArray bytes = m_prompts.readForSums();
     const YearSummary summary = summarizeYear(bytes, date.year(), date.month());
-    dayEntry->showMonthTotals(summary);
+    DayModel::CountTexts totals;
+    for (Counter counter : AllCounters)
+        totals[counter] = QString::number(summary.monthTotals[lineIndexOf(counter)]);
+    // The month's hours carry its minutes.
+    totals[Counter::Hours] = summary.monthHoursText;
+    totals[Counter::Minutes] = QString();
+    day->showMonthTotals(date, totals);
     // What the labels show, not a sum of its own.
     m_monthReport = monthReportText(summary);
-    dateRow->dateLabel->setCaption(date.toString(QStringLiteral("yyyy年MM月")));
-    tellLinesLeftOut(m_services, this, summary.leftOut);
+    m_prompts.tellLinesLeftOut(summary.leftOut);
 }
 
 void RecordPage::copyMonthReport()
@@ -341,15 +347,12 @@ void RecordPage::copyMonthReport()
 
 void RecordPage::leaveSummary()
 {
-    dayEntry->setEntryControlsVisible(true);
-    dateRow->setEntryControlsVisible(true);
-    navigationBar->showSummaryCaption(false);
     load();
 }
 
 bool RecordPage::inSummary() const
 {
-    return dateRow->calendarButton->isHidden();
+    return day->mode() == DayModel::Mode::MonthSummary;
 }
 
 void RecordPage::onNavClicked(NavEntry entry)
@@ -389,7 +392,7 @@ void RecordPage::onNavClicked(NavEntry entry)
     case NavEntry::Quit:
         if (!commitChangedDay())
             return;
-        saveAppSettings(m_state, m_services, this);
+        m_prompts.storeAppSettings();
         close();
         break;
     case NavEntry::ReturnVisits:
@@ -414,78 +417,9 @@ void RecordPage::goToOverview(bool graph)
     if (!commitChangedDay())
         return;
     m_state.graphMode = graph;
-    const QString date = dateRow->dateLabel->caption().trimmed();
-    m_state.overviewMonthKey = date.mid(0, 4) + date.mid(5, 2);
+    m_state.overviewMonth = QDate(day->date().year(), day->date().month(), 1);
     m_handingOver = true;
     emit overviewRequested();
     close();
 }
 
-bool RecordPage::commitChangedDay()
-{
-    return !m_state.dayChanged || commitDay();
-}
-
-void RecordPage::onDateChanged()
-{
-    if (!m_state.dateChangeEnabled)
-        return;
-    loadSelectedDay();
-    showDayRecord();
-}
-
-void RecordPage::loadSelectedDay(bool askForFile)
-{
-    const QString label = dateRow->dateLabel->caption();
-    m_state.currentDayRecord = label;
-    if ((askForFile || !m_state.dataFilePath.isEmpty())
-        && loadDataFile(m_state, m_services, *this) == LoadOutcome::ReadFailed) {
-        m_services.dialogs.message(this,
-                                   QStringLiteral("データーファイルを読み込めません。\r\n")
-                                       + m_state.dataFilePath,
-                                   QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
-    }
-    if (m_state.currentDayRecord.isEmpty() || m_state.currentDayRecord == label)
-        m_state.currentDayRecord = DayRecord::zeroRecord(label);
-}
-
-bool RecordPage::commitDay()
-{
-    const CommitOutcome outcome = commitDayRecord(m_state, m_services, *this,
-                                                  dateRow->dateLabel->caption(), dayEntry->countTexts());
-    return outcome == CommitOutcome::Saved || outcome == CommitOutcome::Declined;
-}
-
-void RecordPage::showDayRecord()
-{
-    const DayRecord::ReadResult record = DayRecord::read(m_state.currentDayRecord);
-    if (!record.ok()) {
-        const auto answer = m_services.dialogs.message(
-            this,
-            QStringLiteral("データーを読み取れません。\r\nデーターが壊れているか、異なる形式のデーターです。"),
-            QStringLiteral("ご報告"), Dialogs::Buttons::OkCancel);
-        if (answer == Dialogs::Answer::Ok) {
-            m_state.dataFilePath.clear();
-            // The day on the label is shown from the file chosen now: counts of the
-            // day before, left on screen, would be committed under this date.
-            loadSelectedDay(true);
-            showDayRecord();
-        } else {
-            m_state.dataFilePath = m_state.previousDataFilePath;
-            m_state.previousDataFilePath.clear();
-            load();
-        }
-        return;
-    }
-
-    m_state.dateChangeEnabled = false;
-    dateRow->dateLabel->setCaption(record.fields.dateLabel);
-    m_state.dateChangeEnabled = true;
-    dayEntry->showCounts(record.fields.countTexts, record.fields.counts);
-    setPageTitle(m_state.dataFilePath);
-}
-
-void RecordPage::showUnsavedCountsAsZero()
-{
-    dayEntry->showZeros();
-}

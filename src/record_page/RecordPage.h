@@ -1,12 +1,15 @@
 #pragma once
 
-#include "data/DataFilePage.h"
 #include "data/NavEntry.h"
+#include "page_parts/DataFilePrompts.h"
 
+#include <QDate>
 #include <QWidget>
 
 class DateRow;
+class DayController;
 class DayEntry;
+class DayModel;
 class FileMenu;
 class SettingsPanel;
 class ImageControl;
@@ -16,7 +19,7 @@ struct Services;
 
 // The main window: one selected day with its six counters, the date row with its
 // calendar and the navigation bar. It asks the application for other windows.
-class RecordPage : public QWidget, public DataFilePage
+class RecordPage : public QWidget
 {
     Q_OBJECT
 
@@ -40,26 +43,22 @@ public:
     void showYearSummary();
     // Back from a month's totals to the day's entry, reloading the page on today.
     void leaveSummary();
-    // Remembers the date and hands over to the new-file dialog.
-    void openNewFileDialog();
     // In the summary state, the month's report onto the clipboard.
     void copyMonthReport();
 
-    // The label's day into the counters, read from the data file.
-    void onDateChanged();
-    // False when the changed day could not be saved; its counts then stay on screen.
-    bool commitDay();
+    // Another day: the changed day is saved first; false when it could not be, and
+    // the page then stays on it.
+    bool selectDate(const QDate &date);
     // Commits only a changed day; false when that failed and the caller must stay.
     bool commitChangedDay();
-    void showDayRecord();
     // The page shows a month's totals instead of a day.
     bool inSummary() const;
+    void setPageTitle(const QString &title);
 
-    // DataFilePage
-    QObject *dialogOwner() override { return this; }
-    void setPageTitle(const QString &title) override;
-    void showUnsavedCountsAsZero() override;
+    // Remembers the date and hands over to the new-file dialog.
+    void openNewFileDialog();
 
+    DayModel *day = nullptr;
     ImageControl *backgroundImage = nullptr;
     NavigationBar *navigationBar = nullptr;
     DateRow *dateRow = nullptr;
@@ -86,9 +85,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The label's day into currentDayRecord, or its zero record; with no data file,
-    // the open chooser is shown first when `askForFile`.
-    void loadSelectedDay(bool askForFile = false);
     // The command line, taken once per run; false when the run must end at once.
     bool takeCommandLine();
     void goToOverview(bool graph);
@@ -99,6 +95,8 @@ private:
 
     NotebookState &m_state;
     Services &m_services;
+    DayController *m_days;
+    DataFilePrompts &m_prompts;
     bool m_endingRun = false;
     // Closing for another window of the notebook, which goes on with the state.
     bool m_handingOver = false;

@@ -88,6 +88,7 @@ SettingsPanel::SettingsPanel(QWidget *page, NotebookState &state, Services &serv
     : Frame(page)
     , m_state(state)
     , m_services(services)
+    , m_prompts(state, services, page)
 {
     setObjectName(QStringLiteral("settingsPanel"));
     setBackColor(Colors::Navy);
@@ -228,12 +229,19 @@ void SettingsPanel::checkGoal(Goal goal)
         break;
     case GoalCheck::Action::Confirm:
         edit->setText(check.text);
-        if (m_services.dialogs.message(this, check.message, check.title, Dialogs::Buttons::OkCancel)
+        if (m_services.dialogs.message(this,
+                                       QStringLiteral("目標時間 ") + check.text
+                                           + QStringLiteral("時間で本当によろしいですか？"),
+                                       QStringLiteral("ご確認"), Dialogs::Buttons::OkCancel)
             != Dialogs::Answer::Ok)
             edit->clear();
         break;
     case GoalCheck::Action::Refuse:
-        m_services.dialogs.message(this, check.message, check.title, Dialogs::Buttons::Ok);
+        m_services.dialogs.message(this,
+                                   check.refusal == GoalCheck::Refusal::TooLarge
+                                       ? QStringLiteral("目標時間が大きすぎます。32767時間以下でご入力ください・・・")
+                                       : QStringLiteral("半角カタカナかアルファベットが入っています。数字でご入力ください・・・"),
+                                   QStringLiteral("ご確認"), Dialogs::Buttons::Ok);
         edit->clear();
         break;
     }
@@ -249,7 +257,7 @@ void SettingsPanel::accept()
     m_state.yearGoalHours = goalOf(yearGoalEdit);
     m_state.monthGoalHours = goalOf(monthGoalEdit);
     m_state.startupPage = qint16(startPageCombo->currentIndex() < 0 ? -1 : startPageCombo->currentData().toInt());
-    saveStartPage(m_state, m_services, parentWidget());
+    m_prompts.storeStartPage();
     if (m_state.dataFilePath.isEmpty()) {
         m_services.dialogs.message(parentWidget(),
                                    QStringLiteral("データ―ファイルがありませんので保存できません\r\nまずデータ―作成してください・・・"),
@@ -309,8 +317,7 @@ bool SettingsPanel::registerTypedEntries(TextBox *edit)
         selectPlaceholder(edit);
         return true;
     }
-    m_services.dialogs.message(this, RegistrationFile::failureMessage(change, path),
-                               RegistrationFile::FailureTitle, Dialogs::Buttons::Ok);
+    tellRegistrationFailure(change, path);
     // Both texts stay, to be corrected; the one refused is where the user goes on.
     const auto refused = [](char marker, const QString &text) {
         return text != NewEntryPlaceholder && !RegistrationFile::entryLine(marker, text);
@@ -344,9 +351,28 @@ void SettingsPanel::deleteSelectedEntry()
     const QString path = registrationFilePath(m_services.appFolder);
     const RegistrationChange change = deleteRegistrationEntry(path, item);
     if (change != RegistrationChange::Done)
-        m_services.dialogs.message(this, RegistrationFile::failureMessage(change, path),
-                                   RegistrationFile::FailureTitle, Dialogs::Buttons::Ok);
+        tellRegistrationFailure(change, path);
     loadRegistrationLists();
+}
+
+void SettingsPanel::tellRegistrationFailure(RegistrationChange change, const QString &path)
+{
+    const QString unchanged = QStringLiteral("リストは変更されていません・・・");
+    QString text;
+    switch (change) {
+    case RegistrationChange::Done:
+        return;
+    case RegistrationChange::ReadFailed:
+        text = QStringLiteral("登録ファイルを読み取れません。\r\n") + path + QStringLiteral("\r\n") + unchanged;
+        break;
+    case RegistrationChange::WriteFailed:
+        text = QStringLiteral("登録ファイルに書き込めません。\r\n") + path + QStringLiteral("\r\n") + unchanged;
+        break;
+    case RegistrationChange::TextNotStorable:
+        text = QStringLiteral("登録できない文字が入っています。\r\n") + unchanged;
+        break;
+    }
+    m_services.dialogs.message(this, text, QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
 }
 
 void SettingsPanel::keepSingleSelection(ListBox *pressed)

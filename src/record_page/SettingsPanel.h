@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/GoalCheck.h"
+#include "data/RegistrationFile.h"
+#include "page_parts/DataFilePrompts.h"
 #include "platform/ui/Frame.h"
 
 class ComboBox;
@@ -68,8 +70,11 @@ private:
     void keepSingleSelection(ListBox *pressed);
     void selectPlaceholder(TextBox *edit);
 
+    void tellRegistrationFailure(RegistrationChange change, const QString &path);
+
     NotebookState &m_state;
     Services &m_services;
+    DataFilePrompts m_prompts;
     // A text set by the check is not checked again: a large goal is asked about once.
     bool m_checking = false;
 };

@@ -1,11 +1,9 @@
-#include "FakeDataFilePage.h"
 #include "FileSizeLimit.h"
 #include "TestEnvironment.h"
 
 #include "data/AppSettings.h"
 #include "data/DataFile.h"
 #include "data/DayLineSearch.h"
-#include "data/LeftOutLines.h"
 #include "data/NotebookState.h"
 #include "platform/core/TextFile.h"
 
@@ -54,12 +52,14 @@ void checkCommitEdit(const QByteArray &file, const char *key)
 
 const DayRecord::LineCountTexts TwoHours{u"2"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
 const DayRecord::LineCountTexts Nothing{u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
+const QDate Nov6(2000, 11, 6);
+
+using DataFile::CommitOutcome;
 
 struct Fixture
 {
     TestEnvironment env;
     NotebookState state;
-    FakeDataFilePage page;
 
     explicit Fixture(const QByteArray &file = QByteArray())
     {
@@ -69,9 +69,16 @@ struct Fixture
         }
     }
     QByteArray file() const { return env.read(u"d.zel"_s); }
-    CommitOutcome commit(const QString &label, const DayRecord::LineCountTexts &counts)
+    CommitOutcome commit(const QDate &date, const DayRecord::LineCountTexts &counts)
     {
-        return commitDayRecord(state, env.services, page, label, counts);
+        return DataFile::commitDay(state, date, counts, {});
+    }
+    std::optional<QString> dayLine(const QDate &date)
+    {
+        const DataFile::DayRead read = DataFile::readDay(state, date);
+        if (!read.read)
+            QTest::qFail("the data file was not read", __FILE__, __LINE__);
+        return read.line;
     }
 };
 } // namespace
@@ -211,9 +218,7 @@ private slots:
         // replaced whole: either way the file's size and times may tell nothing.
         for (const bool inPlace : {true, false}) {
             Fixture f(lines);
-            f.state.currentDayRecord = u"1990/01/01"_s;
-            QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
-            QCOMPARE(f.state.currentDayRecord, QString::fromLatin1(first));
+            QCOMPARE(f.dayLine(QDate(1990, 1, 1)), QString::fromLatin1(first));
             QVERIFY(f.state.dayLineIndex.standsFor(lines));
 
             // The day's line again at the second line's place: the last line of the day wins.
@@ -230,9 +235,7 @@ private slots:
             } else {
                 QVERIFY(TextFile::writeBytes(f.state.dataFilePath, changed));
             }
-            f.state.currentDayRecord = u"1990/01/01"_s;
-            QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
-            QVERIFY2(f.state.currentDayRecord == QString::fromLatin1(again), inPlace ? "in place" : "replaced");
+            QVERIFY2(f.dayLine(QDate(1990, 1, 1)) == QString::fromLatin1(again), inPlace ? "in place" : "replaced");
         }
     }
 
@@ -257,9 +260,7 @@ private slots:
 #ifdef Q_OS_WIN
         QSKIP("no pipes or devices among the files here");
 #else
-        const QByteArray line = "2000,1,1,1,0,0,0,0,0,20000101";
-        Fixture f(line + "\r\n");
-        const QString inUse = f.state.dataFilePath;
+        Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n");
         const QString pipe = f.env.path(u"pipe.zel"_s);
         const QString zero = f.env.path(u"zero.zel"_s);
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
@@ -270,53 +271,34 @@ private slots:
             QVERIFY(!TextFile::readInto(path, bytes));
         }
 
-        // Chosen in the open chooser: told as unreadable, and the file in use stays.
-        f.state.previousDataFilePath = inUse;
-        f.state.dataFilePath.clear();
-        f.env.dialogs.chosenPaths = {pipe};
-        f.env.dialogs.answers = {Dialogs::Answer::Ok};
-        f.state.currentDayRecord = u"2000/01/01"_s;
-        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
-        QCOMPARE(f.state.dataFilePath, inUse);
-        QCOMPARE(f.state.currentDayRecord, QString::fromLatin1(line));
-        QCOMPARE(f.env.dialogs.messages.size(), 1);
-        QCOMPARE(f.env.dialogs.messages[0].text, u"データーファイルを読み込めません。\r\n"_s + pipe);
-
         // The data file swapped for a pipe while in use: a selection reads nothing.
-        QVERIFY(QFile::remove(inUse));
-        QCOMPARE(::mkfifo(QFile::encodeName(inUse).constData(), 0600), 0);
-        f.state.currentDayRecord = u"2000/01/01"_s;
-        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::ReadFailed);
+        QVERIFY(QFile::remove(f.state.dataFilePath));
+        QCOMPARE(::mkfifo(QFile::encodeName(f.state.dataFilePath).constData(), 0600), 0);
+        QVERIFY(!DataFile::readDay(f.state, QDate(2000, 1, 1)).read);
 #endif
     }
 
-    void loadSplitsTheSelectedDayAndReadsTheGoals()
+    void readSplitsTheSelectedDayAndReadsTheGoals()
     {
         Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n2000,11,6,2,30,1,0,4,1,20001106\r\n");
-        f.state.currentDayRecord = u"2000/11/06"_s;
-        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
-        QCOMPARE(f.state.currentDayRecord, u"2000,11,6,2,30,1,0,4,1,20001106"_s);
+        QCOMPARE(f.dayLine(Nov6), u"2000,11,6,2,30,1,0,4,1,20001106"_s);
         QCOMPARE(f.state.dataFileBytes, f.file());
         QCOMPARE(f.state.monthGoalHours, qint16(70));
         QVERIFY(QFile::exists(f.env.path(u"d.ini"_s)));
-
-        f.state.currentDayRecord = u"2000/11/07"_s;
-        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
-        QCOMPARE(f.state.currentDayRecord, u"2000/11/07"_s); // no line: the date stays
+        QCOMPARE(f.dayLine(QDate(2000, 11, 7)), std::nullopt);
     }
 
     void commitAppendsLastAndRemovesEmptyDays()
     {
         Fixture f("2000,11,6,1,0,0,0,0,0,20001106\r\n2000,1,1,1,0,0,0,0,0,20000101\r\n");
-        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
+        QCOMPARE(f.commit(Nov6, TwoHours), CommitOutcome::Saved);
         QCOMPARE(f.file(), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n2000,11,6,2,0,0,0,0,0,20001106\r\n"));
-        QVERIFY(!f.state.dayChanged);
 
-        QCOMPARE(f.commit(u"2000/01/01"_s, Nothing), CommitOutcome::Saved);
+        QCOMPARE(f.commit(QDate(2000, 1, 1), Nothing), CommitOutcome::Saved);
         QCOMPARE(f.file(), QByteArray("2000,11,6,2,0,0,0,0,0,20001106\r\n"));
-        QCOMPARE(f.commit(u"2000/11/06"_s, Nothing), CommitOutcome::Saved);
+        QCOMPARE(f.commit(Nov6, Nothing), CommitOutcome::Saved);
         QCOMPARE(f.file(), QByteArray("\r\n"));
-        QCOMPARE(f.commit(u"2000/03/05"_s, TwoHours), CommitOutcome::Saved);
+        QCOMPARE(f.commit(QDate(2000, 3, 5), TwoHours), CommitOutcome::Saved);
         QCOMPARE(f.file(), QByteArray("2000,3,5,2,0,0,0,0,0,20000305\r\n"));
     }
 
@@ -324,116 +306,35 @@ private slots:
     {
         // Lines of other programs, other line ends, two lines of one date, no final end.
         Fixture f(goldenFile(u"data_file_mixed.zel"_s));
-        f.state.currentDayRecord = u"2000/11/06"_s;
-        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
-        QCOMPARE(f.state.currentDayRecord, u"2000,11,6,3,0,0,0,0,0,20001106"_s); // the later line
+        QCOMPARE(f.dayLine(Nov6), u"2000,11,6,3,0,0,0,0,0,20001106"_s); // the later line
         const DayRecord::LineCountTexts counts{u"2"_s, u"30"_s, u"1"_s, u"0"_s, u"4"_s, u"1"_s};
-        QCOMPARE(f.commit(u"2000/11/06"_s, counts), CommitOutcome::Saved);
+        QCOMPARE(f.commit(Nov6, counts), CommitOutcome::Saved);
         QCOMPARE(f.file(), goldenFile(u"data_file_mixed_committed.zel"_s));
     }
 
-    void commitTwiceWithoutFileWritesTheDayOnce()
+    void withoutAFileTheDayGoesWhereChosenOnce()
     {
-        // Without a data file the buffer is never refreshed between commits.
+        // Without a data file the days held are never refreshed between commits.
         Fixture f;
-        f.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok, Dialogs::Answer::Ok};
-        f.env.dialogs.chosenPaths = {QString()};
-        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Declined);
-        QCOMPARE(f.env.dialogs.messages.at(0).text, u"まず、ファイル名と保存先を指定してください・・・"_s);
-        QCOMPARE(f.env.dialogs.messages.at(0).title, u"ご確認"_s);
-        QCOMPARE(f.env.dialogs.messages.at(1).text, u"それでは保存しないで先に進みます・・・"_s);
-        QCOMPARE(f.env.dialogs.messages.at(1).title, u"ご確認・・・"_s);
-        QCOMPARE(f.page.zeroCountsShown, 1);
-
-        f.env.dialogs.chosenPaths = {f.env.path(u"abc"_s)};
-        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
-        QCOMPARE(f.env.read(u"abc.zel"_s), QByteArray("2000,11,6,2,0,0,0,0,0,20001106\r\n"));
+        QCOMPARE(f.commit(Nov6, TwoHours), CommitOutcome::NoFile);
+        QVERIFY(f.state.dataFileBytes.isEmpty());
+        QVERIFY(DataFile::saveDayTo(f.state, f.env.path(u"abc.zel"_s), Nov6, TwoHours));
         QCOMPARE(f.state.dataFilePath, f.env.path(u"abc.zel"_s));
-        QCOMPARE(f.page.title, f.env.path(u"abc.zel"_s));
-        // The chosen file is remembered for the next run.
-        NotebookState next;
-        QVERIFY(loadAppSettings(next, f.env.folder.path()));
-        QCOMPARE(next.dataFilePath, f.env.path(u"abc.zel"_s));
+        f.state.dataFilePath.clear();
+        QVERIFY(DataFile::saveDayTo(f.state, f.env.path(u"abc.zel"_s), Nov6, TwoHours));
+        QCOMPARE(f.env.read(u"abc.zel"_s), QByteArray("2000,11,6,2,0,0,0,0,0,20001106\r\n"));
     }
 
-    void cancelBringsTheSaveChooserBack()
-    {
-        Fixture f;
-        f.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Cancel};
-        f.env.dialogs.chosenPaths = {QString(), f.env.path(u"n.csv"_s)};
-        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
-        QCOMPARE(f.env.dialogs.choosers.size(), 2);
-        QCOMPARE(f.env.read(u"n.csv"_s), QByteArray("2000,11,6,2,0,0,0,0,0,20001106\r\n"));
-    }
-
-    void failedWriteKeepsTheOldFileAndTheChange()
+    void failedWriteKeepsTheOldFile()
     {
         Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n");
         QFile::setPermissions(f.state.dataFilePath, QFileDevice::ReadOwner);
-        f.env.dialogs.answers = {Dialogs::Answer::Ok};
-        f.state.dayChanged = true;
-        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::WriteFailed);
-        QVERIFY(f.state.dayChanged);
+        QCOMPARE(f.commit(Nov6, TwoHours), CommitOutcome::WriteFailed);
         QCOMPARE(f.file(), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n"));
-        QCOMPARE(f.env.dialogs.messages.at(0).title, u"ご報告"_s);
 
         QFile::setPermissions(f.state.dataFilePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
+        QCOMPARE(f.commit(Nov6, TwoHours), CommitOutcome::Saved);
         QCOMPARE(f.file(), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n2000,11,6,2,0,0,0,0,0,20001106\r\n"));
-    }
-
-    void namesTheSettingsCannotHoldAreRefused()
-    {
-        Fixture f;
-        f.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
-        f.env.dialogs.chosenPaths = {f.env.path(u"café"_s), f.env.path(u"cafe"_s)};
-        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
-        QCOMPARE(f.env.dialogs.messages.at(1).title, u"ご報告"_s);
-        QCOMPARE(f.env.dialogs.choosers.size(), 2); // asked again
-        QCOMPARE(f.state.dataFilePath, f.env.path(u"cafe.zel"_s));
-        QVERIFY(!QFile::exists(f.env.path(u"café.zel"_s)));
-
-        // Opening: refused like a cancel, so nothing is read and no name is kept.
-        Fixture g;
-        g.env.write(u"café.zel"_s, "\r\n");
-        g.env.dialogs.answers = {Dialogs::Answer::Ok};
-        g.env.dialogs.chosenPaths = {g.env.path(u"café.zel"_s)};
-        g.state.currentDayRecord = u"2000/11/06"_s;
-        QCOMPARE(loadDataFile(g.state, g.env.services, g.page), LoadOutcome::NoFile);
-        QVERIFY(g.state.dataFilePath.isEmpty());
-    }
-
-    void pathsThatWouldNotReadBackAreRefused_data()
-    {
-        // Chosen names that the settings file would give back as another name.
-        QTest::addColumn<QString>("name");
-        QTest::newRow("wave dash of other input methods, read back as another file") << u"2026\u301C2027.zel"_s;
-        QTest::newRow("line feed, read back cut short") << u"a\nb.zel"_s;
-        QTest::newRow("carriage return, read back cut short") << u"a\rb.zel"_s;
-    }
-    void pathsThatWouldNotReadBackAreRefused()
-    {
-        QFETCH(QString, name);
-        const QString refusal = u"ファイル名に使えない文字が含まれています。別の名前を指定してください・・・\r\n"_s;
-
-        // Opening: refused like a cancel, so nothing is read and no name is kept.
-        Fixture open;
-        open.env.write(name, "2000,11,6,1,0,0,0,0,0,20001106\r\n");
-        open.env.dialogs.answers = {Dialogs::Answer::Ok};
-        open.env.dialogs.chosenPaths = {open.env.path(name)};
-        open.state.currentDayRecord = u"2000/11/06"_s;
-        QCOMPARE(loadDataFile(open.state, open.env.services, open.page), LoadOutcome::NoFile);
-        QVERIFY(open.state.dataFilePath.isEmpty());
-        QCOMPARE(open.env.dialogs.messages.at(0).text, refusal + open.env.path(name));
-
-        // Saving: the chooser comes back, and the day goes under the next name.
-        Fixture save;
-        save.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
-        save.env.dialogs.chosenPaths = {save.env.path(name), save.env.path(u"ok"_s)};
-        QCOMPARE(save.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
-        QCOMPARE(save.env.dialogs.messages.at(1).text, refusal + save.env.path(name));
-        QVERIFY(!QFile::exists(save.env.path(name)));
-        QCOMPARE(save.state.dataFilePath, save.env.path(u"ok.zel"_s));
     }
 
     void vanishedFileGivesEveryLineToTheNewOne_data()
@@ -448,81 +349,63 @@ private slots:
         const QByteArray lines = "2000,1,1,1,0,0,0,0,0,20000101\r\n#foreign \xff line\r\n"
                                  "2000,11,6,1,0,0,0,0,0,20001106\r\n";
         Fixture f(lines);
-        f.state.currentDayRecord = u"2000/11/06"_s;
-        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
+        f.dayLine(Nov6);
         QVERIFY(QFile::remove(f.state.dataFilePath));
         if (folderInItsPlace)
             QVERIFY(QDir(f.env.folder.path()).mkdir(u"d.zel"_s));
         // A selection meanwhile cannot read it and forgets nothing.
-        f.env.dialogs.answers = {Dialogs::Answer::Ok};
-        f.state.currentDayRecord = u"2000/11/07"_s;
-        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::ReadFailed);
+        QVERIFY(!DataFile::readDay(f.state, QDate(2000, 11, 7)).read);
 
-        f.env.dialogs.chosenPaths = {f.env.path(u"again.zel"_s)};
-        f.state.dayChanged = true;
-        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
-        QVERIFY(f.env.dialogs.messages.at(0).text.startsWith(u"データーファイルが見つかりません。"_s));
+        QCOMPARE(f.commit(Nov6, TwoHours), CommitOutcome::FileGone);
+        QVERIFY(f.state.dataFilePath.isEmpty());
+        QVERIFY(DataFile::holdsUnsavedDays(f.state));
+        QVERIFY(DataFile::saveDayTo(f.state, f.env.path(u"again.zel"_s), Nov6, TwoHours));
         QCOMPARE(f.env.read(u"again.zel"_s), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n#foreign \xff line\r\n"
                                                         "2000,11,6,2,0,0,0,0,0,20001106\r\n"));
         QCOMPARE(f.state.dataFilePath, f.env.path(u"again.zel"_s));
+        QVERIFY(!DataFile::holdsUnsavedDays(f.state));
     }
 
     void declinedDayIsNeverWritten()
     {
-        // A file that vanished holds a line of the day that is then declined.
+        // A file that vanished holds a line of the day whose save is then declined.
         Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n2000,11,6,1,0,0,0,0,0,20001106\r\n");
-        f.state.currentDayRecord = u"2000/11/06"_s;
-        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
+        f.dayLine(Nov6);
         QVERIFY(QFile::remove(f.state.dataFilePath));
-        f.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
-        f.env.dialogs.chosenPaths = {QString()};
-        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Declined);
-        QCOMPARE(f.page.zeroCountsShown, 1);
+        QCOMPARE(f.commit(Nov6, TwoHours), CommitOutcome::FileGone);
 
         // The next save writes what was entered for the other day, and the declined
         // day as it last stood in a file, not as declined.
         const DayRecord::LineCountTexts threeBooks{u"0"_s, u"0"_s, u"3"_s, u"0"_s, u"0"_s, u"0"_s};
-        f.env.dialogs.answers = {Dialogs::Answer::Ok};
-        f.env.dialogs.chosenPaths = {f.env.path(u"new.zel"_s)};
-        QCOMPARE(f.commit(u"2000/11/07"_s, threeBooks), CommitOutcome::Saved);
+        QVERIFY(DataFile::saveDayTo(f.state, f.env.path(u"new.zel"_s), QDate(2000, 11, 7), threeBooks));
         QCOMPARE(f.env.read(u"new.zel"_s), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n"
                                                       "2000,11,6,1,0,0,0,0,0,20001106\r\n"
                                                       "2000,11,7,0,0,3,0,0,0,20001107\r\n"));
     }
 
-    void typedNameWithoutExtensionNeverReplacesUnasked_data()
+    void heldDaysAreSavedWhole()
     {
-        QTest::addColumn<bool>("replace");
-        QTest::newRow("No keeps the file and asks for a name again") << false;
-        QTest::newRow("OK replaces it") << true;
-    }
-    void typedNameWithoutExtensionNeverReplacesUnasked()
-    {
-        QFETCH(bool, replace);
-        Fixture f;
-        f.env.write(u"abc.zel"_s, "2000,1,1,1,0,0,0,0,0,20000101\r\n");
-        f.env.dialogs.answers = {Dialogs::Answer::Ok, replace ? Dialogs::Answer::Ok : Dialogs::Answer::Cancel};
-        f.env.dialogs.chosenPaths = {f.env.path(u"abc"_s)};
-        if (!replace)
-            f.env.dialogs.chosenPaths.append(f.env.path(u"other"_s));
-        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
-        QCOMPARE(f.env.dialogs.messages.at(1).title, u"ご確認"_s);
-        QVERIFY(f.env.dialogs.messages.at(1).text.startsWith(f.env.path(u"abc.zel"_s)));
-        QCOMPARE(f.env.dialogs.messages.at(1).buttons, Dialogs::Buttons::OkCancel);
-        const QByteArray day = "2000,11,6,2,0,0,0,0,0,20001106\r\n";
-        QCOMPARE(f.env.read(u"abc.zel"_s), replace ? day : QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n"));
-        if (!replace)
-            QCOMPARE(f.env.read(u"other.zel"_s), day);
+        Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n#no final end");
+        f.dayLine(Nov6);
+        QVERIFY(!DataFile::holdsUnsavedDays(f.state));
+        QVERIFY(QFile::remove(f.state.dataFilePath));
+        QCOMPARE(f.commit(Nov6, Nothing), CommitOutcome::FileGone);
+        QVERIFY(DataFile::holdsUnsavedDays(f.state));
+        QVERIFY(!DataFile::saveHeldDaysTo(f.state, f.env.path(u"no/such/folder.zel"_s)));
+        QVERIFY(DataFile::holdsUnsavedDays(f.state));
+        QVERIFY(DataFile::saveHeldDaysTo(f.state, f.env.path(u"kept.zel"_s)));
+        QCOMPARE(f.env.read(u"kept.zel"_s), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n#no final end\r\n"));
+        QCOMPARE(f.state.dataFilePath, f.env.path(u"kept.zel"_s));
     }
 
-    void fullDiskKeepsTheFileAndTheDay_data()
+    void fullDiskKeepsTheFile_data()
     {
         QTest::addColumn<int>("otherDays");
         QTest::addColumn<int>("room"); // bytes over the old file's size
         QTest::newRow("a first year's small file") << 3 << 0;
         QTest::newRow("a file that just does not fit") << 600 << 31;
     }
-    void fullDiskKeepsTheFileAndTheDay()
+    void fullDiskKeepsTheFile()
     {
         QFETCH(int, otherDays);
         QFETCH(int, room);
@@ -532,88 +415,36 @@ private slots:
         for (int i = 0; i < otherDays; ++i)
             lines += QStringLiteral("1999,1,1,%1,0,0,0,0,0,1999%2\r\n").arg(i % 24).arg(i, 4, 10, QChar(u'0')).toLatin1();
         Fixture f(lines);
-        f.state.dayChanged = true;
-        f.env.dialogs.answers = {Dialogs::Answer::Ok};
         {
             // The day's line is 32 bytes with its line end: one byte short of room.
             FileSizeLimit full(lines.size() + room);
-            QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::WriteFailed);
+            QCOMPARE(f.commit(Nov6, TwoHours), CommitOutcome::WriteFailed);
         }
         QCOMPARE(f.file(), lines);
-        QVERIFY(f.state.dayChanged);
-        QCOMPARE(f.env.dialogs.messages.size(), 1);
-        QVERIFY(f.env.dialogs.messages[0].text.startsWith(u"データーファイルに書き込めないため"_s));
     }
 
     void nameThatCannotBeWrittenIsNotKept()
     {
-        // A first save into a folder that is not there fails; the next commit asks again.
+        // A first save into a folder that is not there fails; nothing is taken.
         Fixture f;
-        f.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok, Dialogs::Answer::Ok};
-        f.env.dialogs.chosenPaths = {f.env.path(u"later/x"_s)};
-        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::WriteFailed);
+        QVERIFY(!DataFile::saveDayTo(f.state, f.env.path(u"later/x.zel"_s), Nov6, TwoHours));
         QVERIFY(f.state.dataFilePath.isEmpty());
-        QVERIFY(f.state.dayChanged);
         QVERIFY(QDir(f.env.folder.path()).mkdir(u"later"_s));
-        f.env.dialogs.chosenPaths = {f.env.path(u"later/x"_s)};
-        QCOMPARE(f.commit(u"2000/11/06"_s, TwoHours), CommitOutcome::Saved);
+        QVERIFY(DataFile::saveDayTo(f.state, f.env.path(u"later/x.zel"_s), Nov6, TwoHours));
         QCOMPARE(f.env.read(u"later/x.zel"_s), QByteArray("2000,11,6,2,0,0,0,0,0,20001106\r\n"));
         QCOMPARE(f.state.dataFilePath, f.env.path(u"later/x.zel"_s));
     }
 
-    void openChooserCancelFallsBackToThePreviousFile()
+    void sumsReadWhatThereIs()
     {
-        Fixture f("2000,11,6,1,0,0,0,0,0,20001106\r\n");
-        f.state.previousDataFilePath = f.state.dataFilePath;
-        f.state.dataFilePath.clear();
-        f.state.currentDayRecord = u"2000/11/06"_s;
-        f.env.dialogs.chosenPaths = {QString(), QString()};
-        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::Loaded);
-        QCOMPARE(f.state.dataFilePath, f.env.path(u"d.zel"_s));
-        QVERIFY(f.state.previousDataFilePath.isEmpty());
-        QCOMPARE(f.state.currentDayRecord, u"2000,11,6,1,0,0,0,0,0,20001106"_s);
-
-        f.state.dataFilePath.clear();
-        QCOMPARE(loadDataFile(f.state, f.env.services, f.page), LoadOutcome::NoFile);
-        QVERIFY(f.state.dataFilePath.isEmpty());
-    }
-
-    void linesLeftOutAreToldInOneMessage_data()
-    {
-        QTest::addColumn<bool>("tooLarge");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<bool>("rowsInRed");
-        QTest::addColumn<QString>("text");
-        const QString line = u"2000,9,2,20000,0,0,0,0,0,20000902"_s;
-        QTest::newRow("one line that cannot be read") << false << 1 << true
-            << u"7行目のデーターを読み取れません。\r\n"_s + line + u"\r\nこの行を除いて集計しています・・・"_s;
-        QTest::newRow("one line past the limit") << true << 1 << false
-            << u"7行目を加えると合計が大きすぎます。\r\n"_s + line + u"\r\nこの行を除いて集計しています・・・"_s;
-        QTest::newRow("more lines") << true << 3 << false
-            << u"7行目を加えると合計が大きすぎます。\r\n"_s + line
-                   + u"\r\nほかに2行、集計できない行があります。\r\nこれらの行を除いて集計しています・・・"_s;
-        QTest::newRow("more lines, in a view that shows them red") << false << 2 << true
-            << u"7行目のデーターを読み取れません。\r\n"_s + line
-                   + u"\r\nほかに1行、集計できない行があります。\r\n赤い行は合計に含まれていません。"
-                     u"\r\nこれらの行を除いて集計しています・・・"_s;
-    }
-    void linesLeftOutAreToldInOneMessage()
-    {
-        QFETCH(bool, tooLarge);
-        QFETCH(int, count);
-        QFETCH(bool, rowsInRed);
-        QFETCH(QString, text);
-        TestEnvironment env;
-        env.dialogs.answers = {Dialogs::Answer::Ok};
-        const BadLine first{7, u"2000,9,2,20000,0,0,0,0,0,20000902"_s,
-                            tooLarge ? BadLine::Why::TotalTooLarge : BadLine::Why::Unreadable};
-        tellLinesLeftOut(env.services, nullptr, LeftOutLines{first, count}, rowsInRed);
-        QCOMPARE(env.dialogs.messages.size(), 1);
-        QCOMPARE(env.dialogs.messages[0].text, text);
-        QCOMPARE(env.dialogs.messages[0].title, u"ご報告"_s);
-
-        tellLinesLeftOut(env.services, nullptr, LeftOutLines{}, rowsInRed); // nothing left out, nothing told
-        QCOMPARE(env.dialogs.messages.size(), 1);
+        Fixture none;
+        QCOMPARE(DataFile::readForSums(none.state).outcome, DataFile::SumsRead::Outcome::NoFile);
+        Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n");
+        const DataFile::SumsRead read = DataFile::readForSums(f.state);
+        QCOMPARE(read.outcome, DataFile::SumsRead::Outcome::Read);
+        QCOMPARE(read.bytes, f.file());
+        QVERIFY(QFile::remove(f.state.dataFilePath));
+        QCOMPARE(DataFile::readForSums(f.state).outcome, DataFile::SumsRead::Outcome::Failed);
     }
 };
 

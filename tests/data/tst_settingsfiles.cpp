@@ -126,53 +126,6 @@ private slots:
         QCOMPARE(next.monthGoalHours, qint16(70));
     }
 
-    void unwritableAppSettingsAreToldOncePerRun()
-    {
-        TestEnvironment env;
-        Services services = env.services;
-        services.appFolder = env.path(u"gone"_s);
-        NotebookState state;
-        env.dialogs.answers = {Dialogs::Answer::Ok};
-        QVERIFY(!saveAppSettings(state, services, nullptr));
-        QVERIFY(!saveAppSettings(state, services, nullptr));
-        QCOMPARE(env.dialogs.messages.size(), 1);
-        QVERIFY(env.dialogs.messages[0].text.startsWith(u"設定ファイルに書き込めません。"_s));
-        QCOMPARE(env.dialogs.messages[0].title, u"ご報告"_s);
-    }
-
-    void startPageFailureIsToldEveryTime_data()
-    {
-        QTest::addColumn<QString>("dataFile");
-        QTest::addColumn<QString>("unstored");
-        QTest::newRow("with a data file in use")
-            << u"/data/x.zel"_s
-            << u"起動初期画面を保存できませんでした。\r\n次回の起動時には、今のデーターファイルも開かれません・・・"_s;
-        QTest::newRow("without one") << QString() << u"起動初期画面を保存できませんでした・・・"_s;
-    }
-    void startPageFailureIsToldEveryTime()
-    {
-        // The user has just asked for the start page to be stored: told though told before.
-        QFETCH(QString, dataFile);
-        QFETCH(QString, unstored);
-        TestEnvironment env;
-        Services services = env.services;
-        services.appFolder = env.path(u"gone"_s);
-        NotebookState state;
-        state.dataFilePath = dataFile;
-        env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok, Dialogs::Answer::Ok};
-        QVERIFY(!saveAppSettings(state, services, nullptr));
-        QVERIFY(!saveStartPage(state, services, nullptr));
-        QVERIFY(!saveStartPage(state, services, nullptr));
-        QVERIFY(!saveAppSettings(state, services, nullptr)); // the others stay told once
-        QCOMPARE(env.dialogs.messages.size(), 3);
-        const QString told = u"設定ファイルに書き込めません。\r\n"_s + appSettingsPath(services.appFolder) + u"\r\n"_s
-                             + unstored;
-        for (qsizetype i : {1, 2}) {
-            QCOMPARE(env.dialogs.messages[i].text, told);
-            QCOMPARE(env.dialogs.messages[i].title, u"ご報告"_s);
-        }
-    }
-
     void settingsWithCrOnlyLineEndsAreRead()
     {
         TestEnvironment env;

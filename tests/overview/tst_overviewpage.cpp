@@ -11,7 +11,7 @@
 #include "platform/ui/Twips.h"
 #include "record_page/DateRow.h"
 #include "record_page/DayEntry.h"
-#include "record_page/NavigationBar.h"
+#include "page_parts/NavigationBar.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(page->navigationBar->navLabels[NavEntry::Contents]->caption(), u"<<記録ページ"_s);
         // Books, brochures, "h:mm" with the minutes carried, no minutes, magazines, visits.
         QCOMPARE(counts(page), u"1 2 4:15  3 1"_s);
-        QVERIFY(!run.state().dayChanged);
+        QVERIFY(!run.app->recordPage()->day->isUnsaved());
 
         QTest::mouseClick(page->navigationBar->navLabels[NavEntry::Summary], Qt::LeftButton);
         QVERIFY(!page->inSummary());

@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 
 #include "app/Application.h"
+#include "data/DayModel.h"
 #include "data/NotebookState.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SpinBar.h"

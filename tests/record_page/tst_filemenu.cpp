@@ -12,7 +12,7 @@
 #include "record_page/DateRow.h"
 #include "record_page/DayEntry.h"
 #include "record_page/FileMenu.h"
-#include "record_page/NavigationBar.h"
+#include "page_parts/NavigationBar.h"
 
 #include <QSignalSpy>
 
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(run.env.read(u"copy.zel"_s), Nov1 + "\r\n#foreign\r\n2000,11,6,2,30,1,0,4,2,20001106\r\n");
         QCOMPARE(run.file(), Nov1 + "\r\n#foreign\r\n" + Nov6 + "\r\n"); // left as last committed
         QCOMPARE(page->windowTitle(), run.env.path(u"copy.zel"_s));
-        QVERIFY(!run.state().dayChanged);
+        QVERIFY(!run.app->recordPage()->day->isUnsaved());
         QVERIFY(run.env.dialogs.messages.isEmpty()); // no question about a missing name
     }
 
@@ -88,7 +88,7 @@ private slots:
         run.env.dialogs.chosenPaths = {QString()};
         choose(page, FileCommand::SaveAs);
         QCOMPARE(page->dayEntry->countLabels[Counter::Magazines]->caption(), u"5"_s);
-        QVERIFY(run.state().dayChanged);
+        QVERIFY(run.app->recordPage()->day->isUnsaved());
         QCOMPARE(run.state().dataFilePath, run.env.path(u"d.zel"_s));
         // The next move saves it to the file still in use.
         keyOn(page->dateRow->dateSpin, Qt::Key_Up);
@@ -160,13 +160,19 @@ private slots:
     void nameNotMadeStaysToBeMended_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("a subfolder that is not there") << u"none/2025"_s;
-        QTest::newRow("a name too long for the file system") << QString(300, u'x');
-        QTest::newRow("a character no file name holds") << u"a*b"_s;
+        QTest::addColumn<QString>("said"); // %1: the file's path
+        const QString notMade = u"データーファイルを作成できませんでした。\r\n%1"_s;
+        QTest::newRow("a subfolder that is not there") << u"none/2025"_s << notMade;
+        QTest::newRow("a name too long for the file system") << QString(300, u'x') << notMade;
+        QTest::newRow("a character no file name holds")
+            << u"a*b"_s << u"ファイル名に使えない文字が入っていますので異なる名前をご入力ください・・・"_s;
+        QTest::newRow("no name but dots")
+            << u"..."_s << u"この名前ではファイルを作成できませんので異なる名前をご入力ください・・・"_s;
     }
     void nameNotMadeStaysToBeMended()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, said);
         RecordPageRun run(Nov1 + "\r\n");
         choose(run.start(), FileCommand::New);
         NewFileDialog *dialog = run.app->newFileDialog();
@@ -175,6 +181,7 @@ private slots:
         QTest::keyClicks(dialog->nameEdit, typed);
         QTest::keyClick(dialog->nameEdit, Qt::Key_Return);
         QCOMPARE(run.env.dialogs.messages.size(), 1);
+        QCOMPARE(run.env.dialogs.messages.at(0).text, said.arg(run.env.path(typed + u".zel"_s)));
         QCOMPARE(run.env.dialogs.messages.at(0).title, u"ご報告"_s);
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->nameEdit->text(), typed);

@@ -14,7 +14,7 @@
 #include "platform/ui/SpinBar.h"
 #include "record_page/DateRow.h"
 #include "record_page/DayEntry.h"
-#include "record_page/NavigationBar.h"
+#include "page_parts/NavigationBar.h"
 #include "record_page/RecordPage.h"
 #include "overview/OverviewPage.h"
 
@@ -75,8 +75,7 @@ private slots:
         QCOMPARE(page->windowTitle(), run.env.path(u"d.zel"_s));
         QVERIFY(page->navigationBar->navLabels[NavEntry::Contents]->isHidden()); // no siblings beside the executable
         QVERIFY(page->navigationBar->navLabels[NavEntry::ReturnVisits]->isHidden());
-        QVERIFY(!run.state().dayChanged);
-        QVERIFY(run.state().dateChangeEnabled);
+        QVERIFY(!run.app->recordPage()->day->isUnsaved());
         QCOMPARE(page->geometry().size(), QSize(457, 307));
     }
 
@@ -135,7 +134,7 @@ private slots:
         QVERIFY(page->dayEntry->padPanel->isHidden());
         QCOMPARE(page->dayEntry->countLabels[Counter::Books]->caption(), u"3"_s);
         QCOMPARE(page->dayEntry->countSpins[Counter::Books]->value(), 3);
-        QVERIFY(run.state().dayChanged);
+        QVERIFY(run.app->recordPage()->day->isUnsaved());
         QCOMPARE(run.file(), Nov1 + "\r\n" + Nov6 + "\r\n"); // nothing written yet
 
         QTest::mouseClick(page->dateRow->calendarButton, Qt::LeftButton);
@@ -145,7 +144,7 @@ private slots:
         QCOMPARE(run.file(), Nov1 + "\r\n2000,11,6,2,30,3,0,4,1,20001106\r\n");
         QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/01"_s);
         QCOMPARE(counts(page), u"0 0 1 0 0 0"_s);
-        QVERIFY(!run.state().dayChanged);
+        QVERIFY(!run.app->recordPage()->day->isUnsaved());
     }
 
     void arrowKeyOnACounterThenASpinStep()
@@ -155,19 +154,19 @@ private slots:
         keyOn(page->dayEntry->countSpins[Counter::Books], Qt::Key_Left);
         QCOMPARE(page->dayEntry->countLabels[Counter::Books]->caption(), u"2"_s);
         QVERIFY(page->dayEntry->rowCaptions[EntryRow::Books]->fontUnderline());
-        QVERIFY(run.state().dayChanged);
+        QVERIFY(run.app->recordPage()->day->isUnsaved());
 
         keyOn(page->dateRow->dateSpin, Qt::Key_Up); // towards the top: the next day
         QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/07"_s);
         QCOMPARE(page->dateRow->dateSpin->value(), 0);
         QCOMPARE(run.file(), Nov1 + "\r\n2000,11,6,2,30,2,0,4,1,20001106\r\n");
-        QVERIFY(!run.state().dayChanged);
+        QVERIFY(!run.app->recordPage()->day->isUnsaved());
         QCOMPARE(counts(page), u"0 0 0 0 0 0"_s);
 
         // An arrow on the date row marks nothing as changed.
         keyOn(page->dateRow->dateSpin, Qt::Key_Down);
         QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/06"_s);
-        QVERIFY(!run.state().dayChanged);
+        QVERIFY(!run.app->recordPage()->day->isUnsaved());
         QCOMPARE(counts(page), u"2 0 2 30 4 1"_s);
     }
 
@@ -191,7 +190,7 @@ private slots:
         RecordPage *page = run.start();
         keyOn(page->dayEntry->countSpins[Counter(counter)], Qt::Key(key));
         QCOMPARE(page->dayEntry->countLabels[Counter(counter)]->caption(), shown);
-        QVERIFY(run.state().dayChanged); // a count moved by any key is committed later
+        QVERIFY(run.app->recordPage()->day->isUnsaved()); // a count moved by any key is committed later
     }
 
     void enterRunsThroughTheChain()
@@ -223,7 +222,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
         QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/06"_s); // Enter moves no value
-        QVERIFY(!run.state().dayChanged);
+        QVERIFY(!run.app->recordPage()->day->isUnsaved());
     }
 
     void padRules()
@@ -358,7 +357,7 @@ private slots:
         QCOMPARE(run.state().dataFilePath, run.env.path(u"other.zel"_s));
         // Not the first day's counts under the second day's date.
         QCOMPARE(counts(page), u"0 0 5 0 0 0"_s);
-        QVERIFY(!run.state().dayChanged);
+        QVERIFY(!run.app->recordPage()->day->isUnsaved());
     }
 
     void failedCommitKeepsTheDayOnScreen()
@@ -374,7 +373,7 @@ private slots:
         QCOMPARE(run.env.dialogs.messages[0].title, u"ご報告"_s);
         QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/06"_s);
         QCOMPARE(page->dayEntry->countLabels[Counter::Brochures]->caption(), u"7"_s);
-        QVERIFY(run.state().dayChanged);
+        QVERIFY(run.app->recordPage()->day->isUnsaved());
         QCOMPARE(run.file(), Nov1 + "\r\n" + Nov6 + "\r\n");
 
         // Closing asks before an unsaved day is left behind.
@@ -405,7 +404,7 @@ private slots:
         QVERIFY(run.env.dialogs.messages[0].text.startsWith(u"データーファイルに書き込めないため"_s));
         QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/06"_s); // the step was not taken
         QCOMPARE(page->dayEntry->countLabels[Counter::Brochures]->caption(), u"1"_s);
-        QVERIFY(run.state().dayChanged);
+        QVERIFY(run.app->recordPage()->day->isUnsaved());
         QCOMPARE(run.file(), Nov1 + "\r\n" + Nov6 + "\r\n");
     }
 
@@ -489,7 +488,7 @@ private slots:
         QCOMPARE(counts(page), u"0 0 0 0 0 0"_s);
         keyOn(page->dateRow->dateSpin, Qt::Key_Up);
         QCOMPARE(counts(page), u"0 0 0 0 0 0"_s);
-        QVERIFY(!run.state().dayChanged);
+        QVERIFY(!run.app->recordPage()->day->isUnsaved());
 
         // One count on a later day, saved: only that count reaches the file.
         keyOn(page->dayEntry->countSpins[Counter::Magazines], Qt::Key_Up);
@@ -643,7 +642,7 @@ private slots:
         run.env.dialogs.answers = {Dialogs::Answer::Ok};
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QCOMPARE(run.env.dialogs.messages.size(), 1);
-        QVERIFY(run.state().dayChanged);
+        QVERIFY(run.app->recordPage()->day->isUnsaved());
         QVERIFY(!run.app->overviewPage());
 
         QFile::setPermissions(run.env.path(u"d.zel"_s), QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -9,7 +9,7 @@
 #include "platform/ui/NavLabel.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/TextBox.h"
-#include "record_page/NavigationBar.h"
+#include "page_parts/NavigationBar.h"
 #include "record_page/SettingsPanel.h"
 
 #include <QApplication>

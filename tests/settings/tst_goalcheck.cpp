@@ -64,18 +64,8 @@ private slots:
         const GoalCheck check = checkGoalText(typed, goal);
         QCOMPARE(check.action, action);
         QCOMPARE(check.text, shown);
-        switch (action) {
-        case Action::Refuse:
-            QCOMPARE(check.message, u"半角カタカナかアルファベットが入っています。数字でご入力ください・・・"_s);
-            QCOMPARE(check.title, u"ご確認"_s);
-            break;
-        case Action::Confirm:
-            QCOMPARE(check.message, u"目標時間 "_s + shown + u"時間で本当によろしいですか？"_s);
-            QCOMPARE(check.title, u"ご確認"_s);
-            break;
-        default:
-            QVERIFY(check.message.isEmpty());
-        }
+        if (action == Action::Refuse)
+            QCOMPARE(check.refusal, GoalCheck::Refusal::NotANumber);
     }
 
     void goalPastSixteenBitsIsRefusedAsTooLarge_data()
@@ -95,14 +85,7 @@ private slots:
         const GoalCheck check = checkGoalText(typed, goal);
         QCOMPARE(check.action, Action::Refuse);
         QCOMPARE(check.text, QString());
-        QCOMPARE(check.message, u"目標時間が大きすぎます。32767時間以下でご入力ください・・・"_s);
-        QCOMPARE(check.title, u"ご確認"_s);
-    }
-
-    void questionReadsAsWritten()
-    {
-        const GoalCheck check = checkGoalText(u"2500"_s, Goal::Year);
-        QCOMPARE(check.message, u"目標時間 2500時間で本当によろしいですか？"_s);
+        QCOMPARE(check.refusal, GoalCheck::Refusal::TooLarge);
     }
 };
 

@@ -16,7 +16,8 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<Verdict>("verdict");
-        QTest::addColumn<QString>("file"); // inside the application folder, when accepted
+        // Inside the application folder, when accepted; what is wrong, when refused.
+        QTest::addColumn<QString>("file");
 
         QTest::newRow("nothing typed") << QString() << Verdict::Nothing << QString();
         QTest::newRow("plain") << u"2025"_s << Verdict::Accepted << u"2025.zel"_s;
@@ -25,18 +26,18 @@ private slots:
         QTest::newRow("subfolder") << u"sub/2025"_s << Verdict::Accepted << u"sub/2025.zel"_s;
         QTest::newRow("dots inside a name") << u"a..b"_s << Verdict::Accepted << u"a..b.zel"_s;
         for (const QString &c : {u":"_s, u"*"_s, u"?"_s, u"\""_s, u"<"_s, u">"_s, u"|"_s})
-            QTest::addRow("holds %s", qPrintable(c)) << u"a"_s + c + u"b"_s << Verdict::Refused << QString();
-        QTest::newRow("line end") << u"a\r\nb"_s << Verdict::Refused << QString();
-        QTest::newRow("tab") << u"a\tb"_s << Verdict::Refused << QString();
-        QTest::newRow("no CP932 form") << u"☃"_s << Verdict::Refused << QString();
+            QTest::addRow("holds %s", qPrintable(c)) << u"a"_s + c + u"b"_s << Verdict::Refused << u"characters"_s;
+        QTest::newRow("line end") << u"a\r\nb"_s << Verdict::Refused << u"characters"_s;
+        QTest::newRow("tab") << u"a\tb"_s << Verdict::Refused << u"characters"_s;
+        QTest::newRow("no CP932 form") << u"☃"_s << Verdict::Refused << u"characters"_s;
         QTest::newRow("wave dash of other input methods made Windows'")
             << u"2026\u301C2027"_s << Verdict::Accepted << u"2026\uFF5E2027.zel"_s;
-        QTest::newRow("only dots") << u"..."_s << Verdict::Refused << QString();
-        QTest::newRow("parent folder") << u"../x"_s << Verdict::Refused << QString();
-        QTest::newRow("parent folder inside") << u"sub/../../x"_s << Verdict::Refused << QString();
-        QTest::newRow("absolute") << u"/tmp/x"_s << Verdict::Refused << QString();
-        QTest::newRow("doubled separator") << u"sub//x"_s << Verdict::Refused << QString();
-        QTest::newRow("folder without a name") << u"sub/"_s << Verdict::Refused << QString();
+        QTest::newRow("only dots") << u"..."_s << Verdict::Refused << u"name"_s;
+        QTest::newRow("parent folder") << u"../x"_s << Verdict::Refused << u"name"_s;
+        QTest::newRow("parent folder inside") << u"sub/../../x"_s << Verdict::Refused << u"name"_s;
+        QTest::newRow("absolute") << u"/tmp/x"_s << Verdict::Refused << u"name"_s;
+        QTest::newRow("doubled separator") << u"sub//x"_s << Verdict::Refused << u"name"_s;
+        QTest::newRow("folder without a name") << u"sub/"_s << Verdict::Refused << u"name"_s;
     }
     void typedName()
     {
@@ -48,12 +49,9 @@ private slots:
         QCOMPARE(name.verdict, verdict);
         QCOMPARE(QDir::fromNativeSeparators(name.path),
                  verdict == Verdict::Accepted ? u"/opt/zel/"_s + file : QString());
-        if (verdict == Verdict::Refused) {
-            QVERIFY(name.message.endsWith(u"ので異なる名前をご入力ください・・・"_s));
-            QCOMPARE(name.title, u"ご報告"_s);
-        } else {
-            QVERIFY(name.message.isEmpty());
-        }
+        if (verdict == Verdict::Refused)
+            QCOMPARE(name.refusal, file == u"name"_s ? NewDataFileName::Refusal::NotAFileName
+                                                     : NewDataFileName::Refusal::BadCharacters);
     }
 };
 

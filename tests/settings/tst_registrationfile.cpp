@@ -154,7 +154,6 @@ private slots:
         QCOMPARE(step.run(path), change);
         QCOMPARE(QFileInfo::exists(path), !start.isEmpty());
         QCOMPARE(env.read(m_name), before);
-        QVERIFY(!RegistrationFile::failureMessage(change, path).isEmpty());
     }
 
     void folderInPlaceOfTheFileIsAWriteFailure()

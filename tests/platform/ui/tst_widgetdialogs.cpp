@@ -1,6 +1,5 @@
 #include "TestEnvironment.h"
 
-#include "data/FileDialogs.h"
 #include "platform/ui/WidgetDialogs.h"
 
 #include <QApplication>
@@ -11,8 +10,18 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString OpenFilter = u"zelkoraファイル(*.zel,*.jwc,*.csv)\0*.zel;*.jwc;*.csv\0"_s;
-const QString SaveFilter = u"zelkoraファイル(*.zel)\0*.zel\0"_s;
+// What the notebook asks its choosers for.
+Dialogs::FileRequest requestFor(const QString &title, const QString &folder, const QString &label,
+                                const QString &pattern, bool overwritePrompt)
+{
+    Dialogs::FileRequest request;
+    request.title = title;
+    request.startFolder = folder;
+    request.filters = {{label, pattern}};
+    request.mustExist = true;
+    request.overwritePrompt = overwritePrompt;
+    return request;
+}
 
 // What the file chooser showed. Recorded while it is open, asserted once it has
 // closed: a failed assertion inside would leave it open and hang the run.
@@ -67,7 +76,9 @@ private slots:
             dialog->selectFile(env.path(u"a.zel"_s));
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        const QString chosen = chooseFileToOpen(dialogs, nullptr, env.folder.path(), OpenFilter);
+        const QString chosen = dialogs.chooseOpenFile(
+            nullptr, requestFor(u"ファイルを開く"_s, env.folder.path(), u"zelkoraファイル(*.zel,*.jwc,*.csv)"_s,
+                                u"*.zel;*.jwc;*.csv"_s, false));
         QVERIFY(seen.opened);
         QCOMPARE(seen.title, u"ファイルを開く"_s);
         QCOMPARE(seen.folder, QDir(env.folder.path()).canonicalPath());
@@ -83,7 +94,9 @@ private slots:
         WidgetDialogs dialogs;
         ChooserSeen seen;
         whenChooserOpens(seen, [](QFileDialog *dialog) { dialog->reject(); });
-        QCOMPARE(chooseFileToSave(dialogs, nullptr, env.folder.path(), SaveFilter), QString());
+        QCOMPARE(dialogs.chooseSaveFile(nullptr, requestFor(u"ファイルを保存する"_s, env.folder.path(),
+                                                            u"zelkoraファイル(*.zel)"_s, u"*.zel"_s, true)),
+                 QString());
         QVERIFY(seen.opened);
         QCOMPARE(seen.title, u"ファイルを保存する"_s);
         QCOMPARE(seen.acceptMode, QFileDialog::AcceptSave);

@@ -1,10 +1,10 @@
 // Two notebooks on one data file, each a real process of its own: this executable,
 // started again with a role.
-#include "FakeDataFilePage.h"
 #include "TestEnvironment.h"
 
 #include "data/DataFile.h"
 #include "data/NotebookState.h"
+#include "page_parts/DataFilePrompts.h"
 #include "platform/core/FileLock.h"
 
 #include <QDate>
@@ -23,22 +23,12 @@ namespace {
 const QDate FirstDay(2000, 1, 1);
 constexpr int DaysEach = 40;
 
-QString dayLabel(int i)
-{
-    return FirstDay.addDays(i).toString(u"yyyy/MM/dd"_s);
-}
-
-// Commits every other day, each with i + 1 hours, once the parent says go; exits 0
-// when every commit was saved without a word to the user.
+// Commits every other day, each with i % 23 + 1 hours, once the parent says go;
+// exits 0 when every commit was saved.
 int commitDays(const QString &path, int parity)
 {
-    TestEnvironment env;
-    env.services.dataFileLockWait = std::chrono::seconds(30);
-    for (int i = 0; i < 10; ++i)
-        env.dialogs.answers.append(Dialogs::Answer::Ok);
     NotebookState state;
     state.dataFilePath = path;
-    FakeDataFilePage page;
     std::puts("ready");
     std::fflush(stdout);
     std::string go;
@@ -46,12 +36,11 @@ int commitDays(const QString &path, int parity)
     for (int i = parity; i < 2 * DaysEach; i += 2) {
         const QString hours = QString::number(i % 23 + 1);
         const DayRecord::LineCountTexts counts{hours, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
-        if (commitDayRecord(state, env.services, page, dayLabel(i), counts) != CommitOutcome::Saved)
+        if (DataFile::commitDay(state, FirstDay.addDays(i), counts, std::chrono::seconds(30))
+            != DataFile::CommitOutcome::Saved)
             return 2;
     }
-    for (const auto &message : env.dialogs.messages)
-        std::fprintf(stderr, "%s\n", qPrintable(message.text));
-    return env.dialogs.messages.isEmpty() ? 0 : 3;
+    return 0;
 }
 
 // Takes the data file's commit lock and holds it until killed.
@@ -146,11 +135,8 @@ private slots:
 
         NotebookState state;
         state.dataFilePath = path;
-        FakeDataFilePage page;
-        env.services.dataFileLockWait = {};
-        QCOMPARE(commitDayRecord(state, env.services, page, u"2000/11/06"_s, FiveHours), CommitOutcome::Saved);
+        QCOMPARE(DataFile::commitDay(state, QDate(2000, 11, 6), FiveHours, {}), DataFile::CommitOutcome::Saved);
         QCOMPARE(env.read(u"d.zel"_s), QByteArray("2000,11,6,5,0,0,0,0,0,20001106\r\n"));
-        QVERIFY(env.dialogs.messages.isEmpty());
         QVERIFY(!QFile::exists(path + u".lock"_s));
     }
 
@@ -163,15 +149,13 @@ private slots:
 
         NotebookState state;
         state.dataFilePath = path;
-        FakeDataFilePage page;
         env.services.dataFileLockWait = {};
         env.dialogs.answers = {Dialogs::Answer::Ok};
-        const CommitOutcome outcome = commitDayRecord(state, env.services, page, u"2000/11/06"_s, FiveHours);
+        const auto saving = DataFilePrompts(state, env.services, nullptr).commitDay(QDate(2000, 11, 6), FiveHours);
         holder->kill();
         holder->waitForFinished();
 
-        QCOMPARE(outcome, CommitOutcome::WriteFailed);
-        QVERIFY(state.dayChanged);
+        QCOMPARE(saving, DataFilePrompts::Saving::Failed);
         QCOMPARE(env.read(u"d.zel"_s), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n"));
         QCOMPARE(env.dialogs.messages.size(), 1);
         QCOMPARE(env.dialogs.messages[0].text,

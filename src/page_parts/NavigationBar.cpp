@@ -1,4 +1,4 @@
-#include "record_page/NavigationBar.h"
+#include "page_parts/NavigationBar.h"
 
 #include "platform/ui/NavLabel.h"
 

@@ -1,0 +1,61 @@
+#include "data/DayModel.h"
+
+DayModel::DayModel(QObject *parent)
+    : QObject(parent)
+{
+    m_texts.fill(QStringLiteral("0"));
+}
+
+DayRecord::LineCountTexts DayModel::lineCountTexts() const
+{
+    return toLineOrder<QString>(m_texts);
+}
+
+void DayModel::setCountShown(Counter counter, const QString &text, int value)
+{
+    if (m_texts[counter] == text && m_values[counter] == value)
+        return;
+    m_texts[counter] = text;
+    m_values[counter] = value;
+    emit countChanged(counter, value);
+}
+
+void DayModel::showDay(const QDate &date, const DayRecord::LineCountTexts &texts,
+                       const DayRecord::LineCounts &values)
+{
+    m_unsaved = false;
+    const bool modeChanges = m_mode != Mode::Entry;
+    const bool dateChanges = m_date != date;
+    m_mode = Mode::Entry;
+    m_date = date;
+    if (modeChanges)
+        emit modeChanged(m_mode);
+    if (dateChanges || modeChanges)
+        emit dateChanged(m_date);
+    for (Counter counter : AllCounters)
+        setCountShown(counter, texts[lineIndexOf(counter)], values[lineIndexOf(counter)]);
+}
+
+void DayModel::setCount(Counter counter, int value)
+{
+    m_unsaved = true;
+    setCountShown(counter, QString::number(value), value);
+}
+
+void DayModel::showZeros()
+{
+    m_unsaved = false;
+    for (Counter counter : AllCounters)
+        setCountShown(counter, QStringLiteral("0"), 0);
+}
+
+void DayModel::showMonthTotals(const QDate &date, const CountTexts &totals)
+{
+    m_unsaved = false;
+    m_mode = Mode::MonthSummary;
+    m_date = date;
+    emit modeChanged(m_mode);
+    emit dateChanged(m_date);
+    for (Counter counter : AllCounters)
+        setCountShown(counter, totals[counter], 0);
+}

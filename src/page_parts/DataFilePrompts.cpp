@@ -1,0 +1,265 @@
+#include "page_parts/DataFilePrompts.h"
+
+#include "data/AppSettings.h"
+#include "data/DataFile.h"
+#include "data/LeftOutLines.h"
+#include "data/NotebookState.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/Services.h"
+#include "platform/core/TextFile.h"
+
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+
+const QString Report = QStringLiteral("ご報告");
+const QString Confirm = QStringLiteral("ご確認");
+
+Dialogs::FileRequest requestFor(const QString &title, const QString &appFolder, Dialogs::FileRequest::Filter filter,
+                                bool overwritePrompt)
+{
+    Dialogs::FileRequest request;
+    request.title = title;
+    request.startFolder = appFolder; // never the folder of the last data file
+    request.filters = {std::move(filter)};
+    request.mustExist = true;
+    request.overwritePrompt = overwritePrompt;
+    return request;
+}
+
+// A chooser that pads its answer would otherwise leak NULs into the path.
+QString cutAtNul(const QString &path)
+{
+    const qsizetype nul = path.indexOf(QChar(u'\0'));
+    return nul < 0 ? path : path.first(nul);
+}
+
+} // namespace
+
+DataFilePrompts::DataFilePrompts(NotebookState &state, Services &services, QWidget *owner)
+    : m_state(state)
+    , m_services(services)
+    , m_owner(owner)
+{
+}
+
+QString DataFilePrompts::chooseFileToOpen()
+{
+    const QString name = cutAtNul(m_services.dialogs.chooseOpenFile(
+        m_owner, requestFor(QStringLiteral("ファイルを開く"), m_services.appFolder,
+                            {QStringLiteral("zelkoraファイル(*.zel,*.jwc,*.csv)"), QStringLiteral("*.zel;*.jwc;*.csv")},
+                            false)));
+    if (name.isEmpty() || !canTake(name))
+        return QString();
+    // A pipe or a device would be named at every later start and read at every
+    // selection; it is refused as a file that cannot be read.
+    if (!TextFile::exists(name)) {
+        tellUnreadable(name);
+        return QString();
+    }
+    return name;
+}
+
+bool DataFilePrompts::canTake(const QString &path)
+{
+    if (DataFile::canStorePath(path))
+        return true;
+    m_services.dialogs.message(m_owner,
+                               QStringLiteral("ファイル名に使えない文字が含まれています。別の名前を指定してください・・・\r\n")
+                                   + path,
+                               Report, Dialogs::Buttons::Ok);
+    return false;
+}
+
+void DataFilePrompts::tellUnreadable(const QString &path)
+{
+    m_services.dialogs.message(m_owner, QStringLiteral("データーファイルを読み込めません。\r\n") + path, Report,
+                               Dialogs::Buttons::Ok);
+}
+
+namespace {
+
+void tellAppSettingsFailure(Services &services, QWidget *owner, const QString &consequence)
+{
+    services.dialogs.message(owner,
+                             QStringLiteral("設定ファイルに書き込めません。\r\n") + appSettingsPath(services.appFolder)
+                                 + QStringLiteral("\r\n") + consequence,
+                             Report, Dialogs::Buttons::Ok);
+}
+
+} // namespace
+
+bool DataFilePrompts::storeAppSettings()
+{
+    if (saveAppSettings(m_state, m_services.appFolder))
+        return true;
+    if (!std::exchange(m_state.appSettingsFailureTold, true))
+        tellAppSettingsFailure(m_services, m_owner,
+                               QStringLiteral("次回の起動時には、今のデーターファイルが開かれません・・・"));
+    return false;
+}
+
+bool DataFilePrompts::storeStartPage()
+{
+    if (saveAppSettings(m_state, m_services.appFolder))
+        return true;
+    m_state.appSettingsFailureTold = true;
+    tellAppSettingsFailure(m_services, m_owner,
+                           m_state.dataFilePath.isEmpty()
+                               ? QStringLiteral("起動初期画面を保存できませんでした・・・")
+                               : QStringLiteral("起動初期画面を保存できませんでした。\r\n"
+                                                "次回の起動時には、今のデーターファイルも開かれません・・・"));
+    return false;
+}
+
+QString DataFilePrompts::chooseNameToSave()
+{
+    for (;;) {
+        const QString name = cutAtNul(m_services.dialogs.chooseSaveFile(
+            m_owner, requestFor(QStringLiteral("ファイルを保存する"), m_services.appFolder,
+                                {QStringLiteral("zelkoraファイル(*.zel)"), QStringLiteral("*.zel")}, true)));
+        if (name.isEmpty())
+            return QString();
+        if (!canTake(name))
+            continue;
+        const QString chosen = DataFile::withDataExtension(name);
+        // The chooser asked about the name as typed; the name written may be another,
+        // and a file under it is never replaced unasked.
+        if (chosen != name && TextFile::exists(chosen)
+            && m_services.dialogs.message(m_owner,
+                                          chosen + QStringLiteral("\r\n同名のファイルがあります。置き換えてもよろしいですか？"),
+                                          Confirm, Dialogs::Buttons::OkCancel)
+                   != Dialogs::Answer::Ok)
+            continue;
+        return chosen;
+    }
+}
+
+void DataFilePrompts::tellDayNotSaved(const QString &reason, const QString &path)
+{
+    m_services.dialogs.message(m_owner,
+                               reason + QStringLiteral("、この日の記録を保存できませんでした。\r\n")
+                                   + (path.isEmpty() ? QString() : path + QStringLiteral("\r\n"))
+                                   + QStringLiteral("入力した内容は画面に残っています。"),
+                               Report, Dialogs::Buttons::Ok);
+}
+
+DataFilePrompts::Saving DataFilePrompts::saveUnderChosenName(const QDate &date,
+                                                             const DayRecord::LineCountTexts &counts,
+                                                             bool askToGoOn)
+{
+    for (;;) {
+        const QString name = chooseNameToSave();
+        if (!name.isEmpty()) {
+            if (!DataFile::saveDayTo(m_state, name, date, counts)) {
+                tellDayNotSaved(QStringLiteral("データーファイルに書き込めないため"), QString());
+                return Saving::Failed;
+            }
+            storeAppSettings();
+            return Saving::Saved;
+        }
+        if (!askToGoOn
+            || m_services.dialogs.message(m_owner, QStringLiteral("それでは保存しないで先に進みます・・・"),
+                                          QStringLiteral("ご確認・・・"), Dialogs::Buttons::OkCancel)
+                   == Dialogs::Answer::Ok)
+            return Saving::Declined;
+    }
+}
+
+DataFilePrompts::Saving DataFilePrompts::commitDay(const QDate &date, const DayRecord::LineCountTexts &counts)
+{
+    const QString path = m_state.dataFilePath;
+    switch (DataFile::commitDay(m_state, date, counts, m_services.dataFileLockWait)) {
+    case DataFile::CommitOutcome::Saved:
+        return Saving::Saved;
+    case DataFile::CommitOutcome::NoFile:
+        m_services.dialogs.message(m_owner, QStringLiteral("まず、ファイル名と保存先を指定してください・・・"), Confirm,
+                                   Dialogs::Buttons::Ok);
+        return saveUnderChosenName(date, counts, true);
+    case DataFile::CommitOutcome::FileGone:
+        m_services.dialogs.message(m_owner,
+                                   QStringLiteral("データーファイルが見つかりません。\r\n") + path
+                                       + QStringLiteral("\r\n保存先を指定してください・・・"),
+                                   Confirm, Dialogs::Buttons::Ok);
+        return saveUnderChosenName(date, counts, true);
+    case DataFile::CommitOutcome::Busy:
+        tellDayNotSaved(QStringLiteral("データーファイルを他で使用中のため"), path);
+        return Saving::Failed;
+    case DataFile::CommitOutcome::ReadFailed:
+        tellDayNotSaved(QStringLiteral("データーファイルを読み込めないため"), path);
+        return Saving::Failed;
+    case DataFile::CommitOutcome::WriteFailed:
+        break;
+    }
+    tellDayNotSaved(QStringLiteral("データーファイルに書き込めないため"), path);
+    return Saving::Failed;
+}
+
+DataFilePrompts::Saving DataFilePrompts::saveDayAs(const QDate &date, const DayRecord::LineCountTexts &counts)
+{
+    return saveUnderChosenName(date, counts, false);
+}
+
+bool DataFilePrompts::offerToSaveHeldDays()
+{
+    const auto answer = m_services.dialogs.message(
+        m_owner, QStringLiteral("データーファイルに保存されていない記録があります。\r\n保存先を指定しますか？"), Confirm,
+        Dialogs::Buttons::OkCancel);
+    if (answer != Dialogs::Answer::Ok)
+        return true;
+    // A cancelled chooser is a No: nothing more is asked.
+    const QString name = chooseNameToSave();
+    if (name.isEmpty())
+        return true;
+    if (!DataFile::saveHeldDaysTo(m_state, name)) {
+        m_services.dialogs.message(m_owner,
+                                   QStringLiteral("データーファイルに書き込めないため、記録を保存できませんでした。"),
+                                   Report, Dialogs::Buttons::Ok);
+        return false;
+    }
+    storeAppSettings();
+    return true;
+}
+
+QByteArray DataFilePrompts::readForSums()
+{
+    DataFile::SumsRead sums = DataFile::readForSums(m_state);
+    switch (sums.outcome) {
+    case DataFile::SumsRead::Outcome::Read:
+        return std::move(sums.bytes);
+    case DataFile::SumsRead::Outcome::NoFile:
+        m_services.dialogs.message(m_owner,
+                                   QStringLiteral("データーファイルがありませんので、集計できる記録はありません・・・"),
+                                   QStringLiteral("お知らせ"), Dialogs::Buttons::Ok);
+        break;
+    case DataFile::SumsRead::Outcome::Failed:
+        m_services.dialogs.message(m_owner,
+                                   QStringLiteral("データーファイルを読み込めません。\r\n") + m_state.dataFilePath
+                                       + QStringLiteral("\r\n集計できる記録はありません・・・"),
+                                   Report, Dialogs::Buttons::Ok);
+        break;
+    }
+    return {};
+}
+
+void DataFilePrompts::tellLinesLeftOut(const LeftOutLines &lines, bool rowsInRed)
+{
+    if (!lines.first)
+        return;
+    const BadLine &first = *lines.first;
+    QString text = first.why == BadLine::Why::Unreadable
+                       ? QStringLiteral("%1行目のデーターを読み取れません。\r\n").arg(first.number)
+                       : QStringLiteral("%1行目を加えると合計が大きすぎます。\r\n").arg(first.number);
+    text += first.text;
+    if (lines.count == 1) {
+        text += QStringLiteral("\r\nこの行を除いて集計しています・・・");
+    } else {
+        text += QStringLiteral("\r\nほかに%1行、集計できない行があります。").arg(lines.count - 1);
+        if (rowsInRed)
+            text += QStringLiteral("\r\n赤い行は合計に含まれていません。");
+        text += QStringLiteral("\r\nこれらの行を除いて集計しています・・・");
+    }
+    m_services.dialogs.message(m_owner, text, Report, Dialogs::Buttons::Ok);
+}

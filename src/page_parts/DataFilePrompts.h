@@ -1,0 +1,68 @@
+#pragma once
+
+#include "data/DayRecord.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+class QWidget;
+struct LeftOutLines;
+struct NotebookState;
+struct Services;
+
+// A window's side of what becomes of the data file and the settings file: it asks
+// the choosers and questions around the data procedures and tells their outcomes,
+// each in the notebook's words.
+class DataFilePrompts
+{
+public:
+    DataFilePrompts(NotebookState &state, Services &services, QWidget *owner);
+
+    // A data file to open, chosen; a name the settings could not store as it is, or
+    // a pipe or device, is told and refused. Empty when cancelled or refused.
+    QString chooseFileToOpen();
+    // False, and the user told, when the settings file could not store the path.
+    bool canTake(const QString &path);
+    void tellUnreadable(const QString &path);
+
+    // The application settings stored; a failure is told once per run, since the data
+    // file in use would otherwise be forgotten at the next start without a word.
+    bool storeAppSettings();
+    // The same where the user has just asked for the start page to be stored: a
+    // failure is told every time, with all that it leaves unstored.
+    bool storeStartPage();
+
+    enum class Saving {
+        Saved,
+        Declined, // no name was given and the user chose to go on
+        Failed,   // told; the day is still to be saved
+    };
+    // Commits the day; with no data file, or one that has gone, the user names one.
+    Saving commitDay(const QDate &date, const DayRecord::LineCountTexts &counts);
+    // The days held and this day under a name the user chooses, which then is the data
+    // file; a cancelled chooser asks nothing more.
+    Saving saveDayAs(const QDate &date, const DayRecord::LineCountTexts &counts);
+    // Asked once as the run ends with days held in memory only; false when they could
+    // not be written, and the window must stay.
+    bool offerToSaveHeldDays();
+
+    // The data file's bytes for a month's or a year's sums; empty, and the user told,
+    // when there is none or it cannot be read.
+    QByteArray readForSums();
+    // Lines left out of the sums, so that no total passes for whole: the first by its
+    // number and text, the rest by their count. `rowsInRed` when the view marks the
+    // left-out days, for the user to find those the message cannot name.
+    void tellLinesLeftOut(const LeftOutLines &lines, bool rowsInRed = false);
+
+private:
+    // A name to save under, the extension added and a replacement confirmed; empty
+    // when the chooser was cancelled.
+    QString chooseNameToSave();
+    Saving saveUnderChosenName(const QDate &date, const DayRecord::LineCountTexts &counts, bool askToGoOn);
+    void tellDayNotSaved(const QString &reason, const QString &path);
+
+    NotebookState &m_state;
+    Services &m_services;
+    QWidget *m_owner;
+};

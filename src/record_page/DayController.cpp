@@ -1,0 +1,146 @@
+#include "record_page/DayController.h"
+
+#include "data/DataFile.h"
+#include "data/DayModel.h"
+#include "data/DayRecord.h"
+#include "data/NotebookState.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/Services.h"
+
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+DayRecord::LineCountTexts zeroTexts()
+{
+    DayRecord::LineCountTexts texts;
+    texts.fill(QStringLiteral("0"));
+    return texts;
+}
+} // namespace
+
+DayController::DayController(NotebookState &state, Services &services, QWidget *page)
+    : QObject(page)
+    , m_state(state)
+    , m_services(services)
+    , m_page(page)
+    , m_prompts(state, services, page)
+    , m_day(new DayModel(this))
+{
+    setObjectName(QStringLiteral("dayController"));
+}
+
+bool DayController::selectDate(const QDate &date)
+{
+    if (!commitChangedDay())
+        return false;
+    showDayOf(date);
+    return true;
+}
+
+bool DayController::commitChangedDay()
+{
+    return !m_day->isUnsaved() || commitDay();
+}
+
+bool DayController::commitDay()
+{
+    switch (m_prompts.commitDay(m_day->date(), m_day->lineCountTexts())) {
+    case DataFilePrompts::Saving::Saved:
+        m_day->setUnsaved(false);
+        emit dataFileShown(m_state.dataFilePath);
+        return true;
+    case DataFilePrompts::Saving::Declined:
+        // The user chose to go on without saving: the counts show what the file has.
+        m_day->showZeros();
+        emit countsZeroed();
+        return true;
+    case DataFilePrompts::Saving::Failed:
+        break;
+    }
+    return false;
+}
+
+void DayController::takeChosenFile()
+{
+    QString name = m_prompts.chooseFileToOpen();
+    if (name.isEmpty()) {
+        name = std::exchange(m_state.previousDataFilePath, QString());
+        if (name.isEmpty()) {
+            m_state.dataFileBytes.clear();
+            return;
+        }
+    }
+    m_state.dataFilePath = name;
+    m_prompts.storeAppSettings();
+}
+
+void DayController::showDayOf(const QDate &date, bool askForFile)
+{
+    if (askForFile && m_state.dataFilePath.isEmpty())
+        takeChosenFile();
+    if (!m_state.dataFilePath.isEmpty()) {
+        const DataFile::DayRead read = DataFile::readDay(m_state, date);
+        if (!read.read)
+            m_prompts.tellUnreadable(m_state.dataFilePath);
+        if (read.line) {
+            showDayLine(date, *read.line);
+            return;
+        }
+    }
+    m_day->showDay(date, zeroTexts(), DayRecord::LineCounts{});
+    emit dataFileShown(m_state.dataFilePath);
+}
+
+void DayController::showDayLine(const QDate &date, const QString &line)
+{
+    const DayRecord::ReadResult record = DayRecord::read(line);
+    if (record.ok()) {
+        // The key found the line; its own date fields, which may say another day or
+        // nothing readable, decide nothing.
+        m_day->showDay(date, record.fields.countTexts, record.fields.counts);
+        emit dataFileShown(m_state.dataFilePath);
+        return;
+    }
+    const auto answer = m_services.dialogs.message(
+        m_page, QStringLiteral("データーを読み取れません。\r\nデーターが壊れているか、異なる形式のデーターです。"),
+        QStringLiteral("ご報告"), Dialogs::Buttons::OkCancel);
+    if (answer == Dialogs::Answer::Ok) {
+        // The day is shown from the file chosen now: counts of the day before, left
+        // on screen, would be committed under this date.
+        m_state.dataFilePath.clear();
+        showDayOf(date, true);
+    } else {
+        m_state.dataFilePath = std::exchange(m_state.previousDataFilePath, QString());
+        emit pageReloadNeeded();
+    }
+}
+
+void DayController::openOtherFile()
+{
+    if (!commitChangedDay())
+        return;
+    const QString chosen = m_prompts.chooseFileToOpen();
+    if (chosen.isEmpty()) {
+        // A cancelled chooser keeps the file in use and forgets the one before.
+        m_state.previousDataFilePath.clear();
+    } else {
+        m_state.previousDataFilePath = m_state.dataFilePath;
+        m_state.dataFilePath = chosen;
+    }
+    m_prompts.storeAppSettings();
+    emit pageReloadNeeded();
+}
+
+void DayController::saveUnderNewName()
+{
+    const QString inUse = m_state.dataFilePath;
+    if (m_prompts.saveDayAs(m_day->date(), m_day->lineCountTexts()) != DataFilePrompts::Saving::Saved) {
+        // Nothing was written: the day stays on screen, to be saved to the file in use.
+        m_day->setUnsaved(true);
+        return;
+    }
+    m_state.previousDataFilePath = inUse;
+    emit pageReloadNeeded();
+}
