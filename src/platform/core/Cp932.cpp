@@ -1,7 +1,11 @@
 #include "platform/core/Cp932.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <QStringDecoder>
 #include <QStringEncoder>
+#endif
 
 #include <algorithm>
 
@@ -9,21 +13,83 @@ namespace Cp932 {
 
 namespace {
 
-// The converter keeps printable ASCII as it is (some control codes it swaps), and
-// the data file's lines are nearly all printable ASCII: those need no converter.
-bool isPrintable(uint code)
+constexpr char16_t NoCharacter = u'\x1a';
+
+bool isAscii(uchar byte)
 {
-    return code >= 0x20 && code < 0x7f;
+    return byte < 0x80;
 }
 
 bool isPrintableAscii(QByteArrayView bytes)
 {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return isPrintable(uchar(c)); });
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x20 && uchar(c) < 0x7f; });
 }
 
 bool isPrintableAscii(const QString &text)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return isPrintable(c.unicode()); });
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+}
+
+bool isHalfWidthKana(uchar byte)
+{
+    return byte >= 0xa1 && byte <= 0xdf;
+}
+
+bool isLeadByte(uchar byte)
+{
+    return (byte >= 0x81 && byte <= 0x9f) || (byte >= 0xe0 && byte <= 0xfc);
+}
+
+bool isTrailByte(uchar byte)
+{
+    return byte >= 0x40 && byte <= 0xfc && byte != 0x7f;
+}
+
+// The system's converter over complete characters only, none of them ASCII; empty
+// when any of them is unassigned. The converters differ on ASCII control codes and
+// on what an unassigned character becomes, so neither is left to them.
+std::optional<QString> decodeCharacters(QByteArrayView bytes)
+{
+#ifdef Q_OS_WIN
+    const int size = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, bytes.data(), int(bytes.size()), nullptr, 0);
+    if (size <= 0)
+        return std::nullopt;
+    QString text(size, Qt::Uninitialized);
+    MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, bytes.data(), int(bytes.size()),
+                        reinterpret_cast<wchar_t *>(text.data()), size);
+    return text;
+#else
+    // Opening the converter costs more than decoding a name: one is kept. Its error
+    // flag outlives a reset, so an unassigned character is known by what it gives.
+    thread_local QStringDecoder decoder("CP932", QStringConverter::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (text.contains(QChar::ReplacementCharacter))
+        return std::nullopt;
+    return text;
+#endif
+}
+
+// Likewise for characters outside ASCII; empty when any has no code of its own.
+std::optional<QByteArray> encodeCharacters(QStringView text)
+{
+#ifdef Q_OS_WIN
+    const auto *wide = reinterpret_cast<const wchar_t *>(text.utf16());
+    BOOL defaulted = FALSE;
+    const int size = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), nullptr, 0, nullptr,
+                                         &defaulted);
+    if (size <= 0 || defaulted)
+        return std::nullopt;
+    QByteArray bytes(size, Qt::Uninitialized);
+    WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), bytes.data(), size, nullptr, &defaulted);
+    return bytes;
+#else
+    // A fresh converter each time: a kept one would remember an earlier error.
+    QStringEncoder encoder("CP932", QStringConverter::Flag::Stateless);
+    QByteArray bytes = encoder(text);
+    if (!encoder.isValid() || encoder.hasError())
+        return std::nullopt;
+    return bytes;
+#endif
 }
 
 struct FormPair
@@ -44,15 +110,30 @@ constexpr FormPair FormPairs[] = {
     {u'\u00A6', u'\uFFE4'}, // broken bar, FA 55
 };
 
+// Only codes that read back as the same text: a one-way code (a private-use
+// character written as a symbol's code, say) would change the text on its way.
 std::optional<QByteArray> encodeAsIs(const QString &text)
 {
     if (isPrintableAscii(text))
         return text.toLatin1();
-    // A fresh converter each time: a kept one would remember an earlier error.
-    QStringEncoder encoder("CP932", QStringConverter::Flag::Stateless);
-    QByteArray bytes = encoder(text);
-    if (!encoder.isValid() || encoder.hasError())
-        return std::nullopt;
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i].unicode() < 0x80) {
+            bytes += char(text[i++].unicode());
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && text[end].unicode() >= 0x80)
+            ++end;
+        const QStringView run = QStringView(text).sliced(i, end - i);
+        const auto encoded = encodeCharacters(run);
+        if (!encoded || decodeCharacters(*encoded) != run)
+            return std::nullopt;
+        bytes += *encoded;
+        i = end;
+    }
     return bytes;
 }
 
@@ -60,20 +141,51 @@ std::optional<QByteArray> encodeAsIs(const QString &text)
 
 bool available()
 {
+#ifdef Q_OS_WIN
+    return IsValidCodePage(932);
+#else
     return QStringDecoder("CP932").isValid() && QStringEncoder("CP932").isValid();
+#endif
 }
 
 QString decode(QByteArrayView bytes)
 {
     if (isPrintableAscii(bytes))
         return QString::fromLatin1(bytes);
-    // Opening the converter costs more than decoding a line: one is kept.
-    thread_local QStringDecoder decoder("CP932");
-    decoder.resetState();
-    // A lead byte at the very end would be held back as half a character and lost;
-    // an LF after it, which no character can end with, makes it a broken one.
-    QString text = decoder(bytes.toByteArray() + '\n');
-    text.chop(1);
+    QString text;
+    text.reserve(bytes.size());
+    // Complete characters go to the converter a run at a time; only a run holding an
+    // unassigned one is taken apart.
+    auto decodeRun = [&](QByteArrayView run) {
+        if (const auto decoded = decodeCharacters(run)) {
+            text += *decoded;
+            return;
+        }
+        for (qsizetype k = 0; k < run.size();) {
+            const qsizetype length = isLeadByte(uchar(run[k])) ? 2 : 1;
+            text += decodeCharacters(run.sliced(k, length)).value_or(QString(QChar(NoCharacter)));
+            k += length;
+        }
+    };
+    qsizetype runStart = 0;
+    qsizetype i = 0;
+    auto endRun = [&] {
+        if (i > runStart)
+            decodeRun(bytes.sliced(runStart, i - runStart));
+    };
+    while (i < bytes.size()) {
+        const uchar byte = uchar(bytes[i]);
+        if (isHalfWidthKana(byte)) {
+            ++i;
+        } else if (isLeadByte(byte) && i + 1 < bytes.size() && isTrailByte(uchar(bytes[i + 1]))) {
+            i += 2;
+        } else {
+            endRun();
+            text += isAscii(byte) ? QChar(byte) : QChar(NoCharacter);
+            runStart = ++i;
+        }
+    }
+    endRun();
     return text;
 }
 

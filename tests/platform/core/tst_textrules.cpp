@@ -7,8 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -125,26 +123,23 @@ private slots:
         QVERIFY(!Cp932::encodeExactly(other));
     }
 
-    void cp932ShortcutAgreesWithTheConverter_data()
+    void cp932AsciiIsItself_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         for (int code = 0; code < 0x80; ++code)
             QTest::addRow("byte %02x", code) << QByteArray(1, char(code));
         QTest::newRow("a data line") << QByteArray("2000,11,6,2,30,1,0,4,1,20001106");
         QTest::newRow("backslash and tilde") << QByteArray("C:\\x~");
+        QTest::newRow("control codes beside a character") << QByteArray("\x1a\x1c\x7f\x82\xa0\x1a");
     }
-    void cp932ShortcutAgreesWithTheConverter()
+    void cp932AsciiIsItself()
     {
-        // ASCII both ways, as a converter of its own gives it: some control codes move.
+        // Control codes too, which some converters swap: the same bytes on every system.
         QFETCH(QByteArray, bytes);
-        QStringDecoder decoder("CP932");
-        QString text = decoder(bytes + '\n');
-        text.chop(1);
-        QCOMPARE(Cp932::decode(bytes), text);
-        QStringEncoder encoder("CP932", QStringConverter::Flag::Stateless);
-        const QByteArray encoded = encoder(text);
-        QVERIFY(!encoder.hasError());
-        QCOMPARE(Cp932::encode(text).value_or("no form"), encoded);
+        const QString text = Cp932::decode(bytes);
+        for (qsizetype k = 0; k < bytes.size() && uchar(bytes[k]) < 0x80; ++k)
+            QCOMPARE(text[k].unicode(), char16_t(uchar(bytes[k])));
+        QCOMPARE(Cp932::encode(text).value_or("no form"), bytes);
     }
 
     void readIntoGivesTheFileAndNothingElse_data()
