@@ -4,7 +4,8 @@
 // once through the cover (the default start page) and once on the record page (start
 // page 1). Each program ends as soon as its first paint is flushed; its CPU time
 // (user and system, exec to exit) and peak resident memory come from wait4.
-// Usage: zel_bench_startup <zel> <bare window> [runs]; the platform is QT_QPA_PLATFORM's.
+// Usage: zel_bench_startup <notebook> <bare window> [runs], the notebook being
+// zel_bench_notebook; the platform is QT_QPA_PLATFORM's.
 #include "BenchTable.h"
 
 #include <QCoreApplication>

@@ -14,7 +14,7 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins 
 ensure_packages "${packages[@]}"
 
 cmake -S "$here" -B "$build" -G Ninja -DZEL_BENCH=ON >/dev/null
-targets=(zel zel_bench_datafile zel_bench_startup zel_bench_bare_window)
+targets=(zel_bench_notebook zel_bench_datafile zel_bench_startup zel_bench_bare_window)
 [ -f "$here/bench/OverviewBench.cpp" ] && targets+=(zel_bench_overview)
 cmake --build "$build" -j2 --target "${targets[@]}"
 
@@ -39,7 +39,7 @@ QT_QPA_PLATFORM=offscreen "$build/bench/zel_bench_datafile" "$@"
 if [ -x "$build/bench/zel_bench_overview" ]; then
   QT_QPA_PLATFORM=offscreen "$build/bench/zel_bench_overview"
 fi
-QT_QPA_PLATFORM=offscreen "$build/bench/zel_bench_startup" "$build/bin/zel" \
+QT_QPA_PLATFORM=offscreen "$build/bench/zel_bench_startup" "$build/bench/zel_bench_notebook" \
   "$build/bench/zel_bench_bare_window" "$runs"
 
 # The same start-up under a real X server, on a display of its own.
@@ -53,7 +53,7 @@ for _ in $(seq 50); do
   [ -e "/tmp/.X11-unix/X$display" ] && break
   sleep 0.1
 done
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$build/bench/zel_bench_startup" "$build/bin/zel" \
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$build/bench/zel_bench_startup" "$build/bench/zel_bench_notebook" \
   "$build/bench/zel_bench_bare_window" "$runs"
 
 echo

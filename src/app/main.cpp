@@ -54,13 +54,6 @@ int main(int argc, char *argv[])
     Application application(services);
     QObject::connect(&application, &Application::runEnded, &qtApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    // The start-up benchmark times the run up to the record page's first paint.
-    if (qEnvironmentVariableIsSet("ZEL_QUIT_AFTER_FIRST_PAINT"))
-        QObject::connect(&application, &Application::recordPagePainted, &qtApp, [] {
-            std::puts("first paint");
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
-        });
     application.start();
     return qtApp.exec();
 }

@@ -1,4 +1,5 @@
 #include "JapaneseFaces.h"
+#include "PaintCounter.h"
 #include "TestEnvironment.h"
 
 #include "app/Application.h"
@@ -124,6 +125,41 @@ private slots:
         const QByteArray mapped = maps.readAll();
         QVERIFY(mapped.contains("libQt6Gui"));
         QVERIFY2(!mapped.contains("/imageformats/"), "an image plug-in was loaded");
+    }
+
+    // What measures start-up stops the run at this signal: it comes with the record
+    // page's first paint, once, and never with the cover's.
+    void recordPagePaintedOnceAtItsFirstPaint_data()
+    {
+        QTest::addColumn<QByteArray>("pageLine");
+        QTest::newRow("straight to the record page") << QByteArray("i116= 1 ");
+        QTest::newRow("through the cover") << QByteArray("i116= 0 ");
+    }
+    void recordPagePaintedOnceAtItsFirstPaint()
+    {
+        QFETCH(QByteArray, pageLine);
+        TestEnvironment env;
+        env.write(u"zel設定.ini"_s, "s201=\r\n" + pageLine + "\r\n");
+        Application app(env.services);
+        QSignalSpy painted(&app, &Application::recordPagePainted);
+        app.start();
+        if (CoverWindow *cover = app.cover(); cover && cover->isVisible()) {
+            PaintCounter coverPaints;
+            cover->installEventFilter(&coverPaints);
+            cover->repaint();
+            QVERIFY(coverPaints.paints > 0);
+            QCOMPARE(painted.count(), 0);
+            emit cover->handOverTimer.timer();
+        }
+        RecordPage *page = app.recordPage();
+        QVERIFY(page);
+        PaintCounter pagePaints;
+        page->installEventFilter(&pagePaints);
+        QTRY_VERIFY(pagePaints.paints > 0);
+        QCOMPARE(painted.count(), 1);
+        page->repaint();
+        QCOMPARE(pagePaints.paints, 2);
+        QCOMPARE(painted.count(), 1);
     }
 
     void coverIsCentredBorderlessAndOffTheTaskbar()

@@ -35,9 +35,36 @@ endforeach()
 set(ENV{HOME} "${PREFIX}/home")
 unset(ENV{XDG_DATA_HOME})
 set(ENV{QT_QPA_PLATFORM} offscreen)
-set(ENV{ZEL_QUIT_AFTER_FIRST_PAINT} 1)
-run("the installed notebook" "${root}/bin/zel")
-if(NOT EXISTS "${PREFIX}/home/.local/share/zel/zel設定.ini" OR EXISTS "${root}/bin/zel設定.ini")
+# The notebook runs until it is closed: it is stopped once it has written its
+# settings, wherever it wrote them; ending by itself before that is a failure.
+# (No semicolons in the script: CMake would split the command there.)
+set(home_settings "${PREFIX}/home/.local/share/zel/zel設定.ini")
+set(beside_settings "${root}/bin/zel設定.ini")
+run("the installed notebook" sh -c [[
+"$1" & pid=$!
+tries=0
+while [ ! -e "$2" ] && [ ! -e "$3" ]
+do
+  if ! kill -0 "$pid" 2>/dev/null
+  then
+    wait "$pid"
+    echo "ended before writing its settings (exit $?)"
+    exit 1
+  fi
+  tries=$((tries + 1))
+  if [ "$tries" -gt 500 ]
+  then
+    kill "$pid"
+    echo "wrote no settings"
+    exit 1
+  fi
+  sleep 0.1
+done
+kill "$pid"
+wait "$pid" 2>/dev/null
+exit 0
+]] sh "${root}/bin/zel" "${home_settings}" "${beside_settings}")
+if(NOT EXISTS "${home_settings}" OR EXISTS "${beside_settings}")
   message(FATAL_ERROR "the installed copy did not keep its settings in the per-user folder")
 endif()
 
