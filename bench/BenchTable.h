@@ -26,16 +26,20 @@ struct Row
     std::string name;
     long lines = 0;
     double cpuUs = 0, floorCpuUs = 0, ratio = 0;
+    // How the ratio was taken: "median_of_runs", the median of the ratios of runs
+    // in which figure and floor were measured side by side, or "ratio_of_medians".
+    std::string ratioIs;
     double wallUs = 0, floorWallUs = 0;
     std::string note; // key=value words, or "-"
 };
 
-inline const char *Header = "name lines median_cpu_us floor_cpu_us ratio median_wall_us floor_wall_us note";
+inline const char *Header =
+    "name lines median_cpu_us floor_cpu_us ratio ratio_is median_wall_us floor_wall_us note";
 
 inline void print(std::FILE *out, const Row &row)
 {
-    std::fprintf(out, "%-16s %7ld %13.1f %12.1f %5.2f %14.1f %13.1f %s\n", row.name.c_str(), row.lines,
-                 row.cpuUs, row.floorCpuUs, row.ratio, row.wallUs, row.floorWallUs,
+    std::fprintf(out, "%-17s %7ld %13.1f %12.1f %5.2f %-16s %14.1f %13.1f %s\n", row.name.c_str(), row.lines,
+                 row.cpuUs, row.floorCpuUs, row.ratio, row.ratioIs.c_str(), row.wallUs, row.floorWallUs,
                  row.note.empty() ? "-" : row.note.c_str());
 }
 

@@ -321,7 +321,7 @@ public:
         for (std::size_t k = 0; k < c["cpu_us"].size(); ++k)
             ratios.push_back(c["cpu_us"][k] / c["floor_cpu_us"][k]);
         BenchTable::Row row{name, lines, BenchTable::median(c["cpu_us"]), BenchTable::median(c["floor_cpu_us"]),
-                            BenchTable::median(ratios), BenchTable::median(c["wall_us"]),
+                            BenchTable::median(ratios), "median_of_runs", BenchTable::median(c["wall_us"]),
                             BenchTable::median(c["floor_wall_us"]), "-"};
         if (c.count("paint_cpu_us")) {
             char note[128];

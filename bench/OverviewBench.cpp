@@ -183,9 +183,9 @@ int main(int argc, char **argv)
             const double figure = reporter.medians[benchmarkName + n];
             if (figure <= 0 || floor <= 0)
                 continue; // filtered out
-            rows.push_back({rowName, lines, figure, floor, figure / floor,
+            rows.push_back({rowName, lines, figure, floor, figure / floor, "ratio_of_medians",
                             reporter.wallMedians[benchmarkName + n], reporter.wallMedians["Floor" + n],
-                            "floor=read ratio_of_medians"});
+                            "floor=read"});
         }
     }
     BenchTable::output(rows);

@@ -145,7 +145,7 @@ int main(int argc, char *argv[])
                       BenchTable::median(floorPeak) / 1024, BenchTable::median(textCpu),
                       BenchTable::median(textPeak) / 1024);
         rows.push_back({name, DataFileLines, BenchTable::median(cpu), BenchTable::median(floorCpu),
-                        BenchTable::median(ratio), BenchTable::median(wall),
+                        BenchTable::median(ratio), "median_of_runs", BenchTable::median(wall),
                         BenchTable::median(floorWall), note});
         std::printf("%s on %s: median of %d, notebook %.1f ms CPU, bare Qt window %.1f ms CPU\n",
                     name, platform.constData(), runs, BenchTable::median(cpu) / 1000,

@@ -57,7 +57,9 @@ DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$build/bench/zel_bench_startup" "$build
   "$build/bench/zel_bench_bare_window" "$runs"
 
 echo
-echo "CPU time in microseconds, medians; ratio is the median of the per-run ratios."
-printf '%-16s %7s %13s %12s %5s %14s %13s %s\n' name lines median_cpu_us floor_cpu_us ratio \
-  median_wall_us floor_wall_us note
+echo "CPU time in microseconds, medians. ratio_is says how each row's ratio was taken:"
+echo "median_of_runs, the median of the ratios of runs measuring figure and floor side by"
+echo "side; ratio_of_medians, the ratio of medians measured apart."
+printf '%-17s %7s %13s %12s %5s %-16s %14s %13s %s\n' name lines median_cpu_us floor_cpu_us ratio \
+  ratio_is median_wall_us floor_wall_us note
 cat "$rows"
