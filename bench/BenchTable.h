@@ -69,6 +69,15 @@ inline double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The median of figure[k] / floor[k], each pair measured in the same run.
+inline double medianRatio(const std::vector<double> &figure, const std::vector<double> &floor)
+{
+    std::vector<double> ratios;
+    for (std::size_t k = 0; k < figure.size() && k < floor.size(); ++k)
+        ratios.push_back(figure[k] / floor[k]);
+    return median(ratios);
+}
+
 // CPU time of every thread of this process, and the wall clock, in microseconds.
 struct Clocks
 {

@@ -1,6 +1,9 @@
 // The notebook as src/app/main.cpp starts it, for the start-up benchmark only: with
 // ZEL_QUIT_AFTER_FIRST_PAINT set it says "first paint" at the record page's first
-// paint and leaves its event loop there.
+// paint and leaves its event loop there, as the floor does at its own. With
+// ZEL_BENCH_SHOWN_TEXTS naming a file it also writes there what that paint shows.
+#include "ShownTexts.h"
+
 #include "app/Application.h"
 #include "platform/core/AppFolder.h"
 #include "platform/core/ProcessShell.h"
@@ -9,6 +12,7 @@
 #include "platform/core/TextFile.h"
 #include "platform/ui/QtTranslations.h"
 #include "platform/ui/WidgetDialogs.h"
+#include "record_page/RecordPage.h"
 
 #include <QApplication>
 
@@ -34,7 +38,8 @@ int main(int argc, char *argv[])
     QObject::connect(&application, &Application::runEnded, &qtApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     if (qEnvironmentVariableIsSet("ZEL_QUIT_AFTER_FIRST_PAINT"))
-        QObject::connect(&application, &Application::recordPagePainted, &qtApp, [] {
+        QObject::connect(&application, &Application::recordPagePainted, &qtApp, [&application] {
+            ShownTexts::writeIfAsked(application.recordPage());
             std::puts("first paint");
             std::fflush(stdout);
             QCoreApplication::exit(0);

@@ -14,7 +14,8 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins 
 ensure_packages "${packages[@]}"
 
 cmake -S "$here" -B "$build" -G Ninja -DZEL_BENCH=ON >/dev/null
-targets=(zel_bench_notebook zel_bench_datafile zel_bench_startup zel_bench_bare_window)
+targets=(zel_bench_notebook zel_bench_datafile zel_bench_startup zel_bench_page_floor
+         zel_bench_bare_window)
 [ -f "$here/bench/OverviewBench.cpp" ] && targets+=(zel_bench_overview)
 cmake --build "$build" -j2 --target "${targets[@]}"
 
@@ -40,7 +41,7 @@ if [ -x "$build/bench/zel_bench_overview" ]; then
   QT_QPA_PLATFORM=offscreen "$build/bench/zel_bench_overview"
 fi
 QT_QPA_PLATFORM=offscreen "$build/bench/zel_bench_startup" "$build/bench/zel_bench_notebook" \
-  "$build/bench/zel_bench_bare_window" "$runs"
+  "$build/bench/zel_bench_page_floor" "$build/bench/zel_bench_bare_window" "$runs"
 
 # The same start-up under a real X server, on a display of its own.
 display=90
@@ -54,7 +55,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$build/bench/zel_bench_startup" "$build/bench/zel_bench_notebook" \
-  "$build/bench/zel_bench_bare_window" "$runs"
+  "$build/bench/zel_bench_page_floor" "$build/bench/zel_bench_bare_window" "$runs"
 
 echo
 echo "CPU time in microseconds, medians. ratio_is says how each row's ratio was taken:"

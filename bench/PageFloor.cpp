@@ -1,0 +1,204 @@
+// The floor of the start-up figures: the plainest Qt program that shows what the
+// record page shows at its first paint, a window of the page's size with its
+// background, texts and pictures as plain QLabels. At that paint it says "first
+// paint" and leaves its event loop, as the benchmark's notebook does at its own.
+// With --cover it first shows the cover's pictures for the second the notebook's
+// cover stays, as a start through the cover does.
+// Usage: zel_bench_page_floor [--cover]
+#include "ShownTexts.h"
+#include "StartupDay.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QImageReader>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <cstdio>
+#include <optional>
+#include <tuple>
+
+namespace {
+
+const QColor Navy(0, 0, 128);
+const QColor Yellow(255, 255, 0);
+const QColor PaleYellow(255, 255, 192);
+const QColor NavBlue(192, 192, 255);
+
+QFont face(const char *family, qreal points, bool bold = false)
+{
+    QFont font{QString::fromLatin1(family)};
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Read as PNG: left to guess, Qt would load and ask every image plug-in first,
+// work that has nothing to do with showing a picture.
+QPixmap png(const char *path)
+{
+    QImageReader reader(QString::fromLatin1(path), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+QLabel *text(QWidget *parent, const QString &caption, QRect place, const QFont &font, const QColor &color)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+QLabel *picture(QWidget *parent, const QPixmap &pixmap, QRect place, bool stretch)
+{
+    auto *label = new QLabel(parent);
+    label->setGeometry(place);
+    label->setPixmap(pixmap);
+    label->setScaledContents(stretch);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// A button's face: its colour, and its picture or its caption in the middle.
+QLabel *buttonFace(QWidget *parent, QRect place, const QColor &color)
+{
+    auto *label = new QLabel(parent);
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, color);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+class PageWindow : public QWidget
+{
+public:
+    PageWindow()
+    {
+        setWindowTitle(QStringLiteral("奉仕の記録のページ"));
+        setFixedSize(457, 307);
+        setFont(face("IPAPGothic", 9));
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, Navy);
+        setPalette(palette);
+        setAutoFillBackground(true);
+
+        picture(this, png(":/record_background.png"), {0, 0, 463, 308}, true);
+
+        const QFont nav = face("IPAPMincho", 11.25);
+        const std::pair<const char *, int> commands[] = {{"<ﾌｧｲﾙ>", 16}, {"<一覧>", 80},   {"<集計>", 144},
+                                                         {"<グラフ>", 208}, {"<設定>", 280}, {"<終了>", 392}};
+        for (const auto &[caption, left] : commands)
+            text(this, QString::fromUtf8(caption), {left, 8, 65, 17}, nav, NavBlue);
+
+        const QFont rowFont = face("IPAPMincho", 12, true);
+        m_dateCaption = text(this, QStringLiteral("日付"), {128, 48, 41, 17}, rowFont, Yellow);
+        const std::pair<const char *, QRect> rows[] = {{"書籍", {128, 96, 41, 17}},  {"冊子", {128, 128, 41, 17}},
+                                                       {"時間", {128, 160, 41, 17}}, {"雑誌", {128, 192, 41, 17}},
+                                                       {"再訪問", {128, 224, 65, 17}}};
+        for (const auto &[caption, place] : rows)
+            text(this, QString::fromUtf8(caption), place, rowFont, Yellow);
+
+        const QFont countFont = face("IPAPGothic", 12, true);
+        text(this, QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")), {184, 48, 105, 17}, countFont,
+             Yellow);
+        const std::pair<const char *, QRect> counts[] = {
+            {StartupDay::Books, {216, 96, 25, 17}},    {StartupDay::Brochures, {215, 128, 25, 17}},
+            {StartupDay::Hours, {216, 159, 22, 17}},   {StartupDay::Minutes, {296, 160, 25, 17}},
+            {StartupDay::Magazines, {216, 192, 25, 17}}, {StartupDay::ReturnVisits, {216, 224, 25, 17}}};
+        for (const auto &[count, place] : counts)
+            text(this, QString::fromLatin1(count), place, countFont, Yellow);
+
+        // The date's spinner.
+        (new QScrollBar(Qt::Vertical, this))->setGeometry(288, 48, 19, 17);
+
+        // Pictures inside the buttons' one-pixel edge, shrunk to fit.
+        const auto fitted = [](const char *path) {
+            return png(path).scaled(17, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        };
+        buttonFace(this, {312, 48, 19, 17}, PaleYellow)->setPixmap(fitted(":/calendar_button.png"));
+        const QPixmap pad = fitted(":/pad_button.png");
+        for (int top : {96, 128, 192, 224})
+            buttonFace(this, {264, top, 19, 17}, PaleYellow)->setPixmap(pad);
+        buttonFace(this, {240, 160, 43, 17}, Yellow)->setText(QStringLiteral("時間"));
+        buttonFace(this, {320, 160, 43, 17}, Yellow)->setText(QStringLiteral("分"));
+    }
+
+protected:
+    // The page marks the date's row when it is activated: the date then has the focus.
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+            QFont font = m_dateCaption->font();
+            font.setUnderline(true);
+            m_dateCaption->setFont(font);
+        }
+        QWidget::changeEvent(event);
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        QWidget::paintEvent(event);
+        if (m_painted)
+            return;
+        m_painted = true;
+        ShownTexts::writeIfAsked(this);
+        std::puts("first paint");
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
+private:
+    QLabel *m_dateCaption = nullptr;
+    bool m_painted = false;
+};
+
+class CoverWindow : public QWidget
+{
+public:
+    CoverWindow()
+        : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+    {
+        setFixedSize(463, 328);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, PaleYellow);
+        setPalette(palette);
+        setAutoFillBackground(true);
+        const std::tuple<const char *, QRect, bool> pictures[] = {
+            {":/cover_title.png", {72, 120, 380, 56}, true}, {":/app_icon.png", {40, 40, 56, 56}, true},
+            {":/deco_flower.png", {176, 16, 84, 77}, false}, {":/deco_leaves.png", {64, 200, 84, 77}, false},
+            {":/deco_star.png", {296, 224, 84, 77}, false},  {":/deco_tulip.png", {344, 0, 84, 121}, false},
+            {":/deco_ring.png", {232, 200, 52, 53}, false}};
+        for (const auto &[path, place, stretch] : pictures)
+            picture(this, png(path), place, stretch);
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setWindowIcon(png(":/app_icon.png"));
+    PageWindow page;
+    std::optional<CoverWindow> cover;
+    if (argc > 1 && QByteArray(argv[1]) == "--cover") {
+        cover.emplace();
+        cover->show();
+        QTimer::singleShot(1000, &*cover, [&] {
+            page.show();
+            cover->close();
+        });
+    } else {
+        page.show();
+    }
+    return app.exec();
+}
