@@ -1,12 +1,15 @@
 // Selecting and committing a day on the real record page, each interleaved with its
 // floor in the same loop, so that a busy neighbour or a slow disk hits both alike:
 // - a selection (the label's date change through to the repaint of the page) beside
-//   reading the data file and the personal settings file;
+//   reading the data file and the personal settings file and showing the same two
+//   days' texts in seven plain QLabels at the page's places and in its fonts, over
+//   its background; reading the two files alone is measured in the same loop too;
 // - a commit beside reading the data file and writing the same bytes back atomically
 //   with both syncs; the syncs' own time is reported apart.
 // Figures are CPU time of the whole process, the median over repetitions. Beside a
-// selection, its repaint's share and the data file's part alone (readDay,
-// without the page, against the same floor in a run of its own) are noted.
+// selection, its ratio to the reading alone, its repaint's share and the data file's
+// part alone (readDay, without the page, against the reading in a run of its own)
+// are noted.
 #include "BenchTable.h"
 #include "GeneratedDays.h"
 #include "PaintCounter.h"
@@ -31,6 +34,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -59,6 +65,66 @@ public:
 
 const QDate Today(2000, 11, 6);
 
+// The texts a selection changes: the date and the six counts.
+constexpr const char *ShownLabels[] = {"dateLabel",          "countLabel_books",     "countLabel_brochures",
+                                       "countLabel_hours",   "countLabel_minutes",   "countLabel_magazines",
+                                       "countLabel_returnVisits"};
+using DayTexts = std::array<QString, std::size(ShownLabels)>;
+
+DayTexts shownTexts(const RecordPage &page)
+{
+    DayTexts texts;
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        texts[k] = page.findChild<QLabel *>(QLatin1String(ShownLabels[k]))->text();
+    return texts;
+}
+
+// The floor of a selection's repaint: the plainest Qt window of the page's size that
+// shows the same texts in plain QLabels, at the page's places, in its fonts and
+// colours, over its background, which it draws only where asked.
+class LabelsFloor : public QWidget
+{
+public:
+    explicit LabelsFloor(const RecordPage &page)
+    {
+        setFixedSize(page.size());
+        const QWidget *background = page.findChild<QWidget *>(QStringLiteral("backgroundImage"));
+        m_backgroundAt = background->pos();
+        m_background = QPixmap(QStringLiteral(":/record_background.png"))
+                           .scaled(background->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (std::size_t k = 0; k < m_labels.size(); ++k) {
+            const QLabel *shown = page.findChild<QLabel *>(QLatin1String(ShownLabels[k]));
+            QLabel *label = m_labels[k] = new QLabel(this);
+            label->setGeometry(shown->geometry());
+            label->setAlignment(shown->alignment());
+            label->setFont(shown->font());
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, shown->palette().color(shown->foregroundRole()));
+            label->setPalette(palette);
+        }
+    }
+
+    void showTexts(const DayTexts &texts)
+    {
+        for (std::size_t k = 0; k < texts.size(); ++k)
+            m_labels[k]->setText(texts[k]);
+    }
+    QLabel *dateLabel() const { return m_labels[0]; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        for (const QRect &asked : event->region())
+            painter.drawPixmap(asked, m_background, asked.translated(-m_backgroundAt));
+    }
+
+private:
+    std::array<QLabel *, std::size(ShownLabels)> m_labels{};
+    QPixmap m_background;
+    QPoint m_backgroundAt;
+};
+
 class FixedDay : public SystemClock
 {
 public:
@@ -76,6 +142,8 @@ struct Fixture
     std::unique_ptr<Application> app;
     RecordPage *page = nullptr;
     PaintCounter dateLabelPaints; // a selection is timed through the label's repaint
+    std::unique_ptr<LabelsFloor> floor;
+    PaintCounter floorPaints;
     QString path;
     QString settingsPath;
     int lines;
@@ -107,6 +175,11 @@ struct Fixture
         settingsPath = app->state().personalSettingsPath;
         if (!QFileInfo::exists(settingsPath))
             qFatal("no personal settings file");
+        floor = std::make_unique<LabelsFloor>(*page);
+        floor->dateLabel()->installEventFilter(&floorPaints);
+        floor->show();
+        while (floorPaints.paints == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
 
     // Selects whichever of the two days is not shown, as the date spin does.
@@ -122,6 +195,16 @@ struct Fixture
         while (dateLabelPaints.paints == before)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         paint += BenchTable::Clocks::now() - t0;
+    }
+
+    // The floor's repaint of the texts it does not show.
+    void showOnFloor(const std::array<DayTexts, 2> &days)
+    {
+        const DayTexts &day = floor->dateLabel()->text() == days[0][0] ? days[1] : days[0];
+        const int before = floorPaints.paints;
+        floor->showTexts(day);
+        while (floorPaints.paints == before)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 };
 
@@ -203,6 +286,12 @@ void count(benchmark::State &state, const BenchTable::Clocks &figure, const Benc
     state.counters["floor_wall_us"] = floor.wallUs / n;
 }
 
+// The reading alone, beside a floor that also shows what was read.
+void countReading(benchmark::State &state, const BenchTable::Clocks &reading)
+{
+    state.counters["read_cpu_us"] = reading.cpuUs / double(state.iterations());
+}
+
 enum class Day { End, Start, Missing };
 
 // Two days of one kind, one after the other, so that each selection changes the label.
@@ -229,9 +318,24 @@ void selectDay(benchmark::State &state, Day kind)
 {
     Fixture &f = fixture(int(state.range(0)));
     const auto days = daysOf(kind, f.lines);
+    // What the page shows on each of the two days, for the floor to show.
+    std::array<DayTexts, 2> texts;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (f.page->day->date() != days[k])
+            f.select(days);
+        texts[k] = shownTexts(*f.page);
+    }
     const BenchTable::Clocks paintBefore = f.paint;
-    const auto sums = interleave<2>(state, {[&] { readBoth(f); }, [&] { f.select(days); }}, [] {});
-    count(state, sums[1], sums[0]);
+    const auto sums = interleave<3>(state,
+                                    {[&] { readBoth(f); },
+                                     [&] {
+                                         readBoth(f);
+                                         f.showOnFloor(texts);
+                                     },
+                                     [&] { f.select(days); }},
+                                    [] {});
+    count(state, sums[2], sums[1]);
+    countReading(state, sums[0]);
     state.counters["paint_cpu_us"] = (f.paint - paintBefore).cpuUs / double(state.iterations());
 }
 
@@ -317,28 +421,31 @@ public:
     BenchTable::Row row(const std::string &name, const std::string &run, int lines)
     {
         auto &c = runs[run + "/" + std::to_string(lines)];
-        std::vector<double> ratios;
-        for (std::size_t k = 0; k < c["cpu_us"].size(); ++k)
-            ratios.push_back(c["cpu_us"][k] / c["floor_cpu_us"][k]);
         BenchTable::Row row{name, lines, BenchTable::median(c["cpu_us"]), BenchTable::median(c["floor_cpu_us"]),
-                            BenchTable::median(ratios), "median_of_runs", BenchTable::median(c["wall_us"]),
-                            BenchTable::median(c["floor_wall_us"]), "-"};
+                            BenchTable::medianRatio(c["cpu_us"], c["floor_cpu_us"]), "median_of_runs",
+                            BenchTable::median(c["wall_us"]), BenchTable::median(c["floor_wall_us"]), ""};
+        char words[128];
+        if (c.count("read_cpu_us")) {
+            std::snprintf(words, sizeof words, " read_floor_cpu_us=%.1f read_ratio=%.2f",
+                          BenchTable::median(c["read_cpu_us"]), BenchTable::medianRatio(c["cpu_us"], c["read_cpu_us"]));
+            row.note += words;
+        }
         if (c.count("paint_cpu_us")) {
-            char note[128];
-            int used = std::snprintf(note, sizeof note, "paint_cpu_us=%.1f",
-                                     BenchTable::median(c["paint_cpu_us"]));
+            std::snprintf(words, sizeof words, " paint_cpu_us=%.1f", BenchTable::median(c["paint_cpu_us"]));
+            row.note += words;
             const std::string load = "Load" + run.substr(std::string("Select").size());
-            if (const BenchTable::Row part = this->row(name, load, lines); part.floorCpuUs > 0)
-                std::snprintf(note + used, sizeof note - std::size_t(used), " load_cpu_us=%.1f load_ratio=%.2f",
-                              part.cpuUs, part.ratio);
-            row.note = note;
+            if (const BenchTable::Row part = this->row(name, load, lines); part.floorCpuUs > 0) {
+                std::snprintf(words, sizeof words, " load_cpu_us=%.1f load_ratio=%.2f", part.cpuUs, part.ratio);
+                row.note += words;
+            }
         }
         if (c.count("sync_cpu_us")) {
-            char note[96];
-            std::snprintf(note, sizeof note, "floor_sync_cpu_us=%.1f floor_sync_wall_us=%.1f",
+            std::snprintf(words, sizeof words, " floor_sync_cpu_us=%.1f floor_sync_wall_us=%.1f",
                           BenchTable::median(c["sync_cpu_us"]), BenchTable::median(c["sync_wall_us"]));
-            row.note = note;
+            row.note += words;
         }
+        if (!row.note.empty())
+            row.note.erase(0, 1);
         return row;
     }
 };
