@@ -13,6 +13,7 @@
 #include "BenchTable.h"
 #include "GeneratedDays.h"
 #include "PaintCounter.h"
+#include "SideBySide.h"
 
 #include "app/Application.h"
 #include "data/DayModel.h"
@@ -45,7 +46,6 @@
 
 #include <array>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -252,30 +252,6 @@ void writeFloor(const QString &path, const QByteArray &buffer, qint64 size, Benc
     sync += BenchTable::Clocks::now() - t0;
 }
 
-// Runs the operations one after another, each first in its turn, and keeps each
-// one's sum; `prepare` runs before each round, off the clocks.
-template <std::size_t N, typename Prepare>
-std::array<BenchTable::Clocks, N> interleave(benchmark::State &state,
-                                             const std::array<std::function<void()>, N> &operations,
-                                             Prepare &&prepare)
-{
-    std::array<BenchTable::Clocks, N> sums{};
-    std::size_t first = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        prepare();
-        state.ResumeTiming();
-        for (std::size_t k = 0; k < N; ++k) {
-            const std::size_t op = (first + k) % N;
-            const BenchTable::Clocks start = BenchTable::Clocks::now();
-            operations[op]();
-            sums[op] += BenchTable::Clocks::now() - start;
-        }
-        first = (first + 1) % N;
-    }
-    return sums;
-}
-
 // The figure's and the floor's means per run, as counters of the repetition.
 void count(benchmark::State &state, const BenchTable::Clocks &figure, const BenchTable::Clocks &floor)
 {
@@ -326,14 +302,15 @@ void selectDay(benchmark::State &state, Day kind)
         texts[k] = shownTexts(*f.page);
     }
     const BenchTable::Clocks paintBefore = f.paint;
-    const auto sums = interleave<3>(state,
-                                    {[&] { readBoth(f); },
-                                     [&] {
-                                         readBoth(f);
-                                         f.showOnFloor(texts);
-                                     },
-                                     [&] { f.select(days); }},
-                                    [] {});
+    const auto sums = SideBySide::interleave<3>(
+        state,
+        {[&] { readBoth(f); },
+         [&] {
+             readBoth(f);
+             f.showOnFloor(texts);
+         },
+         [&] { f.select(days); }},
+        [] {});
     count(state, sums[2], sums[1]);
     countReading(state, sums[0]);
     state.counters["paint_cpu_us"] = (f.paint - paintBefore).cpuUs / double(state.iterations());
@@ -347,7 +324,7 @@ void loadDay(benchmark::State &state, Day kind)
     const auto days = daysOf(kind, f.lines);
     NotebookState &notebook = f.app->state();
     int loads = 0;
-    const auto sums = interleave<2>(
+    const auto sums = SideBySide::interleave<2>(
         state,
         {[&] { readBoth(f); },
          [&] {
@@ -371,7 +348,7 @@ void Commit(benchmark::State &state)
     if (f.page->day->date() != Today)
         f.select({Today, Today});
     BenchTable::Clocks sync;
-    const auto sums = interleave<2>(
+    const auto sums = SideBySide::interleave<2>(
         state,
         {[&] { writeFloor(f.path, f.floorBuffer, readFloor(f.path, f.floorBuffer), sync); },
          [&] {
@@ -395,29 +372,10 @@ void sizes(benchmark::internal::Benchmark *b)
     b->Repetitions(BenchTable::repetitions())->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 
-// Keeps every repetition's counters; shows only the medians on the screen.
-class RowReporter : public benchmark::ConsoleReporter
+// Each figure's row from its repetitions' counters.
+class RowReporter : public SideBySide::CounterReporter
 {
 public:
-    // "SelectEnd/365" -> counter name -> one value per repetition
-    std::map<std::string, std::map<std::string, std::vector<double>>> runs;
-
-    void ReportRuns(const std::vector<Run> &reports) override
-    {
-        std::vector<Run> medians;
-        for (const Run &run : reports) {
-            if (run.run_type == Run::RT_Iteration) {
-                const std::string name = run.run_name.function_name + "/" + run.run_name.args;
-                for (const auto &[counter, value] : run.counters)
-                    runs[name][counter].push_back(value.value);
-            } else if (run.aggregate_name == "median") {
-                medians.push_back(run);
-            }
-        }
-        if (!medians.empty())
-            ConsoleReporter::ReportRuns(medians);
-    }
-
     BenchTable::Row row(const std::string &name, const std::string &run, int lines)
     {
         auto &c = runs[run + "/" + std::to_string(lines)];

@@ -1,16 +1,27 @@
-// The overview's sums beside their floor, reading the data file's bytes: the month
-// list and the year summary each read the file and sum it, as the page does for
-// every drawing; then the same with the whole drawing and the panel's paint.
-// CPU time; prints the medians and their ratio per file size.
+// The overview's figures beside their floors, each size's figures and floors taking
+// turns in one loop, so that a busy neighbour hits them alike:
+// - the month list's and the year summary's sums, read from the data file as the
+//   page reads it for every drawing, beside reading the file;
+// - the same with the whole drawing and the panel's repaint, beside reading the file
+//   and one plain widget painting the same texts, rules and bars once.
+// CPU time of the whole process; a row's ratio is the median of the repetitions'
+// ratios, and beside a drawing its ratio to the reading alone is noted.
 #include "BenchTable.h"
 #include "GeneratedDays.h"
+#include "PaintCounter.h"
+#include "SideBySide.h"
 
+#include "app/Application.h"
 #include "data/MonthList.h"
 #include "data/YearSummary.h"
 #include "overview/DayListDrawing.h"
 #include "overview/HoursGraphDrawing.h"
 #include "overview/YearSummaryDrawing.h"
+#include "platform/core/ProcessShell.h"
+#include "platform/core/Services.h"
+#include "platform/core/SystemClock.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/WidgetDialogs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +29,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QStaticText>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -27,6 +40,15 @@
 #include <vector>
 
 namespace {
+
+// The panel's face, which the floor asks for by the same name.
+const QString Face = QStringLiteral("ＭＳ Ｐ明朝");
+constexpr quint32 BackColor = 0x00CFFEFC;
+
+QColor fromBgr(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
 
 struct DataFile
 {
@@ -60,29 +82,171 @@ QByteArray readAll(const QString &path)
     return file.readAll();
 }
 
-void Floor(benchmark::State &state)
+// What a drawing put on the panel, in twips, as the panel's own calls received it.
+struct Stroke
 {
-    const QString &path = pathFor(int(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(readAll(path));
-}
+    enum Kind { Text, Line, Box, Fill } kind;
+    double x1, y1, x2, y2;
+    quint32 color;
+    int width;
+    QString text;
+    double points;
+    bool bold;
+};
 
-void MonthListSums(benchmark::State &state)
+// The panel seen through a surface that writes down every text, rule and bar
+// drawn on it, with the state each was drawn in.
+class StrokeRecorder : public Surface
 {
-    const QString &path = pathFor(int(state.range(0)));
-    for (auto _ : state) {
-        auto list = MonthList::fromDataFile(readAll(path), u"200010");
-        benchmark::DoNotOptimize(list);
+public:
+    explicit StrokeRecorder(PictureBox &panel)
+        : m_panel(panel)
+    {
     }
-}
 
-void YearSummarySums(benchmark::State &state)
-{
-    const QString &path = pathFor(int(state.range(0)));
-    for (auto _ : state) {
-        YearSummary summary = summarizeYear(readAll(path), 2000, 10);
-        benchmark::DoNotOptimize(summary);
+    std::vector<Stroke> strokes;
+
+    double outerWidth() const override { return m_panel.outerWidth(); }
+    double outerHeight() const override { return m_panel.outerHeight(); }
+    double textWidth(const QString &text) const override { return m_panel.textWidth(text); }
+    double textHeight(const QString &text) const override { return m_panel.textHeight(text); }
+    void clear() override
+    {
+        strokes.clear();
+        m_panel.clear();
     }
+    void setForeColor(quint32 bgr) override { m_panel.setForeColor(bgr); }
+    quint32 foreColor() const override { return m_panel.foreColor(); }
+    void setFontBold(bool bold) override { m_panel.setFontBold(bold); }
+    bool fontBold() const override { return m_panel.fontBold(); }
+    void setFontSize(double points) override { m_panel.setFontSize(points); }
+    double fontSize() const override { return m_panel.fontSize(); }
+    void setDrawMode(DrawMode mode) override
+    {
+        // The floor paints in copy mode only.
+        if (mode != DrawMode::Copy)
+            qFatal("a drawing the floor cannot paint");
+        m_panel.setDrawMode(mode);
+    }
+    DrawMode drawMode() const override { return m_panel.drawMode(); }
+    void setDrawWidth(int pixels) override { m_panel.setDrawWidth(pixels); }
+    int drawWidth() const override { return m_panel.drawWidth(); }
+    void setCurrentX(double x) override { m_panel.setCurrentX(x); }
+    void setCurrentY(double y) override { m_panel.setCurrentY(y); }
+    double currentX() const override { return m_panel.currentX(); }
+    double currentY() const override { return m_panel.currentY(); }
+    void print(const QString &text) override
+    {
+        strokes.push_back({Stroke::Text, currentX(), currentY(), 0, 0, foreColor(), 1, text, fontSize(), fontBold()});
+        m_panel.print(text);
+    }
+    void drawLine(double x1, double y1, double x2, double y2, quint32 bgr) override
+    {
+        strokes.push_back({Stroke::Line, x1, y1, x2, y2, bgr, drawWidth(), {}, 0, false});
+        m_panel.drawLine(x1, y1, x2, y2, bgr);
+    }
+    void drawBox(double x1, double y1, double x2, double y2, quint32 bgr) override
+    {
+        strokes.push_back({Stroke::Box, x1, y1, x2, y2, bgr, drawWidth(), {}, 0, false});
+        m_panel.drawBox(x1, y1, x2, y2, bgr);
+    }
+    void fillBox(double x1, double y1, double x2, double y2, quint32 bgr) override
+    {
+        strokes.push_back({Stroke::Fill, x1, y1, x2, y2, bgr, 1, {}, 0, false});
+        m_panel.fillBox(x1, y1, x2, y2, bgr);
+    }
+
+private:
+    PictureBox &m_panel;
+};
+
+// The floor of a drawing: the plainest Qt widget of the panel's size that paints
+// the same texts, rules and bars with QPainter whenever it is painted. Its texts are
+// QStaticText, laid out at their first paint and kept, as the panel keeps its own.
+class PaintedFloor : public QWidget
+{
+public:
+    PaintedFloor(const QSize &size, const std::vector<Stroke> &strokes)
+    {
+        setFixedSize(size);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, fromBgr(BackColor));
+        setPalette(palette);
+        setAutoFillBackground(true);
+        const double twipsPerPixel = 1440.0 / logicalDpiY();
+        const auto at = [twipsPerPixel](double x, double y) {
+            return QPoint(qRound(x / twipsPerPixel), qRound(y / twipsPerPixel));
+        };
+        for (const Stroke &s : strokes) {
+            Shape shape{s.kind, fromBgr(s.color), s.width, QRect(at(s.x1, s.y1), at(s.x2, s.y2)).normalized(),
+                        QLine(), QFont(), QStaticText(), QPointF()};
+            if (s.kind == Stroke::Line)
+                shape.line = QLine(at(s.x1, s.y1), at(s.x2, s.y2));
+            if (s.kind == Stroke::Text) {
+                shape.font = QFont(Face);
+                shape.font.setPointSizeF(s.points);
+                shape.font.setBold(s.bold);
+                shape.text = QStaticText(s.text);
+                shape.topLeft = QPointF(s.x1 / twipsPerPixel, s.y1 / twipsPerPixel);
+            }
+            m_shapes.push_back(shape);
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        for (const Shape &shape : m_shapes) {
+            switch (shape.kind) {
+            case Stroke::Text:
+                if (shape.font != painter.font())
+                    painter.setFont(shape.font);
+                if (shape.color != painter.pen().color())
+                    painter.setPen(shape.color);
+                painter.drawStaticText(shape.topLeft, shape.text);
+                break;
+            case Stroke::Line:
+                painter.setPen(QPen(shape.color, shape.width));
+                painter.drawLine(shape.line);
+                break;
+            case Stroke::Box:
+                painter.setPen(QPen(shape.color, shape.width));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(shape.rect.adjusted(0, 0, -1, -1));
+                break;
+            case Stroke::Fill:
+                painter.fillRect(shape.rect, shape.color);
+                break;
+            }
+        }
+    }
+
+private:
+    struct Shape
+    {
+        Stroke::Kind kind;
+        QColor color;
+        int width;
+        QRect rect;
+        QLine line;
+        QFont font;
+        QStaticText text;
+        QPointF topLeft;
+    };
+    std::vector<Shape> m_shapes;
+};
+
+// Shows a window and waits for its first paint, so that every repaint timed is a
+// repaint of a window on the screen.
+void showPainted(QWidget &window)
+{
+    PaintCounter paints;
+    window.installEventFilter(&paints);
+    window.show();
+    while (paints.paints == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    window.removeEventFilter(&paints);
 }
 
 // The overview's drawing panel, painted as the window paints it.
@@ -92,61 +256,89 @@ PictureBox &panel()
         auto *box = new PictureBox;
         box->setBorder(false);
         box->setTwipsGeometry(0, 0, 6500, 7915);
-        box->setBackColor(0x00CFFEFC);
-        box->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
+        box->setBackColor(BackColor);
+        box->setFontName(Face);
         box->setFontSize(9);
-        box->show();
+        showPainted(*box);
         return box;
     }();
     return *view;
 }
 
-void MonthListDrawn(benchmark::State &state)
+void drawMonthList(Surface &surface, const QByteArray &bytes)
 {
-    const QString &path = pathFor(int(state.range(0)));
-    PictureBox &view = panel();
-    for (auto _ : state) {
-        auto list = MonthList::fromDataFile(readAll(path), u"200010");
-        view.clear();
-        drawListGrid(view);
-        drawDayList(view, *list);
-        view.repaint();
-    }
+    const auto list = MonthList::fromDataFile(bytes, u"200010");
+    if (!list)
+        qFatal("no month list");
+    surface.clear();
+    drawListGrid(surface);
+    drawDayList(surface, *list);
 }
 
-void YearSummaryDrawn(benchmark::State &state)
+void drawYearSummary(Surface &surface, const QByteArray &bytes)
 {
-    const QString &path = pathFor(int(state.range(0)));
-    PictureBox &view = panel();
-    for (auto _ : state) {
-        const YearSummary summary = summarizeYear(readAll(path), 2000, 10);
-        view.clear();
-        const qint16 scale = drawGraphFrame(view, 42, 70);
-        drawMonthBars(view, summary, scale, 70);
-        drawYearTotals(view, summary);
-        drawGoalProgress(view, 840, summary.yearHoursText);
-        view.repaint();
-    }
+    const YearSummary summary = summarizeYear(bytes, 2000, 10);
+    surface.clear();
+    const qint16 scale = drawGraphFrame(surface, 42, 70);
+    drawMonthBars(surface, summary, scale, 70);
+    drawYearTotals(surface, summary);
+    drawGoalProgress(surface, 840, summary.yearHoursText);
 }
 
-// Keeps the medians so that each figure can be printed beside its floor.
-class RatioReporter : public benchmark::ConsoleReporter
+// A view of the overview: its sums alone, and its drawing of them.
+struct View
 {
-public:
-    std::map<std::string, double> medians; // "Floor/365" -> CPU microseconds
-    std::map<std::string, double> wallMedians;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-            {
-                medians[run.run_name.str()] = run.GetAdjustedCPUTime();
-                wallMedians[run.run_name.str()] = run.GetAdjustedRealTime();
-            }
-    }
+    void (*sum)(const QByteArray &bytes);
+    void (*draw)(Surface &surface, const QByteArray &bytes);
 };
+
+const View MonthListView{[](const QByteArray &bytes) {
+                             auto list = MonthList::fromDataFile(bytes, u"200010");
+                             benchmark::DoNotOptimize(list);
+                         },
+                         drawMonthList};
+const View YearSummaryView{[](const QByteArray &bytes) {
+                               YearSummary summary = summarizeYear(bytes, 2000, 10);
+                               benchmark::DoNotOptimize(summary);
+                           },
+                           drawYearSummary};
+
+// Reading alone, the sums, the floor painting the drawing, and the drawing, in turns.
+void measure(benchmark::State &state, const View &view)
+{
+    const QString &path = pathFor(int(state.range(0)));
+    PictureBox &box = panel();
+    StrokeRecorder recorder(box);
+    view.draw(recorder, readAll(path));
+    PaintedFloor floor(box.size(), recorder.strokes);
+    showPainted(floor);
+
+    const auto sums = SideBySide::interleave<4>(
+        state,
+        {[&] { benchmark::DoNotOptimize(readAll(path)); },
+         [&] { view.sum(readAll(path)); },
+         [&] {
+             benchmark::DoNotOptimize(readAll(path));
+             floor.repaint();
+         },
+         [&] {
+             view.draw(box, readAll(path));
+             box.repaint();
+         }},
+        [] {});
+    const double n = double(state.iterations());
+    state.counters["read_cpu_us"] = sums[0].cpuUs / n;
+    state.counters["read_wall_us"] = sums[0].wallUs / n;
+    state.counters["sums_cpu_us"] = sums[1].cpuUs / n;
+    state.counters["sums_wall_us"] = sums[1].wallUs / n;
+    state.counters["floor_cpu_us"] = sums[2].cpuUs / n;
+    state.counters["floor_wall_us"] = sums[2].wallUs / n;
+    state.counters["cpu_us"] = sums[3].cpuUs / n;
+    state.counters["wall_us"] = sums[3].wallUs / n;
+}
+
+void measureMonthList(benchmark::State &state) { measure(state, MonthListView); }
+void measureYearSummary(benchmark::State &state) { measure(state, YearSummaryView); }
 
 } // namespace
 
@@ -154,39 +346,50 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // Each size's floor and figures side by side, so that they share the machine's state.
-    const int repetitions = BenchTable::repetitions();
-    for (int lines : BenchTable::Sizes) {
-        for (auto [name, function] : {std::pair{"Floor", &Floor}, std::pair{"MonthListSums", &MonthListSums},
-                                      std::pair{"YearSummarySums", &YearSummarySums},
-                                      std::pair{"MonthListDrawn", &MonthListDrawn},
-                                      std::pair{"YearSummaryDrawn", &YearSummaryDrawn}})
+    QApplication qtApp(argc, argv);
+    // The notebook's set-up of fonts, so that the panel draws in the faces it shows.
+    WidgetDialogs dialogs;
+    ProcessShell shell;
+    SystemClock clock;
+    Services services{dialogs, shell, clock, QDir::tempPath(), QString()};
+    Application notebook(services);
+
+    for (auto [name, function] : {std::pair{"MonthList", &measureMonthList},
+                                  std::pair{"YearSummary", &measureYearSummary}})
+        for (int lines : BenchTable::Sizes)
             benchmark::RegisterBenchmark(name, function)
                 ->Arg(lines)
-                ->Repetitions(repetitions)
-                ->ReportAggregatesOnly(true)
+                ->Repetitions(BenchTable::repetitions())
+                ->UseRealTime()
                 ->Unit(benchmark::kMicrosecond);
-    }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    SideBySide::CounterReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
+    // Each view's sums at every size, then its drawing at every size.
     std::vector<BenchTable::Row> rows;
-    const std::pair<const char *, const char *> figures[] = {
-        {"MonthListSums", "month_list"}, {"YearSummarySums", "year_summary"},
-        {"MonthListDrawn", "month_list_draw"}, {"YearSummaryDrawn", "year_summary_draw"}};
-    for (int lines : BenchTable::Sizes) {
-        const std::string n = "/" + std::to_string(lines) + "/repeats:" + std::to_string(repetitions);
-        const double floor = reporter.medians["Floor" + n];
-        for (const auto &[benchmarkName, rowName] : figures) {
-            const double figure = reporter.medians[benchmarkName + n];
-            if (figure <= 0 || floor <= 0)
+    const std::pair<const char *, const char *> views[] = {{"MonthList", "month_list"},
+                                                           {"YearSummary", "year_summary"}};
+    for (const auto &[run, name] : views) {
+        std::vector<BenchTable::Row> drawn;
+        for (int lines : BenchTable::Sizes) {
+            const auto found = reporter.runs.find(std::string(run) + "/" + std::to_string(lines));
+            if (found == reporter.runs.end())
                 continue; // filtered out
-            rows.push_back({rowName, lines, figure, floor, figure / floor, "ratio_of_medians",
-                            reporter.wallMedians[benchmarkName + n], reporter.wallMedians["Floor" + n],
+            auto &c = found->second;
+            rows.push_back({name, lines, BenchTable::median(c["sums_cpu_us"]), BenchTable::median(c["read_cpu_us"]),
+                            BenchTable::medianRatio(c["sums_cpu_us"], c["read_cpu_us"]), "median_of_runs",
+                            BenchTable::median(c["sums_wall_us"]), BenchTable::median(c["read_wall_us"]),
                             "floor=read"});
+            char note[96];
+            std::snprintf(note, sizeof note, "read_floor_cpu_us=%.1f read_ratio=%.2f",
+                          BenchTable::median(c["read_cpu_us"]), BenchTable::medianRatio(c["cpu_us"], c["read_cpu_us"]));
+            drawn.push_back({name + std::string("_draw"), lines, BenchTable::median(c["cpu_us"]),
+                             BenchTable::median(c["floor_cpu_us"]),
+                             BenchTable::medianRatio(c["cpu_us"], c["floor_cpu_us"]), "median_of_runs",
+                             BenchTable::median(c["wall_us"]), BenchTable::median(c["floor_wall_us"]), note});
         }
+        rows.insert(rows.end(), drawn.begin(), drawn.end());
     }
     BenchTable::output(rows);
     benchmark::Shutdown();

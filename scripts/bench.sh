@@ -14,9 +14,8 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins 
 ensure_packages "${packages[@]}"
 
 cmake -S "$here" -B "$build" -G Ninja -DZEL_BENCH=ON >/dev/null
-targets=(zel_bench_notebook zel_bench_datafile zel_bench_startup zel_bench_page_floor
-         zel_bench_bare_window)
-[ -f "$here/bench/OverviewBench.cpp" ] && targets+=(zel_bench_overview)
+targets=(zel_bench_notebook zel_bench_datafile zel_bench_overview zel_bench_startup
+         zel_bench_page_floor zel_bench_bare_window)
 cmake --build "$build" -j2 --target "${targets[@]}"
 
 rows=$(mktemp)
@@ -36,10 +35,7 @@ export ZEL_BENCH_ROWS=$rows
 runs=${ZEL_BENCH_STARTUP_RUNS:-15}
 
 QT_QPA_PLATFORM=offscreen "$build/bench/zel_bench_datafile" "$@"
-# Overview rows: the month list and the year summary, when their benchmark exists.
-if [ -x "$build/bench/zel_bench_overview" ]; then
-  QT_QPA_PLATFORM=offscreen "$build/bench/zel_bench_overview"
-fi
+QT_QPA_PLATFORM=offscreen "$build/bench/zel_bench_overview"
 QT_QPA_PLATFORM=offscreen "$build/bench/zel_bench_startup" "$build/bench/zel_bench_notebook" \
   "$build/bench/zel_bench_page_floor" "$build/bench/zel_bench_bare_window" "$runs"
 
