@@ -2,11 +2,12 @@
 # Builds only the notebook and its benchmarks, runs them, and ends with one table:
 # each figure's median CPU time beside its floor's, measured in the same run.
 # Usage: scripts/bench.sh [Google Benchmark options for the data-file figures]
-# Environment: ZEL_BUILD_DIR (default build), ZEL_BENCH_REPETITIONS (9),
+# Environment: ZEL_BENCH_BUILD_DIR (default build-bench), ZEL_BENCH_REPETITIONS (9),
 # ZEL_BENCH_STARTUP_RUNS (15).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${ZEL_BUILD_DIR:-$here/build}
+# A folder of its own: ZEL_BENCH=ON stays out of the build the other scripts use.
+build=${ZEL_BENCH_BUILD_DIR:-$here/build-bench}
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
           fonts-ipafont libbenchmark-dev xvfb)
