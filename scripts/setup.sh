@@ -13,7 +13,7 @@ fi
 # libxkbcommon-dev only quiets Qt's configure-time "Could NOT find XKB" line.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
           fonts-ipafont libbenchmark-dev qt6-translations-l10n
-          desktop-file-utils appstream)
+          desktop-file-utils appstream shared-mime-info)
 . "$here/scripts/packages.sh"
 ensure_packages "${packages[@]}"
 
