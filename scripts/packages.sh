@@ -10,13 +10,20 @@ ensure_packages() {
   local sudo=()
   if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then
-      echo "Missing packages, and no sudo to install them. Run this as root, then run me again:" >&2
-      echo "  apt-get update && ${install[*]}" >&2
-      exit 1
+      tell_root_command "no sudo to install them"
     fi
     sudo=(sudo)
+    # Without a terminal sudo cannot ask for a password: fail at once instead.
+    [ -t 0 ] || sudo=(sudo -n)
   fi
   echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"
+  if ! "${sudo[@]}" apt-get update || ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"; then
+    tell_root_command "they could not be installed from here"
+  fi
+}
+
+tell_root_command() {
+  echo "Missing packages: ${missing[*]}, and $1. Run this as root, then run me again:" >&2
+  echo "  apt-get update && ${install[*]}" >&2
+  exit 1
 }
