@@ -14,6 +14,7 @@ struct NotebookState
     QString dataFilePath;
     qint16 startupPage = 0;
     bool appSettingsFailureTold = false;
+    bool datedCopyFailureTold = false;
 
     // The data file as last read or written, raw, so that lines of other days pass
     // through untouched even when they are not valid text. The other days come from

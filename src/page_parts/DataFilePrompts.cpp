@@ -2,12 +2,15 @@
 
 #include "data/AppSettings.h"
 #include "data/DataFile.h"
+#include "data/DatedCopy.h"
 #include "data/LeftOutLines.h"
 #include "data/NotebookState.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Services.h"
 #include "platform/core/TextFile.h"
 
+#include <QDir>
 #include <QWidget>
 
 #include <utility>
@@ -146,6 +149,21 @@ void DataFilePrompts::tellDayNotSaved(const QString &reason, const QString &path
                                Report, Dialogs::Buttons::Ok);
 }
 
+void DataFilePrompts::keepDatedCopyOf(const QString &path)
+{
+    if (path.isEmpty()
+        || DatedCopy::keepBeforeChange(path, m_services.appFolder, m_services.clock.today())
+               != DatedCopy::Outcome::Failed
+        || m_state.datedCopyFailureTold)
+        return;
+    m_state.datedCopyFailureTold = true;
+    m_services.dialogs.message(m_owner,
+                               QStringLiteral("データーファイルの控えを作れませんでした。\r\n")
+                                   + QDir::toNativeSeparators(DatedCopy::folderIn(m_services.appFolder))
+                                   + QStringLiteral("\r\n記録の保存はこのまま続けます。"),
+                               Report, Dialogs::Buttons::Ok);
+}
+
 DataFilePrompts::Saving DataFilePrompts::saveUnderChosenName(const QDate &date,
                                                              const DayRecord::LineCountTexts &counts,
                                                              bool askToGoOn)
@@ -153,6 +171,7 @@ DataFilePrompts::Saving DataFilePrompts::saveUnderChosenName(const QDate &date,
     for (;;) {
         const QString name = chooseNameToSave();
         if (!name.isEmpty()) {
+            keepDatedCopyOf(name); // a file replaced by this name
             if (!DataFile::saveDayTo(m_state, name, date, counts)) {
                 tellDayNotSaved(QStringLiteral("データーファイルに書き込めないため"), QString());
                 return Saving::Failed;
@@ -171,6 +190,7 @@ DataFilePrompts::Saving DataFilePrompts::saveUnderChosenName(const QDate &date,
 DataFilePrompts::Saving DataFilePrompts::commitDay(const QDate &date, const DayRecord::LineCountTexts &counts)
 {
     const QString path = m_state.dataFilePath;
+    keepDatedCopyOf(path);
     switch (DataFile::commitDay(m_state, date, counts, m_services.dataFileLockWait)) {
     case DataFile::CommitOutcome::Saved:
         return Saving::Saved;
@@ -213,6 +233,7 @@ bool DataFilePrompts::offerToSaveHeldDays()
     const QString name = chooseNameToSave();
     if (name.isEmpty())
         return true;
+    keepDatedCopyOf(name);
     if (!DataFile::saveHeldDaysTo(m_state, name)) {
         m_services.dialogs.message(m_owner,
                                    QStringLiteral("データーファイルに書き込めないため、記録を保存できませんでした。"),

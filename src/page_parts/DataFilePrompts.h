@@ -61,6 +61,9 @@ private:
     QString chooseNameToSave();
     Saving saveUnderChosenName(const QDate &date, const DayRecord::LineCountTexts &counts, bool askToGoOn);
     void tellDayNotSaved(const QString &reason, const QString &path);
+    // The file's dated copy before its first change of the day; a copy that could not
+    // be made is told once a run, and the change goes on.
+    void keepDatedCopyOf(const QString &path);
 
     NotebookState &m_state;
     Services &m_services;

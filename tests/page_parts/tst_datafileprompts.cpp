@@ -232,6 +232,40 @@ private slots:
         QCOMPARE(env.dialogs.messages[0].title, u"ご報告"_s);
     }
 
+    void aDatedCopyPrecedesTheFirstChangeOfEachDay()
+    {
+        const QByteArray old = "2000,1,1,1,0,0,0,0,0,20000101\r\n";
+        Fixture f(old);
+        QCOMPARE(f.commit(), Saving::Saved);
+        QCOMPARE(f.commit(DayRecord::LineCountTexts{u"3"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s}), Saving::Saved);
+        QCOMPARE(f.env.read(u"backups/d-2000-11-06.zel"_s), old); // the later change kept nothing
+        f.env.clock.day = f.env.clock.day.addDays(1);
+        QCOMPARE(f.commit(), Saving::Saved);
+        QCOMPARE(f.env.read(u"backups/d-2000-11-07.zel"_s), old + "2000,11,6,3,0,0,0,0,0,20001106\r\n");
+
+        // A file replaced by a save under its name is kept too.
+        f.env.write(u"other.zel"_s, "mine\r\n");
+        f.env.dialogs.chosenPaths = {f.env.path(u"other.zel"_s)};
+        f.env.dialogs.answers = {Dialogs::Answer::Ok};
+        QCOMPARE(f.prompts.saveDayAs(Nov6, TwoHours), Saving::Saved);
+        QCOMPARE(f.env.read(u"backups/other-2000-11-07.zel"_s), "mine\r\n");
+        QVERIFY(f.texts().filter(u"控え"_s).isEmpty());
+    }
+
+    void aCopyThatFailsIsToldOnceAndTheChangeGoesOn()
+    {
+        Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n");
+        f.env.write(u"backups"_s, "a file where the folder would be");
+        f.env.dialogs.answers = {Dialogs::Answer::Ok};
+        QCOMPARE(f.commit(), Saving::Saved);
+        f.env.clock.day = f.env.clock.day.addDays(1);
+        QCOMPARE(f.commit(DayRecord::LineCountTexts{u"3"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s}), Saving::Saved);
+        QCOMPARE(f.file(), "2000,1,1,1,0,0,0,0,0,20000101\r\n2000,11,6,3,0,0,0,0,0,20001106\r\n");
+        QCOMPARE(f.texts(), QStringList{u"データーファイルの控えを作れませんでした。\r\n"_s
+                                        + QDir::toNativeSeparators(f.env.path(u"backups"_s))
+                                        + u"\r\n記録の保存はこのまま続けます。"_s});
+    }
+
     void nameThatCannotBeWrittenIsToldAndAskedAgain()
     {
         Fixture f;

@@ -395,13 +395,15 @@ private slots:
         Run run;
         RecordPage *page = run.start();
         keyOn(page->dayEntry->countSpins[Counter::Brochures], Qt::Key_Up);
-        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        run.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
         {
             FileSizeLimit full(run.file().size() - 1);
             keyOn(page->dateRow->dateSpin, Qt::Key_Up);
         }
-        QCOMPARE(run.env.dialogs.messages.size(), 1);
-        QVERIFY(run.env.dialogs.messages[0].text.startsWith(u"データーファイルに書き込めないため"_s));
+        // The day's copy of the file cannot be written either, and is told first.
+        QCOMPARE(run.env.dialogs.messages.size(), 2);
+        QVERIFY(run.env.dialogs.messages[0].text.startsWith(u"データーファイルの控えを作れませんでした。"_s));
+        QVERIFY(run.env.dialogs.messages[1].text.startsWith(u"データーファイルに書き込めないため"_s));
         QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/06"_s); // the step was not taken
         QCOMPARE(page->dayEntry->countLabels[Counter::Brochures]->caption(), u"1"_s);
         QVERIFY(run.app->recordPage()->day->isUnsaved());
