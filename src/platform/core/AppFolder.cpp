@@ -20,11 +20,25 @@ bool isBuildTree(const QString &folder)
     return false;
 }
 
+// Windows' folders for installed programs, which an administrator may write to.
+bool isUnderProgramFiles(const QString &folder)
+{
+    const QString inside = QDir::cleanPath(QDir::fromNativeSeparators(folder)) + u'/';
+    for (const char *variable : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"}) {
+        const QString root = qEnvironmentVariable(variable);
+        if (!root.isEmpty()
+            && inside.startsWith(QDir::cleanPath(QDir::fromNativeSeparators(root)) + u'/', Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 bool isInstalled(const QString &folder)
 {
     // Root may write into any prefix, so writability alone cannot tell an install.
     return QFileInfo::exists(folder + QStringLiteral("/../share/applications/")
-                             + QStringLiteral(ZEL_APP_ID ".desktop"));
+                             + QStringLiteral(ZEL_APP_ID ".desktop"))
+           || isUnderProgramFiles(folder);
 }
 
 } // namespace

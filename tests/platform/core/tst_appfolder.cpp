@@ -68,6 +68,11 @@ private slots:
         QTest::newRow("another program's menu entry beside")
             << QStringList{u"prefix/bin/zel"_s, u"prefix/share/applications/other.desktop"_s}
             << u"prefix/bin"_s << true;
+        // ProgramFiles names "Program Files" under the temporary folder, as Windows does.
+        QTest::newRow("under Program Files") << QStringList{u"Program Files/zel/zel.exe"_s}
+                                             << u"Program Files/zel"_s << false;
+        QTest::newRow("a folder whose name only begins the same")
+            << QStringList{u"Program Files Copy/zel/zel.exe"_s} << u"Program Files Copy/zel"_s << true;
     }
     void placementOnDisk()
     {
@@ -75,6 +80,7 @@ private slots:
         QFETCH(QString, executableFolder);
         QFETCH(bool, besideExecutable);
         QTemporaryDir root;
+        qputenv("ProgramFiles", QFile::encodeName(QDir::toNativeSeparators(root.filePath(u"program files"_s))));
         for (const QString &file : files)
             QVERIFY(touch(root.filePath(file)));
         const QString exe = root.filePath(executableFolder);
