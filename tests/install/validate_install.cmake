@@ -115,6 +115,12 @@ find_program(APPSTREAMCLI appstreamcli)
 if(APPSTREAMCLI)
   # The tree, not the file alone: the metainfo's launchable must find the menu entry.
   run("appstreamcli validate-tree" "${APPSTREAMCLI}" validate-tree --no-net "${root}")
+  # And the strictest reading of the metainfo alone: every hint is a finding.
+  run("appstreamcli validate --pedantic" "${APPSTREAMCLI}" validate --pedantic --no-net
+      "${root}/share/metainfo/${APP_ID}.metainfo.xml")
+  if(out MATCHES "(^|\n)[EWIP]: ")
+    message(FATAL_ERROR "appstreamcli validate --pedantic:\n${out}")
+  endif()
 else()
   list(APPEND missing appstreamcli)
 endif()
