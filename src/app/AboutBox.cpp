@@ -1,12 +1,13 @@
 #include "app/AboutBox.h"
 
 #include "platform/core/Clock.h"
-#include "platform/core/Colors.h"
-#include "platform/ui/BgrColor.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/FormSetup.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/Shape.h"
+
+#include <QGuiApplication>
 
 namespace {
 Label *makeLabel(QWidget *parent, const QString &name, const QString &caption, double size, bool bold,
@@ -18,7 +19,7 @@ Label *makeLabel(QWidget *parent, const QString &name, const QString &caption, d
     label->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
     label->setFontSize(size);
     label->setFontBold(bold);
-    label->setForeColor(BgrColor::WindowText);
+    label->setForeColor(QGuiApplication::palette().color(QPalette::Text));
     label->setBackColor(Colors::PaleYellow);
     label->setBorder(true);
     label->setAlignment(Qt::AlignCenter);
@@ -54,11 +55,11 @@ AboutBox::AboutBox(Clock &clock, QWidget *parent)
     {
         Channel channel;
         const char *name;
-        quint32 fill;
+        QColor fill;
         double left;
-    } bars[] = {{Channel::Red, "levelBar_red", 0x008080FF, 120},
-                {Channel::Green, "levelBar_green", 0x0080FF80, 240},
-                {Channel::Blue, "levelBar_blue", 0x00FF8080, 360}};
+    } bars[] = {{Channel::Red, "levelBar_red", Colors::LightRed, 120},
+                {Channel::Green, "levelBar_green", Colors::LightGreen, 240},
+                {Channel::Blue, "levelBar_blue", Colors::LightBlue, 360}};
     for (const auto &b : bars) {
         auto *shape = new Shape(this);
         shape->setObjectName(QLatin1String(b.name));
@@ -98,7 +99,7 @@ void AboutBox::driftColor()
 void AboutBox::applyBackground()
 {
     QPalette background = palette();
-    background.setColor(QPalette::Window, BgrColor::toQColor(m_colors.backgroundColor()));
+    background.setColor(QPalette::Window, backgroundColor());
     setPalette(background);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/EnumArray.h"
 #include "platform/ui/Timer.h"
 
+#include <QColor>
 #include <QWidget>
 
 class Clock;
@@ -23,7 +24,10 @@ public:
     void load();
     void driftColor();
     void dismiss();
-    quint32 backgroundColor() const { return m_colors.backgroundColor(); }
+    QColor backgroundColor() const
+    {
+        return QColor(m_colors.level(Channel::Red), m_colors.level(Channel::Green), m_colors.level(Channel::Blue));
+    }
 
     Label *appNameLabel = nullptr;
     Label *versionLabel = nullptr;

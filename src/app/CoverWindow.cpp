@@ -3,8 +3,8 @@
 #include "data/AppSettings.h"
 #include "data/NotebookState.h"
 #include "data/Siblings.h"
-#include "platform/core/Colors.h"
 #include "platform/core/Services.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/FormSetup.h"
 #include "platform/ui/ImageControl.h"
 

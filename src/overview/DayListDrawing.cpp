@@ -1,9 +1,9 @@
 #include "overview/DayListDrawing.h"
 
 #include "data/MonthList.h"
-#include "platform/core/Colors.h"
 #include "platform/core/NumericText.h"
-#include "platform/core/Surface.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/Surface.h"
 
 #include <algorithm>
 #include <array>

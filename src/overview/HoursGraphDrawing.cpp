@@ -1,8 +1,8 @@
 #include "overview/HoursGraphDrawing.h"
 
-#include "platform/core/Colors.h"
 #include "platform/core/NumericText.h"
-#include "platform/core/Surface.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/Surface.h"
 
 #include <cmath>
 
@@ -49,7 +49,7 @@ int cappedHours(int hours, int graphScale)
     return hours;
 }
 
-quint32 barColorFor(int hours, int monthGoalHours)
+QColor barColorFor(int hours, int monthGoalHours)
 {
     if (hours <= monthGoalHours - 10)
         return Colors::Red;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QColor>
 
 class Surface;
 
@@ -18,7 +18,7 @@ int cappedHours(int hours, int graphScale);
 
 // Red ten or more hours short of the goal, orange short, blue up to nine over,
 // green ten to nineteen over, purple twenty or more over.
-quint32 barColorFor(int hours, int monthGoalHours);
+QColor barColorFor(int hours, int monthGoalHours);
 
 // Axes, gridlines with their numbers, the goal line, the title and the month names.
 // Answers the scale it drew at: 42 in place of 0, for the caller to keep.

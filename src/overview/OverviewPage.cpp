@@ -10,19 +10,19 @@
 #include "overview/HoursGraphDrawing.h"
 #include "overview/YearSummaryDrawing.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Colors.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Services.h"
 #include "platform/core/TextFile.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/FormSetup.h"
-#include "platform/ui/KeyPreview.h"
 #include "platform/ui/ImageControl.h"
+#include "platform/ui/KeyPreview.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavLabel.h"
 #include "platform/ui/PictureBox.h"
 
-#include "platform/ui/ReportCopy.h"
 #include "page_parts/NavigationBar.h"
+#include "platform/ui/ReportCopy.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -75,7 +75,7 @@ OverviewPage::OverviewPage(NotebookState &state, Services &services, QWidget *pa
     viewPanel->setObjectName(QStringLiteral("viewPanel"));
     viewPanel->setBorder(false);
     viewPanel->setTwipsGeometry(165, 360, 6500, ViewHeight);
-    viewPanel->setBackColor(0x00CFFEFC);
+    viewPanel->setBackColor(Colors::ViewBackground);
     viewPanel->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
     viewPanel->setFontSize(9);
     connect(viewPanel, &PictureBox::mouseUp, this, [this](int, int, double, double y) {

@@ -2,9 +2,9 @@
 
 #include "data/YearSummary.h"
 #include "overview/HoursGraphDrawing.h"
-#include "platform/core/Colors.h"
 #include "platform/core/NumericText.h"
-#include "platform/core/Surface.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/Surface.h"
 
 #include <cmath>
 #include <utility>

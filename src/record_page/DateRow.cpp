@@ -2,7 +2,7 @@
 
 #include "data/DayModel.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Colors.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/PictureButton.h"

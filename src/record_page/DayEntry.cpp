@@ -1,8 +1,7 @@
 #include "record_page/DayEntry.h"
 
 #include "data/DayModel.h"
-#include "platform/core/Colors.h"
-#include "platform/ui/BgrColor.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/PictureButton.h"
@@ -10,6 +9,7 @@
 #include "record_page/DateRow.h"
 #include "record_page/NumberPad.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace {
@@ -124,7 +124,7 @@ DayEntry::DayEntry(QWidget *page, DayModel &day, DateRow &dateRow)
     padPanel->setObjectName(QStringLiteral("padPanel"));
     padPanel->setTwipsGeometry(2640, 1680, 2835, NumberPad::ThreeRowsHeight);
     padPanel->setBackColor(Colors::PaleYellow);
-    padPanel->setForeColor(BgrColor::WindowText);
+    padPanel->setForeColor(QGuiApplication::palette().color(QPalette::Text));
     padPanel->setFontName(QStringLiteral("ＭＳ ゴシック"));
     // Small enough that the tenth column, " 29" included, stays inside the pad.
     padPanel->setFontSize(8);

@@ -1,6 +1,6 @@
 #include "record_page/FileMenu.h"
 
-#include "platform/core/Colors.h"
+#include "platform/ui/Colors.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "record_page/MonthCalendar.h"
 
-#include "platform/core/Colors.h"
-#include "platform/core/Surface.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/Surface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,7 +91,7 @@ bool MonthCalendar::toggleHighlight(int day)
     const float x = float((k % 7) * double(cellWidth) + textInsetX);
     const float y = float((k / 7 + 1) * double(cellHeight) + textInsetY);
     const int column = k % 7;
-    const quint32 pen = column >= 1 && column <= 5 ? Colors::Black : Colors::Silver;
+    const QColor pen = column >= 1 && column <= 5 ? Colors::Black : Colors::Silver;
     Surface &s = *surface;
     s.setDrawMode(Surface::DrawMode::NotXor);
     s.fillBoxRelative(x, y, 0.6 * double(cellWidth), 0.9 * double(cellHeight), pen);

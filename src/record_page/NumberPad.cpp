@@ -1,6 +1,6 @@
 #include "record_page/NumberPad.h"
 
-#include "platform/core/Surface.h"
+#include "platform/ui/Surface.h"
 
 #include <QList>
 #include <QString>

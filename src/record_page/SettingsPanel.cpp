@@ -4,18 +4,19 @@
 #include "data/NotebookState.h"
 #include "data/PersonalSettings.h"
 #include "data/RegistrationFile.h"
-#include "platform/core/Colors.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/NumericText.h"
 #include "platform/core/Services.h"
-#include "platform/ui/BgrColor.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/ImageControl.h"
 #include "platform/ui/FramedButton.h"
+#include "platform/ui/ImageControl.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/TextBox.h"
+
+#include <QGuiApplication>
 
 namespace {
 const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
@@ -41,7 +42,7 @@ Label *makeCaption(QWidget *parent, const QString &name, const QString &caption,
     return label;
 }
 
-Label *makeTitle(QWidget *parent, const QString &name, const QString &caption, quint32 color,
+Label *makeTitle(QWidget *parent, const QString &name, const QString &caption, const QColor &color,
                  double size, QRectF twips)
 {
     Label *label = makeLabel(parent, name, caption, size, twips);
@@ -142,8 +143,9 @@ SettingsPanel::SettingsPanel(QWidget *page, NotebookState &state, Services &serv
     newPurposeEdit = makeEdit(this, QStringLiteral("newPurposeEdit"), {3480, 2520, 2775, 270});
     for (TextBox *edit : {newTerritoryEdit, newPurposeEdit}) {
         // The system's own field colours, not the panel's navy.
-        edit->setBackColor(BgrColor::WindowBackground);
-        edit->setForeColor(BgrColor::WindowText);
+        const QPalette system = QGuiApplication::palette();
+        edit->setBackColor(system.color(QPalette::Base));
+        edit->setForeColor(system.color(QPalette::Text));
         edit->setText(NewEntryPlaceholder);
         edit->setToolTip(QStringLiteral("入力後、登録ボタンを押してください・・・"));
         connect(edit, &QLineEdit::returnPressed, this, [this, edit] { registerFromEdit(edit); });

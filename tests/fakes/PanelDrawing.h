@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Colors.h"
 #include "platform/ui/PictureBox.h"
 
 #include <QColor>
@@ -8,11 +9,8 @@
 
 #include <memory>
 
-// Pale yellow, the panels' usual background.
-constexpr quint32 PanelYellow = 0x00C0FFFF;
-
 // A panel as the record page has them: placed, hidden, drawn before it is shown.
-inline std::unique_ptr<PictureBox> makePanel(double width, double height, quint32 back = PanelYellow,
+inline std::unique_ptr<PictureBox> makePanel(double width, double height, const QColor &back = Colors::PaleYellow,
                                              bool border = true)
 {
     auto panel = std::make_unique<PictureBox>();
@@ -24,19 +22,19 @@ inline std::unique_ptr<PictureBox> makePanel(double width, double height, quint3
 
 // The drawings the pixel tests try, by name, each between (300, 300) and (900, 900)
 // twips but the lines, which run along y = 300 from x = 0 to 900.
-inline void drawNamed(PictureBox &panel, const QString &operation, quint32 bgr)
+inline void drawNamed(PictureBox &panel, const QString &operation, const QColor &color)
 {
     if (operation == u"line") {
-        panel.drawLine(0, 300, 900, 300, bgr);
+        panel.drawLine(0, 300, 900, 300, color);
     } else if (operation == u"wide line") {
         panel.setDrawWidth(3);
-        panel.drawLine(0, 300, 900, 300, bgr);
+        panel.drawLine(0, 300, 900, 300, color);
     } else if (operation == u"box") {
-        panel.drawBox(300, 300, 900, 900, bgr);
+        panel.drawBox(300, 300, 900, 900, color);
     } else if (operation == u"fill") {
-        panel.fillBox(900, 900, 300, 300, bgr);
+        panel.fillBox(900, 900, 300, 300, color);
     } else {
-        panel.fillBoxRelative(300, 300, 600, 600, bgr);
+        panel.fillBoxRelative(300, 300, 600, 600, color);
     }
 }
 

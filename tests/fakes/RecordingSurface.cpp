@@ -1,14 +1,5 @@
 #include "fakes/RecordingSurface.h"
 
-namespace {
-
-QString colour(quint32 bgr)
-{
-    return QStringLiteral("&H%1").arg(bgr, 8, 16, QLatin1Char('0')).toUpper();
-}
-
-} // namespace
-
 QString RecordingSurface::Call::toString() const
 {
     QStringList parts;
@@ -20,13 +11,16 @@ QString RecordingSurface::Call::toString() const
                     .arg(text)
                     .arg(x, 0, 'g', 10)
                     .arg(y, 0, 'g', 10)
-                    .arg(colour(foreColor), bold ? QStringLiteral(" bold") : QString())
+                    .arg(foreColor.name(), bold ? QStringLiteral(" bold") : QString())
                     .arg(fontSize);
     else if (!parts.isEmpty())
         line += QLatin1Char(' ') + parts.join(QLatin1Char(','));
+    if (name == QLatin1String("setForeColor"))
+        line += QLatin1Char(' ') + color.name();
     if (name == QLatin1String("fillBox") || name == QLatin1String("drawBox")
         || name == QLatin1String("drawLine"))
-        line += drawMode == DrawMode::NotXor ? QStringLiteral(" notxor") : QStringLiteral(" copy");
+        line += QLatin1Char(' ') + color.name()
+                + (drawMode == DrawMode::NotXor ? QStringLiteral(" notxor") : QStringLiteral(" copy"));
     return line;
 }
 
@@ -97,10 +91,10 @@ void RecordingSurface::clear()
     m_y = 0.0;
 }
 
-void RecordingSurface::setForeColor(quint32 bgr)
+void RecordingSurface::setForeColor(const QColor &color)
 {
-    record(QStringLiteral("setForeColor"), {double(bgr)});
-    m_foreColor = bgr;
+    record(QStringLiteral("setForeColor"), {}).color = color;
+    m_foreColor = color;
 }
 
 void RecordingSurface::setFontBold(bool bold)
@@ -147,24 +141,24 @@ void RecordingSurface::print(const QString &text)
 }
 
 void RecordingSurface::shape(const QString &name, double x1, double y1, double x2, double y2,
-                             quint32 bgr)
+                             const QColor &color)
 {
-    record(name, {x1, y1, x2, y2, double(bgr)});
+    record(name, {x1, y1, x2, y2}).color = color;
     m_x = x2;
     m_y = y2;
 }
 
-void RecordingSurface::drawLine(double x1, double y1, double x2, double y2, quint32 bgr)
+void RecordingSurface::drawLine(double x1, double y1, double x2, double y2, const QColor &color)
 {
-    shape(QStringLiteral("drawLine"), x1, y1, x2, y2, bgr);
+    shape(QStringLiteral("drawLine"), x1, y1, x2, y2, color);
 }
 
-void RecordingSurface::drawBox(double x1, double y1, double x2, double y2, quint32 bgr)
+void RecordingSurface::drawBox(double x1, double y1, double x2, double y2, const QColor &color)
 {
-    shape(QStringLiteral("drawBox"), x1, y1, x2, y2, bgr);
+    shape(QStringLiteral("drawBox"), x1, y1, x2, y2, color);
 }
 
-void RecordingSurface::fillBox(double x1, double y1, double x2, double y2, quint32 bgr)
+void RecordingSurface::fillBox(double x1, double y1, double x2, double y2, const QColor &color)
 {
-    shape(QStringLiteral("fillBox"), x1, y1, x2, y2, bgr);
+    shape(QStringLiteral("fillBox"), x1, y1, x2, y2, color);
 }

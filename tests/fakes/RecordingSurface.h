@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Surface.h"
+#include "platform/ui/Surface.h"
 
 #include <QList>
 #include <QString>
@@ -15,18 +15,19 @@ public:
     struct Call
     {
         QString name;        // the Surface function, e.g. "fillBox"
-        QList<double> args;  // its arguments in order; colours as numbers
+        QList<double> args;  // its arguments in order but the colour
+        QColor color;        // the colour a line or box is drawn in
         QString text;        // what print printed
         // State at the call, filled for print, drawLine, drawBox and fillBox.
         double x = 0.0;
         double y = 0.0;
-        quint32 foreColor = 0;
+        QColor foreColor = Qt::black;
         bool bold = false;
         double fontSize = 0.0;
         DrawMode drawMode = DrawMode::Copy;
         int drawWidth = 1;
 
-        // One line for failure messages: "print ' 7' at 302.1,181.9 &H000000FF".
+        // One line for failure messages: "print ' 7' at 302.1,181.9 #ff0000".
         QString toString() const;
     };
 
@@ -46,8 +47,8 @@ public:
     double textWidth(const QString &text) const override;
     double textHeight(const QString &text) const override;
     void clear() override;
-    void setForeColor(quint32 bgr) override;
-    quint32 foreColor() const override { return m_foreColor; }
+    void setForeColor(const QColor &color) override;
+    QColor foreColor() const override { return m_foreColor; }
     void setFontBold(bool bold) override;
     bool fontBold() const override { return m_bold; }
     void setFontSize(double points) override;
@@ -61,18 +62,18 @@ public:
     double currentX() const override { return m_x; }
     double currentY() const override { return m_y; }
     void print(const QString &text) override;
-    void drawLine(double x1, double y1, double x2, double y2, quint32 bgr) override;
-    void drawBox(double x1, double y1, double x2, double y2, quint32 bgr) override;
-    void fillBox(double x1, double y1, double x2, double y2, quint32 bgr) override;
+    void drawLine(double x1, double y1, double x2, double y2, const QColor &color) override;
+    void drawBox(double x1, double y1, double x2, double y2, const QColor &color) override;
+    void fillBox(double x1, double y1, double x2, double y2, const QColor &color) override;
 
 private:
     Call &record(const QString &name, const QList<double> &args);
-    void shape(const QString &name, double x1, double y1, double x2, double y2, quint32 bgr);
+    void shape(const QString &name, double x1, double y1, double x2, double y2, const QColor &color);
 
     QList<Call> m_calls;
     double m_outerWidth;
     double m_outerHeight;
-    quint32 m_foreColor = 0;
+    QColor m_foreColor = Qt::black;
     bool m_bold = false;
     double m_fontSize = 9.0;
     DrawMode m_drawMode = DrawMode::Copy;

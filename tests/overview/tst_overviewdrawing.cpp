@@ -14,14 +14,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr quint32 Black = 0x00000000;
-constexpr quint32 White = 0x00FFFFFF;
-constexpr quint32 LightYellow = 0x00C0FFFF;
-constexpr quint32 Red = 0x000000FF;
-constexpr quint32 Orange = 0x000080FF;
-constexpr quint32 Blue = 0x00FF0000;
-constexpr quint32 Green = 0x0000FF00;
-constexpr quint32 Purple = 0x00C000C0;
+constexpr QColor Black{0, 0, 0};
+constexpr QColor White{255, 255, 255};
+constexpr QColor LightYellow{255, 255, 192};
+constexpr QColor Red{255, 0, 0};
+constexpr QColor Orange{255, 128, 0};
+constexpr QColor Blue{0, 0, 255};
+constexpr QColor Green{0, 255, 0};
+constexpr QColor Purple{192, 0, 192};
 
 // The overview's panel, tall enough for the totals row of a 31-day month.
 constexpr double PanelWidth = 6500;
@@ -35,11 +35,19 @@ std::optional<RecordingSurface::Call> printed(const RecordingSurface &surface, c
     return std::nullopt;
 }
 
-QList<QList<double>> shapes(const RecordingSurface &surface, const QString &name)
+// A line or box: its two corners and its colour.
+struct Drawn
 {
-    QList<QList<double>> found;
+    QList<double> corners;
+    QColor color;
+    bool operator==(const Drawn &) const = default;
+};
+
+QList<Drawn> shapes(const RecordingSurface &surface, const QString &name)
+{
+    QList<Drawn> found;
     for (const auto &call : surface.calls(name))
-        found << call.args;
+        found << Drawn{call.args, call.color};
     return found;
 }
 
@@ -53,7 +61,7 @@ private slots:
     void barColor_data()
     {
         QTest::addColumn<int>("hours");
-        QTest::addColumn<quint32>("color");
+        QTest::addColumn<QColor>("color");
         QTest::newRow("10 short") << 60 << Red;
         QTest::newRow("9 short") << 61 << Orange;
         QTest::newRow("1 short") << 69 << Orange;
@@ -66,7 +74,7 @@ private slots:
     void barColor()
     {
         QFETCH(int, hours);
-        QFETCH(quint32, color);
+        QFETCH(QColor, color);
         QCOMPARE(barColorFor(hours, 70), color);
     }
 
@@ -113,7 +121,7 @@ private slots:
         drawGraphFrame(surface, qint16(scale), 70);
         int green = 0;
         for (const auto &call : surface.calls(u"drawLine"_s))
-            green += call.args[4] == Green;
+            green += call.color == Green;
         QCOMPARE(green, count);
     }
 
@@ -123,9 +131,9 @@ private slots:
         QCOMPARE(drawGraphFrame(surface, 0, 70), qint16(42));
 
         const auto lines = shapes(surface, u"drawLine"_s);
-        QVERIFY(lines.contains(QList<double>{260, 900, 6300, 900, double(Green)})); // 100 hours
-        QVERIFY(lines.contains(QList<double>{260, 2160, 6300, 2160, double(Orange)})); // 70 x 42
-        QVERIFY(lines.contains(QList<double>{260, 900, 260, 5100, double(Black)}));
+        QVERIFY(lines.contains(Drawn{{260, 900, 6300, 900}, Green})); // 100 hours
+        QVERIFY(lines.contains(Drawn{{260, 2160, 6300, 2160}, Orange})); // 70 x 42
+        QVERIFY(lines.contains(Drawn{{260, 900, 260, 5100}, Black}));
         const auto top = printed(surface, u" 10 "_s);
         QVERIFY(top);
         QCOMPARE(top->x, 0.0);
@@ -150,14 +158,14 @@ private slots:
     // After a year link the page is still blue and bold from the last drawing.
     void graphFrameKeepsTheLastColorAndWeight_data()
     {
-        QTest::addColumn<quint32>("color");
+        QTest::addColumn<QColor>("color");
         QTest::addColumn<bool>("bold");
         QTest::newRow("fresh page") << Black << false;
         QTest::newRow("after a year link") << Blue << true;
     }
     void graphFrameKeepsTheLastColorAndWeight()
     {
-        QFETCH(quint32, color);
+        QFETCH(QColor, color);
         QFETCH(bool, bold);
         RecordingSurface surface(PanelWidth, PanelHeight);
         surface.setForeColor(color);
@@ -165,8 +173,9 @@ private slots:
         surface.forget();
 
         drawGraphFrame(surface, 42, 70);
-        QCOMPARE(surface.calls(u"drawLine"_s).first().args,
-                 QList<double>({260, 5100, 6300, 5100, double(color)}));
+        const auto base = surface.calls(u"drawLine"_s).first();
+        QCOMPARE(base.args, QList<double>({260, 5100, 6300, 5100}));
+        QCOMPARE(base.color, color);
         QCOMPARE(printed(surface, u" 1 "_s)->bold, bold);
     }
 
@@ -175,20 +184,21 @@ private slots:
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("hours");
         QTest::addColumn<int>("scale");
-        QTest::addColumn<QList<double>>("bar"); // corners and color
+        QTest::addColumn<QList<double>>("corners");
+        QTest::addColumn<QColor>("color");
         QTest::addColumn<QList<double>>("label"); // x, y
 
         QTest::newRow("September, 160 hours at 28 stop at the axis top")
-            << 9 << 160 << 28 << QList<double>{270, 5100, 630, 900, double(Purple)}
+            << 9 << 160 << 28 << QList<double>{270, 5100, 630, 900} << Purple
             << QList<double>{300, 700};
         QTest::newRow("January, 151 hours at 28 run past it")
-            << 1 << 151 << 28 << QList<double>{2270, 5100, 2630, 872, double(Purple)}
+            << 1 << 151 << 28 << QList<double>{2270, 5100, 2630, 872} << Purple
             << QList<double>{2300, 672};
         QTest::newRow("August without hours") << 8 << 0 << 42
-                                              << QList<double>{5770, 5100, 6130, 5100, double(Red)}
+                                              << QList<double>{5770, 5100, 6130, 5100} << Red
                                               << QList<double>{5800, 4900};
         QTest::newRow("December on the goal") << 12 << 70 << 42
-                                              << QList<double>{1770, 5100, 2130, 2160, double(Blue)}
+                                              << QList<double>{1770, 5100, 2130, 2160} << Blue
                                               << QList<double>{1800, 1960};
     }
     void monthBar()
@@ -196,12 +206,13 @@ private slots:
         QFETCH(int, month);
         QFETCH(int, hours);
         QFETCH(int, scale);
-        QFETCH(QList<double>, bar);
+        QFETCH(QList<double>, corners);
+        QFETCH(QColor, color);
         QFETCH(QList<double>, label);
 
         RecordingSurface surface(PanelWidth, PanelHeight);
         drawMonthBar(surface, month, hours, qint16(scale), 70);
-        QCOMPARE(shapes(surface, u"fillBox"_s), QList<QList<double>>{bar});
+        QVERIFY((shapes(surface, u"fillBox"_s) == QList<Drawn>{{corners, color}}));
         const auto text = printed(surface, QString::number(hours));
         QVERIFY(text);
         QCOMPARE(QList<double>({text->x, text->y}), label);
@@ -252,10 +263,8 @@ private slots:
         QCOMPARE(QList<double>({text->x, text->y, text->fontSize}), QList<double>({300, 5400, 10}));
         QVERIFY(text->bold);
         QCOMPARE(text->foreColor, Blue);
-        QCOMPARE(shapes(surface, u"drawBox"_s),
-                 QList<QList<double>>{QList<double>({200, 5700, 6300, 6100, double(Black)})});
-        QCOMPARE(shapes(surface, u"fillBox"_s),
-                 QList<QList<double>>{QList<double>({200, 5700, barEnd, 6100, double(Blue)})});
+        QVERIFY((shapes(surface, u"drawBox"_s) == QList<Drawn>{{{200, 5700, 6300, 6100}, Black}}));
+        QVERIFY((shapes(surface, u"fillBox"_s) == QList<Drawn>{{{200, 5700, barEnd, 6100}, Blue}}));
     }
 
     void noGoalNoProgressLine()
@@ -272,10 +281,12 @@ private slots:
 
         const auto fills = surface.calls(u"fillBox"_s);
         QCOMPARE(fills.size(), 32);
-        QCOMPARE(fills[0].args, QList<double>({0, 485, 6500, 715, double(LightYellow)}));
-        QCOMPARE(fills[1].args, QList<double>({0, 715, 6500, 1175, double(White)}));
+        QCOMPARE(fills[0].args, QList<double>({0, 485, 6500, 715}));
+        QCOMPARE(fills[0].color, LightYellow);
+        QCOMPARE(fills[1].args, QList<double>({0, 715, 6500, 1175}));
+        QCOMPARE(fills[1].color, White);
         // The column rules reach the bottom of a panel taller than the rows.
-        const QList<double> lastColumnRule{5200, 255, 5200, PanelHeight, double(Black)};
+        const Drawn lastColumnRule{{5200, 255, 5200, PanelHeight}, Black};
         QVERIFY(shapes(surface, u"drawLine"_s).contains(lastColumnRule));
         const auto visits = printed(surface, u"再訪問"_s);
         QVERIFY(visits);

@@ -1,8 +1,8 @@
 #include "RecordingSurface.h"
 
-#include "platform/core/Colors.h"
-#include "record_page/NumberPad.h"
+#include "platform/ui/Colors.h"
 #include "record_page/MonthCalendar.h"
+#include "record_page/NumberPad.h"
 
 #include <QTest>
 
@@ -14,7 +14,7 @@ struct Printed
     QString text;
     int column;
     int gridRow;
-    quint32 color;
+    QColor color;
 };
 
 // Where each print landed, as a cell of the 7 x 8 grid.
@@ -99,7 +99,7 @@ private slots:
         for (const Printed &p : printed.mid(7)) {
             const int number = p.text.trimmed().toInt();
             const bool inMonth = !(p.gridRow == 1 && number > 7) && !(p.gridRow >= 5 && number < 15);
-            const quint32 expected = !inMonth ? Colors::Silver
+            const QColor expected = !inMonth ? Colors::Silver
                                      : p.column == 0 ? Colors::Red
                                      : p.column == 6 ? Colors::Blue
                                                      : Colors::Black;
@@ -151,8 +151,8 @@ private slots:
         const auto boxes = surface.calls(u"fillBox"_s);
         QCOMPARE(boxes.size(), 2);
         QCOMPARE(boxes[0].drawMode, Surface::DrawMode::NotXor);
-        QCOMPARE(quint32(boxes[0].args[4]), Colors::Black);
-        QCOMPARE(quint32(boxes[1].args[4]), Colors::Silver);
+        QCOMPARE(boxes[0].color, Colors::Black);
+        QCOMPARE(boxes[1].color, Colors::Silver);
         const double x = 1 * double(calendar.cellWidth) + calendar.textInsetX;
         const double y = 2 * double(calendar.cellHeight) + calendar.textInsetY;
         QCOMPARE(float(boxes[0].args[0]), float(x));

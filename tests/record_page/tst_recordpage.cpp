@@ -274,7 +274,7 @@ private slots:
         const int k = c.firstWeekday + 6 - 2;
         const QPoint inside = pixelAt((k % 7) * c.cellWidth + c.textInsetX + 45,
                                       (k / 7 + 1) * c.cellHeight + c.textInsetY + 0.5 * c.cellHeight);
-        QCOMPARE(highlighted.pixelColor(inside), QColor(0x00, 0x00, 0x3f)); // &H00C0FFFF inverted
+        QCOMPARE(highlighted.pixelColor(inside), QColor(0x00, 0x00, 0x3f)); // pale yellow inverted
     }
 
     void calendarChoosesGreyDaysAndIgnoresTheHeader()
@@ -615,11 +615,11 @@ private slots:
         for (int i = 0; i < 8; ++i) {
             const NavLabel *label = page->navigationBar->navLabels[NavEntry(i)];
             QCOMPARE(label->fontBold(), i == 3);
-            QCOMPARE(label->foreColor(), i == 3 ? 0x0000FFFFu : 0x00FFC0C0u);
+            QCOMPARE(label->foreColor(), i == 3 ? QColor(255, 255, 0) : QColor(192, 192, 255));
         }
         QTest::mouseMove(page->backgroundImage, QPoint(5, 150));
         QVERIFY(!page->navigationBar->navLabels[NavEntry::Graph]->fontBold());
-        QCOMPARE(page->navigationBar->navLabels[NavEntry::Graph]->foreColor(), 0x00FFC0C0u);
+        QCOMPARE(page->navigationBar->navLabels[NavEntry::Graph]->foreColor(), QColor(192, 192, 255));
     }
 
     void mouseOverALabelMovesTheFocus()

@@ -230,7 +230,7 @@ private slots:
         QVERIFY(about->driftTimer.isEnabled());
         QCOMPARE(about->driftTimer.interval(), 200);
         QVERIFY(about->levelBars[Channel::Red]->isHidden());
-        const quint32 before = about->backgroundColor();
+        const QColor before = about->backgroundColor();
         emit about->driftTimer.timer();
         QVERIFY(about->levelBars[Channel::Red]->isVisible());
         QVERIFY(about->backgroundColor() != before);

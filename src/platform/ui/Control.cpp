@@ -1,14 +1,16 @@
 #include "platform/ui/Control.h"
 
-#include "platform/ui/BgrColor.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Twips.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
 Control::Control(QWidget *widget)
     : m_widget(widget)
+    , m_foreColor(QGuiApplication::palette().color(QPalette::ButtonText))
+    , m_backColor(QGuiApplication::palette().color(QPalette::Button))
 {
 }
 
@@ -111,10 +113,10 @@ void Control::setControlFont(const QFont &font)
     m_widget->setFont(font);
 }
 
-void Control::setForeColor(quint32 bgr)
+void Control::setForeColor(const QColor &color)
 {
-    m_foreColor = bgr;
-    applyForeColor(BgrColor::toQColor(bgr));
+    m_foreColor = color;
+    applyForeColor(color);
 }
 
 void Control::applyForeColor(const QColor &color)
@@ -126,10 +128,9 @@ void Control::applyForeColor(const QColor &color)
     m_widget->setPalette(palette);
 }
 
-void Control::setBackColor(quint32 bgr)
+void Control::setBackColor(const QColor &color)
 {
-    m_backColor = bgr;
-    const QColor color = BgrColor::toQColor(bgr);
+    m_backColor = color;
     QPalette palette = m_widget->palette();
     palette.setColor(QPalette::Window, color);
     palette.setColor(QPalette::Base, color);

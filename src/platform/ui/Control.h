@@ -6,7 +6,6 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
-#include <QtGlobal>
 
 class QMouseEvent;
 class QWidget;
@@ -41,11 +40,12 @@ public:
     void setFontUnderline(bool underline);
     bool fontUnderline() const;
 
-    // &H00BBGGRR; the getters give back the number that was set.
-    virtual void setForeColor(quint32 bgr);
-    quint32 foreColor() const { return m_foreColor; }
-    virtual void setBackColor(quint32 bgr);
-    quint32 backColor() const { return m_backColor; }
+    // The getters give back the colour that was set; until then the palette's
+    // button colours.
+    virtual void setForeColor(const QColor &color);
+    QColor foreColor() const { return m_foreColor; }
+    virtual void setBackColor(const QColor &color);
+    QColor backColor() const { return m_backColor; }
 
 protected:
     // The font the font properties read and write: the widget's own by default.
@@ -64,6 +64,6 @@ private:
     QString m_fontName; // as asked, which the installed face may not be called
     QRect m_placedPixels;
     bool m_placed = false;
-    quint32 m_foreColor = 0x80000012;
-    quint32 m_backColor = 0x8000000F;
+    QColor m_foreColor;
+    QColor m_backColor;
 };

@@ -1,6 +1,5 @@
 #include "platform/ui/FormSetup.h"
 
-#include "platform/ui/BgrColor.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Twips.h"
@@ -14,7 +13,7 @@
 namespace FormSetup {
 
 void setUp(QWidget *form, const QString &name, const QString &title, double width,
-           double height, quint32 backColor)
+           double height, const QColor &backColor)
 {
     form->setObjectName(name);
     form->setWindowTitle(title);
@@ -28,7 +27,7 @@ void setUp(QWidget *form, const QString &name, const QString &title, double widt
     font.setPointSize(9);
     form->setFont(font);
     QPalette background = form->palette();
-    background.setColor(QPalette::Window, BgrColor::toQColor(backColor));
+    background.setColor(QPalette::Window, backColor);
     form->setPalette(background);
     form->setAutoFillBackground(true);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
-#include <QtGlobal>
 
 class QWidget;
 
@@ -10,7 +10,7 @@ namespace FormSetup {
 // What every window of the program sets first: its name, design title, the
 // application icon, a fixed client size in twips and a solid back colour.
 void setUp(QWidget *form, const QString &name, const QString &title, double width,
-           double height, quint32 backColor);
+           double height, const QColor &backColor);
 
 // Places a window in the middle of the primary screen.
 void centreOnScreen(QWidget *form);

@@ -1,6 +1,6 @@
 #include "platform/ui/FramedButton.h"
 
-#include "platform/core/Colors.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Shape.h"
 

@@ -28,9 +28,9 @@ void Label::setCaption(const QString &caption)
     emit change();
 }
 
-void Label::setBackColor(quint32 bgr)
+void Label::setBackColor(const QColor &color)
 {
-    Control::setBackColor(bgr);
+    Control::setBackColor(color);
     setTransparent(false);
 }
 

@@ -22,7 +22,7 @@ public:
     QString caption() const { return text(); }
 
     // A back colour makes the label opaque; transparent again shows what lies behind.
-    void setBackColor(quint32 bgr) override;
+    void setBackColor(const QColor &color) override;
     void setTransparent(bool transparent);
     bool isTransparent() const { return !autoFillBackground(); }
 

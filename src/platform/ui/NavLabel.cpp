@@ -1,6 +1,6 @@
 #include "platform/ui/NavLabel.h"
 
-#include "platform/core/Colors.h"
+#include "platform/ui/Colors.h"
 
 NavLabel::NavLabel(const QString &caption, QWidget *parent)
     : Label(parent)

@@ -1,11 +1,11 @@
 #include "platform/ui/PictureBox.h"
 
-#include "platform/ui/BgrColor.h"
 #include "platform/ui/InputCodes.h"
 #include "platform/ui/LaidOutText.h"
 #include "platform/ui/Twips.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -25,13 +25,13 @@ PictureBox::PictureBox(QWidget *parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    Control::setForeColor(BgrColor::Black);
-    Control::setBackColor(BgrColor::ButtonFace);
+    Control::setForeColor(Qt::black);
+    Control::setBackColor(QGuiApplication::palette().color(QPalette::Button));
 }
 
-void PictureBox::setBackColor(quint32 bgr)
+void PictureBox::setBackColor(const QColor &color)
 {
-    Control::setBackColor(bgr);
+    Control::setBackColor(color);
     clear();
 }
 
@@ -70,7 +70,7 @@ void PictureBox::syncImageSize() const
     const int dotsPerMetre = qRound(twipsPerInch / Twips::perPixel() / metresPerInch);
     grown.setDotsPerMeterX(dotsPerMetre);
     grown.setDotsPerMeterY(dotsPerMetre);
-    grown.fill(BgrColor::toQColor(backColor()));
+    grown.fill(backColor());
     if (!m_image.isNull()) {
         QPainter painter(&grown);
         painter.drawImage(0, 0, m_image);
@@ -155,15 +155,15 @@ double PictureBox::textHeight(const QString &text) const
 void PictureBox::clear()
 {
     syncImageSize();
-    m_image.fill(BgrColor::toQColor(backColor()));
+    m_image.fill(backColor());
     m_currentX = 0.0;
     m_currentY = 0.0;
     update();
 }
 
-void PictureBox::setForeColor(quint32 bgr)
+void PictureBox::setForeColor(const QColor &color)
 {
-    Control::setForeColor(bgr);
+    Control::setForeColor(color);
 }
 
 void PictureBox::print(const QString &text)
@@ -173,7 +173,7 @@ void PictureBox::print(const QString &text)
     {
         QPainter painter(&m_image);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.setPen(BgrColor::toQColor(foreColor()));
+        painter.setPen(foreColor());
         const double perPixel = Twips::perPixel();
         const QPointF baseline(m_currentX / perPixel, m_currentY / perPixel + drawn.ascent);
         if (fromKeptGlyphs(text)) {
@@ -191,13 +191,13 @@ void PictureBox::print(const QString &text)
     update();
 }
 
-void PictureBox::drawLine(double x1, double y1, double x2, double y2, quint32 bgr)
+void PictureBox::drawLine(double x1, double y1, double x2, double y2, const QColor &color)
 {
     syncImageSize();
     {
         QPainter painter(&m_image);
         prepare(painter);
-        QPen pen(BgrColor::toQColor(bgr), m_drawWidth);
+        QPen pen(color, m_drawWidth);
         pen.setCapStyle(m_drawWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
         painter.setPen(pen);
         // Unscaled, Qt's aliased pen takes the pixels right of and below a point;
@@ -210,7 +210,7 @@ void PictureBox::drawLine(double x1, double y1, double x2, double y2, quint32 bg
     update();
 }
 
-void PictureBox::drawBox(double x1, double y1, double x2, double y2, quint32 bgr)
+void PictureBox::drawBox(double x1, double y1, double x2, double y2, const QColor &color)
 {
     syncImageSize();
     const QRect box = boxRect(x1, y1, x2, y2);
@@ -219,7 +219,6 @@ void PictureBox::drawBox(double x1, double y1, double x2, double y2, quint32 bgr
         // Four strips that never overlap, so not-xor touches each pixel once.
         QPainter painter(&m_image);
         prepare(painter);
-        const QColor color = BgrColor::toQColor(bgr);
         painter.fillRect(QRect(box.left(), box.top(), box.width(), w), color);
         if (box.height() > w)
             painter.fillRect(QRect(box.left(), box.bottom() - w + 1, box.width(), w), color);
@@ -235,14 +234,14 @@ void PictureBox::drawBox(double x1, double y1, double x2, double y2, quint32 bgr
     update();
 }
 
-void PictureBox::fillBox(double x1, double y1, double x2, double y2, quint32 bgr)
+void PictureBox::fillBox(double x1, double y1, double x2, double y2, const QColor &color)
 {
     syncImageSize();
     {
         // fillRect uses no pen: a pen would cover the edge pixels a second time.
         QPainter painter(&m_image);
         prepare(painter);
-        painter.fillRect(boxRect(x1, y1, x2, y2), BgrColor::toQColor(bgr));
+        painter.fillRect(boxRect(x1, y1, x2, y2), color);
     }
     m_currentX = x2;
     m_currentY = y2;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Surface.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Surface.h"
 
 #include <QImage>
 
@@ -19,7 +19,7 @@ public:
     explicit PictureBox(QWidget *parent = nullptr);
 
     // Clears the drawing to the new colour.
-    void setBackColor(quint32 bgr) override;
+    void setBackColor(const QColor &color) override;
     void setBorder(bool single);
     bool hasBorder() const { return m_border; }
 
@@ -32,8 +32,8 @@ public:
     double textWidth(const QString &text) const override;
     double textHeight(const QString &text) const override;
     void clear() override;
-    void setForeColor(quint32 bgr) override;
-    quint32 foreColor() const override { return Control::foreColor(); }
+    void setForeColor(const QColor &color) override;
+    QColor foreColor() const override { return Control::foreColor(); }
     void setFontBold(bool bold) override { Control::setFontBold(bold); }
     bool fontBold() const override { return Control::fontBold(); }
     void setFontSize(double points) override { Control::setFontSize(points); }
@@ -47,9 +47,9 @@ public:
     double currentX() const override { return m_currentX; }
     double currentY() const override { return m_currentY; }
     void print(const QString &text) override;
-    void drawLine(double x1, double y1, double x2, double y2, quint32 bgr) override;
-    void drawBox(double x1, double y1, double x2, double y2, quint32 bgr) override;
-    void fillBox(double x1, double y1, double x2, double y2, quint32 bgr) override;
+    void drawLine(double x1, double y1, double x2, double y2, const QColor &color) override;
+    void drawBox(double x1, double y1, double x2, double y2, const QColor &color) override;
+    void fillBox(double x1, double y1, double x2, double y2, const QColor &color) override;
 
 signals:
     void click();

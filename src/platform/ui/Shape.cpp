@@ -1,7 +1,5 @@
 #include "platform/ui/Shape.h"
 
-#include "platform/ui/BgrColor.h"
-
 #include <QPainter>
 
 Shape::Shape(QWidget *parent)
@@ -11,9 +9,9 @@ Shape::Shape(QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Shape::setBorderColor(quint32 bgr)
+void Shape::setBorderColor(const QColor &color)
 {
-    m_borderColor = bgr;
+    m_borderColor = color;
     update();
 }
 
@@ -29,9 +27,9 @@ void Shape::setBorderVisible(bool visible)
     update();
 }
 
-void Shape::setFillColor(quint32 bgr)
+void Shape::setFillColor(const QColor &color)
 {
-    m_fillColor = bgr;
+    m_fillColor = color;
     update();
 }
 
@@ -45,10 +43,10 @@ void Shape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (m_filled)
-        painter.fillRect(rect(), BgrColor::toQColor(m_fillColor));
+        painter.fillRect(rect(), m_fillColor);
     if (!m_borderVisible)
         return;
-    const QColor color = BgrColor::toQColor(m_borderColor);
+    const QColor color = m_borderColor;
     const int w = qMin(m_borderWidth, qMin(width(), height()));
     painter.fillRect(QRect(0, 0, width(), w), color);
     painter.fillRect(QRect(0, height() - w, width(), w), color);

@@ -13,8 +13,8 @@ class Shape : public QWidget, public Control
 public:
     explicit Shape(QWidget *parent = nullptr);
 
-    void setBorderColor(quint32 bgr);
-    quint32 borderColor() const { return m_borderColor; }
+    void setBorderColor(const QColor &color);
+    QColor borderColor() const { return m_borderColor; }
     // Pixels, drawn inside the shape's bounds.
     void setBorderWidth(int pixels);
     int borderWidth() const { return m_borderWidth; }
@@ -22,8 +22,8 @@ public:
     bool isBorderVisible() const { return m_borderVisible; }
 
     // Without a fill the inside is transparent.
-    void setFillColor(quint32 bgr);
-    quint32 fillColor() const { return m_fillColor; }
+    void setFillColor(const QColor &color);
+    QColor fillColor() const { return m_fillColor; }
     void setFilled(bool filled);
     bool isFilled() const { return m_filled; }
 
@@ -31,9 +31,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    quint32 m_borderColor = 0;
+    QColor m_borderColor = Qt::black;
     int m_borderWidth = 1;
     bool m_borderVisible = true;
-    quint32 m_fillColor = 0;
+    QColor m_fillColor = Qt::black;
     bool m_filled = false;
 };

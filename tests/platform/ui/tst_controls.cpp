@@ -1,4 +1,4 @@
-#include "platform/ui/BgrColor.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/FormSetup.h"
@@ -135,30 +135,6 @@ private slots:
         label.move(10, 20);
         QCOMPARE(label.twipsLeft(), 150.0);
         QCOMPARE(label.twipsTop(), 300.0);
-    }
-
-    void bgrColor_data()
-    {
-        QTest::addColumn<quint32>("bgr");
-        QTest::addColumn<QColor>("color");
-        QTest::newRow("blue") << quint32(0x00FF0000) << QColor(0, 0, 255);
-        QTest::newRow("red") << quint32(0x000000FF) << QColor(255, 0, 0);
-        QTest::newRow("orange") << quint32(0x000080FF) << QColor(255, 128, 0);
-        QTest::newRow("pale yellow") << quint32(0x00C0FFFF) << QColor(255, 255, 192);
-        QTest::newRow("navy") << quint32(0x00800000) << QColor(0, 0, 128);
-    }
-    void bgrColor()
-    {
-        QFETCH(quint32, bgr);
-        QFETCH(QColor, color);
-        QCOMPARE(BgrColor::toQColor(bgr), color);
-        QCOMPARE(BgrColor::fromQColor(color), bgr);
-    }
-
-    void systemColorFollowsPalette()
-    {
-        QCOMPARE(BgrColor::toQColor(BgrColor::WindowText),
-                 QGuiApplication::palette().color(QPalette::Text));
     }
 
     void spinBarKeys_data()
@@ -552,7 +528,7 @@ private slots:
         QCOMPARE(label.fontName(), asked);
 
         QWidget form;
-        FormSetup::setUp(&form, u"form"_s, u"form"_s, 1500, 1500, 0x00FFFFFF);
+        FormSetup::setUp(&form, u"form"_s, u"form"_s, 1500, 1500, Colors::White);
         QCOMPARE(form.font().family(), u"IPAPGothic"_s);
     }
 
@@ -650,7 +626,7 @@ private slots:
     {
         Label label;
         QVERIFY(label.isTransparent());
-        label.setBackColor(0x00C0FFFF);
+        label.setBackColor(Colors::PaleYellow);
         QVERIFY(!label.isTransparent());
         QCOMPARE(label.palette().color(QPalette::Window), QColor(255, 255, 192));
         label.setTransparent(true);
@@ -763,7 +739,7 @@ private slots:
         button->setTwipsGeometry(480, 1395, 1455, 300);
         auto *frame = new Shape(&window);
         frame->setTwipsGeometry(480, 1320, 1455, 345);
-        frame->setBorderColor(0x0000FFFF);
+        frame->setBorderColor(Colors::Yellow);
         QSignalSpy clicks(button, &Label::click);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -1,4 +1,4 @@
-#include "platform/ui/BgrColor.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/PictureBox.h"
 
@@ -14,9 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr quint32 paleYellow = PanelYellow;
-constexpr quint32 red = 0x000000FF;
-constexpr quint32 blue = 0x00FF0000;
+constexpr QColor paleYellow = Colors::PaleYellow;
+constexpr QColor red = Colors::Red;
+constexpr QColor blue = Colors::Blue;
 
 } // namespace
 
@@ -73,16 +73,16 @@ private slots:
 
         const QImage image = panel->image();
         for (const QPoint &p : inked)
-            QVERIFY2(image.pixelColor(p) == BgrColor::toQColor(blue),
+            QVERIFY2(image.pixelColor(p) == blue,
                      qPrintable(u"(%1, %2) not inked"_s.arg(p.x()).arg(p.y())));
         for (const QPoint &p : untouched)
-            QVERIFY2(image.pixelColor(p) == BgrColor::toQColor(paleYellow),
+            QVERIFY2(image.pixelColor(p) == paleYellow,
                      qPrintable(u"(%1, %2) inked"_s.arg(p.x()).arg(p.y())));
     }
 
     void textIsMeasuredInPointsAndDrawnInPixels()
     {
-        auto panel = makePanel(6500, 1455, 0x00FFFFFF, false);
+        auto panel = makePanel(6500, 1455, Colors::White, false);
         panel->setFontSize(18);
         panel->setForeColor(red);
         panel->print(u"WWWW"_s);

@@ -1,5 +1,5 @@
 #include "fakes/RecordingSurface.h"
-#include "platform/ui/BgrColor.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/PictureBox.h"
 
@@ -17,11 +17,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr quint32 paleYellow = PanelYellow;
-constexpr quint32 black = 0x00000000;
-constexpr quint32 silver = 0x00C0C0C0;
-constexpr quint32 red = 0x000000FF;
-constexpr quint32 blue = 0x00FF0000;
+constexpr QColor paleYellow = Colors::PaleYellow;
+constexpr QColor black = Colors::Black;
+constexpr QColor silver = Colors::Silver;
+constexpr QColor red = Colors::Red;
+constexpr QColor blue = Colors::Blue;
 
 QColor pixel(const PictureBox &panel, int x, int y)
 {
@@ -56,7 +56,7 @@ private slots:
         QTest::addColumn<double>("y");
         QTest::addColumn<double>("dx");
         QTest::addColumn<double>("dy");
-        QTest::addColumn<quint32>("colour");
+        QTest::addColumn<QColor>("colour");
         // Boxes over the printed day numbers, as the calendar's highlight lies.
         QTest::newRow("weekday highlight") << 452.0 << 272.0 << 181.3 << 163.7 << black;
         QTest::newRow("weekend highlight") << 150.0 << 90.0 << 181.3 << 163.7 << silver;
@@ -69,7 +69,7 @@ private slots:
         QFETCH(double, y);
         QFETCH(double, dx);
         QFETCH(double, dy);
-        QFETCH(quint32, colour);
+        QFETCH(QColor, colour);
 
         auto panel = makePanel(2115, 1455);
         panel->setForeColor(red);
@@ -90,9 +90,11 @@ private slots:
         QVERIFY(marked != before);
         // A background pixel at the box's first corner: NOT (colour XOR background).
         const QPoint corner(qRound(x / 15), qRound(y / 15));
-        const quint32 inverted = ~(colour ^ paleYellow) & 0x00FFFFFF;
-        if (before.pixelColor(corner) == BgrColor::toQColor(paleYellow))
-            QCOMPARE(marked.pixelColor(corner), BgrColor::toQColor(inverted));
+        const auto notXor = [](int c, int d) { return ~(c ^ d) & 0xFF; };
+        const QColor inverted(notXor(colour.red(), paleYellow.red()), notXor(colour.green(), paleYellow.green()),
+                              notXor(colour.blue(), paleYellow.blue()));
+        if (before.pixelColor(corner) == paleYellow)
+            QCOMPARE(marked.pixelColor(corner), inverted);
 
         panel->fillBoxRelative(x, y, dx, dy, colour);
         QVERIFY(panel->image() == before);
@@ -142,16 +144,16 @@ private slots:
         drawNamed(*panel, operation, blue);
 
         for (const QPoint &p : inked)
-            QVERIFY2(pixel(*panel, p.x(), p.y()) == BgrColor::toQColor(blue),
+            QVERIFY2(pixel(*panel, p.x(), p.y()) == blue,
                      qPrintable(u"(%1, %2) not inked"_s.arg(p.x()).arg(p.y())));
         for (const QPoint &p : untouched)
-            QVERIFY2(pixel(*panel, p.x(), p.y()) == BgrColor::toQColor(paleYellow),
+            QVERIFY2(pixel(*panel, p.x(), p.y()) == paleYellow,
                      qPrintable(u"(%1, %2) inked"_s.arg(p.x()).arg(p.y())));
     }
 
     void textIsDrawnAsMeasured()
     {
-        auto panel = makePanel(6500, 1455, 0x00FFFFFF, false);
+        auto panel = makePanel(6500, 1455, Colors::White, false);
         panel->setFontSize(18);
         panel->setForeColor(red);
         panel->print(u"WWWW"_s);
@@ -184,7 +186,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(bool, bold);
         QFETCH(QString, text);
-        auto panel = makePanel(4500, 900, 0x00FFFFFF, false);
+        auto panel = makePanel(4500, 900, Colors::White, false);
         panel->setFontName(family);
         panel->setFontSize(9);
         panel->setFontBold(bold);
@@ -203,7 +205,7 @@ private slots:
         QPainter painter(&expected);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         painter.setFont(font);
-        painter.setPen(BgrColor::toQColor(red));
+        painter.setPen(red);
         const qreal ascent = QFontMetricsF(font, &expected).ascent();
         painter.drawText(QPointF(10, 20 + ascent), text);
         painter.drawText(QPointF(100, 500.0 / 15 + ascent), text);
@@ -250,8 +252,8 @@ private slots:
             panel->show();
             const QImage shown = panel->grab().toImage();
             // The border takes the outer pixel; the drawing starts inside it.
-            QCOMPARE(shown.pixelColor(1 + 30, 1 + 30), BgrColor::toQColor(red));
-            QCOMPARE(shown.pixelColor(1 + 10, 1 + 10), BgrColor::toQColor(paleYellow));
+            QCOMPARE(shown.pixelColor(1 + 30, 1 + 30), red);
+            QCOMPARE(shown.pixelColor(1 + 10, 1 + 10), paleYellow);
             panel->hide();
         }
     }
@@ -264,15 +266,15 @@ private slots:
         panel->setTwipsHeight(1320);
         QCOMPARE(panel->outerHeight(), 1320.0);
         QCOMPARE(panel->image().height(), 88 - 2);
-        QCOMPARE(pixel(*panel, 5, 5), BgrColor::toQColor(blue));
-        QCOMPARE(pixel(*panel, 5, 70), BgrColor::toQColor(paleYellow));
+        QCOMPARE(pixel(*panel, 5, 5), blue);
+        QCOMPARE(pixel(*panel, 5, 70), paleYellow);
         panel->fillBox(0, 900, 300, 1200, blue);
 
         panel->setTwipsHeight(660);
         QCOMPARE(panel->image().height(), 44 - 2);
-        QCOMPARE(pixel(*panel, 5, 5), BgrColor::toQColor(blue));
+        QCOMPARE(pixel(*panel, 5, 5), blue);
         panel->clear();
-        QCOMPARE(pixel(*panel, 5, 5), BgrColor::toQColor(paleYellow));
+        QCOMPARE(pixel(*panel, 5, 5), paleYellow);
     }
 
     void outerSizeIsAsPlaced()
@@ -370,7 +372,7 @@ private slots:
         QCOMPARE(prints[1].x, 0.0);
         QCOMPARE(prints[1].foreColor, blue);
         QVERIFY(!prints[1].bold);
-        QCOMPARE(surface.log().last(), u"fillBox 10,20,40,60,12632256 notxor"_s);
+        QCOMPARE(surface.log().last(), u"fillBox 10,20,40,60 #c0c0c0 notxor"_s);
     }
 };
 

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
-#include <QtGlobal>
 
 // A picture panel as the drawing code sees it. Coordinates are twips from the
-// top left of the drawing area, y downwards; colours are &H00BBGGRR numbers;
-// line widths are pixels. Drawing code never sees a widget, so it runs
-// against a recording fake in tests.
+// top left of the drawing area, y downwards; line widths are pixels. Drawing
+// code never sees a widget, so it runs against a recording fake in tests.
 class Surface
 {
 public:
@@ -29,8 +28,8 @@ public:
     virtual void clear() = 0;
 
     // The text colour, used by print; lines and boxes take their colour as an argument.
-    virtual void setForeColor(quint32 bgr) = 0;
-    virtual quint32 foreColor() const = 0;
+    virtual void setForeColor(const QColor &color) = 0;
+    virtual QColor foreColor() const = 0;
 
     virtual void setFontBold(bool bold) = 0;
     virtual bool fontBold() const = 0;
@@ -54,10 +53,10 @@ public:
     virtual void print(const QString &text) = 0;
 
     // Lines and boxes leave the current position at their second point.
-    virtual void drawLine(double x1, double y1, double x2, double y2, quint32 bgr) = 0;
+    virtual void drawLine(double x1, double y1, double x2, double y2, const QColor &color) = 0;
     // Outline of drawWidth() pixels, drawn inside the two corners.
-    virtual void drawBox(double x1, double y1, double x2, double y2, quint32 bgr) = 0;
-    virtual void fillBox(double x1, double y1, double x2, double y2, quint32 bgr) = 0;
+    virtual void drawBox(double x1, double y1, double x2, double y2, const QColor &color) = 0;
+    virtual void fillBox(double x1, double y1, double x2, double y2, const QColor &color) = 0;
 
     // Prints with the current position moved to (x, y) first.
     void printAt(double x, double y, const QString &text)
@@ -68,8 +67,8 @@ public:
     }
 
     // Second corner given as an offset from the first.
-    void fillBoxRelative(double x, double y, double dx, double dy, quint32 bgr)
+    void fillBoxRelative(double x, double y, double dx, double dy, const QColor &color)
     {
-        fillBox(x, y, x + dx, y + dy, bgr);
+        fillBox(x, y, x + dx, y + dy, color);
     }
 };
