@@ -78,9 +78,9 @@ OverviewPage::OverviewPage(NotebookState &state, Services &services, QWidget *pa
     viewPanel->setBackColor(Colors::ViewBackground);
     viewPanel->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
     viewPanel->setFontSize(9);
-    connect(viewPanel, &PictureBox::mouseUp, this, [this](int, int, double, double y) {
+    connect(viewPanel, &PictureBox::mouseUp, this, [this](QPointF at) {
         if (!m_state.graphMode)
-            onDayRowClicked(y);
+            onDayRowClicked(at.y());
     });
     connect(viewPanel, &PictureBox::mouseMove, this, &OverviewPage::onViewHovered);
 

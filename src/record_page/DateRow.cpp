@@ -59,8 +59,7 @@ DateRow::DateRow(QWidget *page, DayModel &day, Clock &clock, std::function<bool(
     calendarPanel->setFontSize(9);
     calendarPanel->setBorder(true);
     calendarPanel->hide();
-    connect(calendarPanel, &PictureBox::mouseDown, this,
-            [this](int, int, double x, double y) { onCalendarPressed(QPointF(x, y)); });
+    connect(calendarPanel, &PictureBox::mouseDown, this, &DateRow::onCalendarPressed);
     m_calendar.setSurface(calendarPanel);
 
     connect(&m_day, &DayModel::dateChanged, this, &DateRow::showDate);

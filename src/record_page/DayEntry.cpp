@@ -129,8 +129,7 @@ DayEntry::DayEntry(QWidget *page, DayModel &day, DateRow &dateRow)
     // Small enough that the tenth column, " 29" included, stays inside the pad.
     padPanel->setFontSize(8);
     padPanel->hide();
-    connect(padPanel, &PictureBox::mouseDown, this,
-            [this](int, int, double x, double y) { onPadPressed(QPointF(x, y)); });
+    connect(padPanel, &PictureBox::mouseDown, this, &DayEntry::onPadPressed);
 
     // The Enter chain: the date spin, then the counters in page order, round again.
     QList<SpinBar *> chain{m_dateRow.dateSpin};

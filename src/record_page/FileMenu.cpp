@@ -27,8 +27,8 @@ FileMenu::FileMenu(QWidget *page)
     for (int row = 0; row < 3; ++row)
         printAt(100, 50 + 260 * row, QString::fromUtf8(captions[row]));
     hide();
-    connect(this, &PictureBox::mouseUp, this, [this](int, int, double, double y) {
-        const int row = rowAt(y);
+    connect(this, &PictureBox::mouseUp, this, [this](QPointF at) {
+        const int row = rowAt(at.y());
         if (row >= 0)
             emit chosen(FileCommand(row));
     });

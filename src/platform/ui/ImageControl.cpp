@@ -1,6 +1,5 @@
 #include "platform/ui/ImageControl.h"
 
-#include "platform/ui/InputCodes.h"
 #include "platform/ui/Picture.h"
 
 #include <QMouseEvent>
@@ -68,15 +67,13 @@ void ImageControl::paintEvent(QPaintEvent *event)
 void ImageControl::mousePressEvent(QMouseEvent *event)
 {
     const QPointF at = twipsAt(event);
-    emit mouseDown(InputCodes::button(event->button()), InputCodes::shift(event->modifiers()),
-                   at.x(), at.y());
+    emit mouseDown(at);
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPointF at = twipsAt(event);
-    emit mouseUp(InputCodes::button(event->button()), InputCodes::shift(event->modifiers()),
-                 at.x(), at.y());
+    emit mouseUp(at);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit click();
 }
@@ -84,6 +81,5 @@ void ImageControl::mouseReleaseEvent(QMouseEvent *event)
 void ImageControl::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF at = twipsAt(event);
-    emit mouseMove(InputCodes::buttons(event->buttons()), InputCodes::shift(event->modifiers()),
-                   at.x(), at.y());
+    emit mouseMove(at);
 }

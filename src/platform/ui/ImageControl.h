@@ -24,9 +24,9 @@ public:
 
 signals:
     void click();
-    void mouseDown(int button, int shift, double x, double y);
-    void mouseUp(int button, int shift, double x, double y);
-    void mouseMove(int button, int shift, double x, double y);
+    void mouseDown(QPointF twips);
+    void mouseUp(QPointF twips);
+    void mouseMove(QPointF twips);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

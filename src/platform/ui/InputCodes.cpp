@@ -2,17 +2,6 @@
 
 #include <QKeyEvent>
 
-int InputCodes::button(Qt::MouseButton button)
-{
-    return buttons(button);
-}
-
-int InputCodes::buttons(Qt::MouseButtons buttons)
-{
-    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0)
-           | (buttons & Qt::MiddleButton ? 4 : 0);
-}
-
 int InputCodes::shift(Qt::KeyboardModifiers modifiers)
 {
     return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)

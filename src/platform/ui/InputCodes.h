@@ -4,13 +4,10 @@
 
 class QKeyEvent;
 
-// Mouse and key arguments as the window handlers receive them.
+// Key arguments as the window handlers receive them.
 class InputCodes
 {
 public:
-    // Button masks: 1 left, 2 right, 4 middle.
-    static int button(Qt::MouseButton button);
-    static int buttons(Qt::MouseButtons buttons);
     // Shift masks: 1 Shift, 2 Ctrl, 4 Alt.
     static int shift(Qt::KeyboardModifiers modifiers);
     // Windows virtual-key code of a Qt key (112 for F1, 37..40 for the arrows, 13 for

@@ -1,6 +1,5 @@
 #include "platform/ui/Label.h"
 
-#include "platform/ui/InputCodes.h"
 #include "platform/ui/LaidOutText.h"
 
 #include <QMouseEvent>
@@ -134,15 +133,13 @@ void Label::paintEvent(QPaintEvent *event)
 void Label::mousePressEvent(QMouseEvent *event)
 {
     const QPointF at = twipsAt(event);
-    emit mouseDown(InputCodes::button(event->button()), InputCodes::shift(event->modifiers()),
-                   at.x(), at.y());
+    emit mouseDown(at);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPointF at = twipsAt(event);
-    emit mouseUp(InputCodes::button(event->button()), InputCodes::shift(event->modifiers()),
-                 at.x(), at.y());
+    emit mouseUp(at);
     // A press dragged off the label is no click.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit click();
@@ -151,6 +148,5 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
 void Label::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF at = twipsAt(event);
-    emit mouseMove(InputCodes::buttons(event->buttons()), InputCodes::shift(event->modifiers()),
-                   at.x(), at.y());
+    emit mouseMove(at);
 }

@@ -32,9 +32,10 @@ public:
 signals:
     void click();
     void change();
-    void mouseDown(int button, int shift, double x, double y);
-    void mouseUp(int button, int shift, double x, double y);
-    void mouseMove(int button, int shift, double x, double y);
+    // Any button, at the mouse's place in twips: no window asks which button.
+    void mouseDown(QPointF twips);
+    void mouseUp(QPointF twips);
+    void mouseMove(QPointF twips);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

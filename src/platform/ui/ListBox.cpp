@@ -1,6 +1,5 @@
 #include "platform/ui/ListBox.h"
 
-#include "platform/ui/InputCodes.h"
 
 #include <QMouseEvent>
 
@@ -45,8 +44,7 @@ void ListBox::mousePressEvent(QMouseEvent *event)
 {
     // Before the press selects, as the handlers expect the down before the click.
     const QPointF at = twipsAt(event->position());
-    emit mouseDown(InputCodes::button(event->button()), InputCodes::shift(event->modifiers()),
-                   at.x(), at.y());
+    emit mouseDown(at);
     QListWidget::mousePressEvent(event);
 }
 
@@ -54,6 +52,5 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
 {
     QListWidget::mouseReleaseEvent(event);
     const QPointF at = twipsAt(event->position());
-    emit mouseUp(InputCodes::button(event->button()), InputCodes::shift(event->modifiers()),
-                 at.x(), at.y());
+    emit mouseUp(at);
 }

@@ -29,8 +29,8 @@ public:
 signals:
     // The list index changed, by the user or by code.
     void click();
-    void mouseDown(int button, int shift, double x, double y);
-    void mouseUp(int button, int shift, double x, double y);
+    void mouseDown(QPointF twips);
+    void mouseUp(QPointF twips);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

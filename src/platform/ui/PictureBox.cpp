@@ -1,6 +1,5 @@
 #include "platform/ui/PictureBox.h"
 
-#include "platform/ui/InputCodes.h"
 #include "platform/ui/LaidOutText.h"
 #include "platform/ui/Twips.h"
 
@@ -267,15 +266,13 @@ QPointF PictureBox::drawingTwips(const QMouseEvent *event) const
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     const QPointF at = drawingTwips(event);
-    emit mouseDown(InputCodes::button(event->button()), InputCodes::shift(event->modifiers()),
-                   at.x(), at.y());
+    emit mouseDown(at);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPointF at = drawingTwips(event);
-    emit mouseUp(InputCodes::button(event->button()), InputCodes::shift(event->modifiers()),
-                 at.x(), at.y());
+    emit mouseUp(at);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit click();
 }
@@ -283,6 +280,5 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 void PictureBox::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF at = drawingTwips(event);
-    emit mouseMove(InputCodes::buttons(event->buttons()), InputCodes::shift(event->modifiers()),
-                   at.x(), at.y());
+    emit mouseMove(at);
 }

@@ -53,9 +53,9 @@ public:
 
 signals:
     void click();
-    void mouseDown(int button, int shift, double x, double y);
-    void mouseUp(int button, int shift, double x, double y);
-    void mouseMove(int button, int shift, double x, double y);
+    void mouseDown(QPointF twips);
+    void mouseUp(QPointF twips);
+    void mouseMove(QPointF twips);
 
 protected:
     // Bold and size are drawing state: kept off the widget's font, so that they do

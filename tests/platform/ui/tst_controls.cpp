@@ -465,13 +465,13 @@ private slots:
 
         QTest::mouseMove(label, QPoint(4, 2));
         QVERIFY(!moves.isEmpty());
-        QCOMPARE(moves.last(), QVariantList({0, 0, 60.0, 30.0}));
+        QCOMPARE(moves.last(), QVariantList({QPointF(60.0, 30.0)}));
 
         QTest::mousePress(label, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 5));
         QTest::mouseRelease(label, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 5));
         QCOMPARE(downs.count(), 1);
-        QCOMPARE(downs.first(), QVariantList({1, 1, 150.0, 75.0}));
-        QCOMPARE(ups.first(), QVariantList({1, 1, 150.0, 75.0}));
+        QCOMPARE(downs.first(), QVariantList({QPointF(150.0, 75.0)}));
+        QCOMPARE(ups.first(), QVariantList({QPointF(150.0, 75.0)}));
         QCOMPARE(clicks.count(), 1);
 
         // Pressed on the label, released off it: no click.
@@ -481,7 +481,7 @@ private slots:
         // The right button clicks nothing either.
         QTest::mouseClick(label, Qt::RightButton, {}, QPoint(10, 5));
         QCOMPARE(clicks.count(), 1);
-        QCOMPARE(downs.last().at(0).toInt(), 2);
+        QCOMPARE(downs.count(), 3);
     }
 
     void labelShowsCaptionLiterally()

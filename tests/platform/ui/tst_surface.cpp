@@ -309,8 +309,8 @@ private slots:
         QSignalSpy ups(panel, &PictureBox::mouseUp);
         QTest::mouseClick(panel, Qt::RightButton, Qt::ControlModifier, QPoint(20, 10));
         QCOMPARE(downs.count(), 1);
-        QCOMPARE(downs.first(), QVariantList({2, 2, x, y}));
-        QCOMPARE(ups.first(), QVariantList({2, 2, x, y}));
+        QCOMPARE(downs.first(), QVariantList({QPointF(x, y)}));
+        QCOMPARE(ups.first(), QVariantList({QPointF(x, y)}));
     }
 
     void positionRules_data()
