@@ -45,7 +45,7 @@ NewFileDialog::NewFileDialog(NotebookState &state, Services &services, QWidget *
                                     {2760, 1320, 1455, 345}, {2760, 1395, 1455, 300}, cancelFrame);
     connect(okButton, &Label::click, this, &NewFileDialog::createDataFile);
     connect(cancelButton, &Label::click, this, &NewFileDialog::cancel);
-    new KeyPreview(this, [this](int key) { return keyReleased(key); });
+    new KeyPreview(this, [this](Qt::Key key) { return keyReleased(key); });
 }
 
 void NewFileDialog::load()
@@ -66,7 +66,7 @@ bool NewFileDialog::event(QEvent *event)
     return QWidget::event(event);
 }
 
-bool NewFileDialog::keyReleased(int key)
+bool NewFileDialog::keyReleased(Qt::Key key)
 {
     if (key == Qt::Key_F1)
         createDataFile();

@@ -20,7 +20,7 @@ public:
     void load();
     void activate();
     // True when the key was a command of the dialog.
-    bool keyReleased(int key);
+    bool keyReleased(Qt::Key key);
     void createDataFile();
     void cancel();
 

@@ -109,7 +109,7 @@ OverviewPage::OverviewPage(NotebookState &state, Services &services, QWidget *pa
     navigationBar = new NavigationBar(this, NavLayouts);
     connect(navigationBar, &NavigationBar::hovered, this, &OverviewPage::onNavHovered);
     connect(navigationBar, &NavigationBar::clicked, this, &OverviewPage::onNavClicked);
-    new KeyPreview(this, [this](int key) { return keyReleased(key); });
+    new KeyPreview(this, [this](Qt::Key key) { return keyReleased(key); });
     ReportCopy::offer(this, viewPanel, [this] { copyMonthReport(); });
 }
 
@@ -162,7 +162,7 @@ bool OverviewPage::event(QEvent *event)
     return QWidget::event(event);
 }
 
-bool OverviewPage::keyReleased(int key)
+bool OverviewPage::keyReleased(Qt::Key key)
 {
     switch (key) {
     case Qt::Key_F1: onNavClicked(NavEntry::Back); return true;

@@ -30,7 +30,7 @@ public:
     void load();
     void activate();
     // True when the key was a command of the page.
-    bool keyReleased(int key);
+    bool keyReleased(Qt::Key key);
 
     void onNavClicked(NavEntry entry);
     void onNavHovered(NavEntry entry);

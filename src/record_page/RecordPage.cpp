@@ -86,7 +86,7 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
     dayEntry = new DayEntry(this, *day, *dateRow);
     connect(m_days, &DayController::countsZeroed, dayEntry, &DayEntry::hidePad);
 
-    new KeyPreview(this, [this](int key) { return keyReleased(key); });
+    new KeyPreview(this, [this](Qt::Key key) { return keyReleased(key); });
     ReportCopy::offer(this, backgroundImage, [this] { copyMonthReport(); });
 }
 
@@ -218,7 +218,7 @@ void RecordPage::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-bool RecordPage::keyReleased(int key)
+bool RecordPage::keyReleased(Qt::Key key)
 {
     const bool settingsOpen = settingsPanel && settingsPanel->isVisible();
     if (settingsOpen) {

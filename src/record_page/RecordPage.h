@@ -34,7 +34,7 @@ public:
     void load();
     void activate();
     // True when the key was a command of the page.
-    bool keyReleased(int key);
+    bool keyReleased(Qt::Key key);
 
     void onNavHovered(NavEntry entry);
     void onNavClicked(NavEntry entry);

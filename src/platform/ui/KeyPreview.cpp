@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-KeyPreview::KeyPreview(QWidget *window, std::function<bool(int key)> keyReleased)
+KeyPreview::KeyPreview(QWidget *window, std::function<bool(Qt::Key key)> keyReleased)
     : QObject(window)
     , m_window(window)
     , m_keyReleased(std::move(keyReleased))
@@ -22,7 +22,7 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
         // A key the window acts on stops here: a command may move the focus or close
         // the window while the key would still travel on to the parents.
         if (widget == first && widget->window() == m_window && !key->isAutoRepeat()
-            && m_keyReleased(key->key()))
+            && m_keyReleased(Qt::Key(key->key())))
             return true;
     }
     return QObject::eventFilter(watched, event);

@@ -13,12 +13,12 @@ class KeyPreview : public QObject
     Q_OBJECT
 
 public:
-    KeyPreview(QWidget *window, std::function<bool(int key)> keyReleased);
+    KeyPreview(QWidget *window, std::function<bool(Qt::Key key)> keyReleased);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *m_window;
-    std::function<bool(int)> m_keyReleased;
+    std::function<bool(Qt::Key)> m_keyReleased;
 };

@@ -21,16 +21,8 @@ signals:
     void change();
     void gotFocus();
     void lostFocus();
-    // Connect directly. A handler sets keyAscii to 0 to swallow the character or to
-    // another code to type that instead.
-    void keyPress(int &keyAscii);
-    // Windows key codes; a handler sets keyCode to 0 to stop the key here.
-    void keyDown(int &keyCode, int shift);
-    void keyUp(int &keyCode, int shift);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 };

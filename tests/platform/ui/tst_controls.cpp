@@ -690,46 +690,6 @@ private slots:
         QCOMPARE(list.text(), QString());
         QCOMPARE(clicks.count(), 1);
     }
-    void textBoxKeyPress_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("replaceWith"); // -1 leaves the character alone
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("left alone") << int(Qt::Key_A) << -1 << u"xa"_s;
-        QTest::newRow("swallowed") << int(Qt::Key_A) << 0 << u"x"_s;
-        QTest::newRow("replaced") << int(Qt::Key_A) << int('b') << u"xb"_s;
-        QTest::newRow("Enter swallowed") << int(Qt::Key_Return) << 0 << u"x"_s;
-    }
-    void textBoxKeyPress()
-    {
-        QFETCH(int, key);
-        QFETCH(int, replaceWith);
-        QFETCH(QString, expected);
-        QWidget window;
-        auto *box = new TextBox(&window);
-        box->setText(u"x"_s);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        box->setFocus();
-        QList<int> typed;
-        connect(box, &TextBox::keyPress, box, [&](int &keyAscii) {
-            typed << keyAscii;
-            if (replaceWith >= 0)
-                keyAscii = replaceWith;
-        });
-        QSignalSpy returns(box, &QLineEdit::returnPressed);
-        QSignalSpy changes(box, &TextBox::change);
-
-        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key(key));
-
-        QCOMPARE(typed.size(), 1);
-        QCOMPARE(typed.first(), key == Qt::Key_Return ? 13 : int('a'));
-        QCOMPARE(box->text(), expected);
-        QCOMPARE(changes.count(), expected == u"x"_s ? 0 : 1);
-        QCOMPARE(returns.count(), 0);
-    }
-
     void shapeLetsClicksThrough()
     {
         // The yellow frame lies over the label that serves as a button.
