@@ -66,14 +66,12 @@ void ImageControl::paintEvent(QPaintEvent *event)
 
 void ImageControl::mousePressEvent(QMouseEvent *event)
 {
-    const QPointF at = twipsAt(event);
-    emit mouseDown(at);
+    // Taken, so that the release comes here and can make a click.
+    event->accept();
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPointF at = twipsAt(event);
-    emit mouseUp(at);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit click();
 }

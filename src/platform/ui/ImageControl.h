@@ -24,8 +24,6 @@ public:
 
 signals:
     void click();
-    void mouseDown(QPointF twips);
-    void mouseUp(QPointF twips);
     void mouseMove(QPointF twips);
 
 protected:

@@ -18,11 +18,6 @@ void ListBox::addItem(const QString &text, int index)
     insertItem(index, text);
 }
 
-void ListBox::removeItem(int index)
-{
-    delete takeItem(index);
-}
-
 QString ListBox::list(int index) const
 {
     const QListWidgetItem *entry = item(index);
@@ -46,11 +41,4 @@ void ListBox::mousePressEvent(QMouseEvent *event)
     const QPointF at = twipsAt(event->position());
     emit mouseDown(at);
     QListWidget::mousePressEvent(event);
-}
-
-void ListBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    QListWidget::mouseReleaseEvent(event);
-    const QPointF at = twipsAt(event->position());
-    emit mouseUp(at);
 }

@@ -15,7 +15,6 @@ public:
     using QListWidget::addItem;
     // Inserts at index; beyond the end appends.
     void addItem(const QString &text, int index);
-    void removeItem(int index);
     int listCount() const { return count(); }
     // The text of entry index, empty outside the list.
     QString list(int index) const;
@@ -30,9 +29,7 @@ signals:
     // The list index changed, by the user or by code.
     void click();
     void mouseDown(QPointF twips);
-    void mouseUp(QPointF twips);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 };

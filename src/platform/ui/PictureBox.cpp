@@ -273,8 +273,6 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPointF at = drawingTwips(event);
     emit mouseUp(at);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit click();
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent *event)

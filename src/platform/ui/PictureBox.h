@@ -52,7 +52,6 @@ public:
     void fillBox(double x1, double y1, double x2, double y2, const QColor &color) override;
 
 signals:
-    void click();
     void mouseDown(QPointF twips);
     void mouseUp(QPointF twips);
     void mouseMove(QPointF twips);

@@ -19,7 +19,6 @@ public:
     QString picturePath() const { return m_path; }
     // Not a tab stop: Tab passes it by, a click still focuses it.
     void setTabStop(bool tabStop);
-    bool isTabStop() const { return focusPolicy() == Qt::StrongFocus; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -113,7 +113,7 @@ SpinBar::SpinBar(QWidget *parent)
 {
     m_bar->setFocusPolicy(Qt::StrongFocus);
     m_bar->setMinimumSize(0, 0);
-    m_bar->setPageStep(1); // one step for Page Up and Page Down unless told otherwise
+    m_bar->setPageStep(1); // Page Up and Page Down step by one, as the arrows do
     m_bar->installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_bar);
@@ -127,16 +127,6 @@ void SpinBar::setRange(int min, int max)
     m_min = min;
     m_max = max;
     applyRange(before);
-}
-
-void SpinBar::setMin(int min)
-{
-    setRange(min, m_max);
-}
-
-void SpinBar::setMax(int max)
-{
-    setRange(m_min, max);
 }
 
 void SpinBar::applyRange(int before)
@@ -159,26 +149,6 @@ void SpinBar::setValue(int value)
 int SpinBar::value() const
 {
     return sign() * m_bar->value();
-}
-
-void SpinBar::setSmallChange(int step)
-{
-    m_bar->setSingleStep(step);
-}
-
-int SpinBar::smallChange() const
-{
-    return m_bar->singleStep();
-}
-
-void SpinBar::setLargeChange(int step)
-{
-    m_bar->setPageStep(step);
-}
-
-int SpinBar::largeChange() const
-{
-    return m_bar->pageStep();
 }
 
 void SpinBar::showEvent(QShowEvent *event)

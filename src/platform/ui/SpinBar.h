@@ -20,19 +20,10 @@ public:
     explicit SpinBar(QWidget *parent = nullptr);
 
     void setRange(int min, int max);
-    void setMin(int min);
-    void setMax(int max);
-    int minValue() const { return m_min; }
-    int maxValue() const { return m_max; }
 
     // Clamped to the range; a value equal to the current one emits no change.
     void setValue(int value);
     int value() const;
-
-    void setSmallChange(int step);
-    int smallChange() const;
-    void setLargeChange(int step);
-    int largeChange() const;
 
 signals:
     void change();

@@ -6,15 +6,3 @@ TextBox::TextBox(QWidget *parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] { emit change(); });
 }
-
-void TextBox::focusInEvent(QFocusEvent *event)
-{
-    QLineEdit::focusInEvent(event);
-    emit gotFocus();
-}
-
-void TextBox::focusOutEvent(QFocusEvent *event)
-{
-    QLineEdit::focusOutEvent(event);
-    emit lostFocus();
-}

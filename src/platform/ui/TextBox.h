@@ -13,16 +13,6 @@ class TextBox : public QLineEdit, public Control
 public:
     explicit TextBox(QWidget *parent = nullptr);
 
-    // Locked keeps the text selectable but not editable.
-    void setLocked(bool locked) { setReadOnly(locked); }
-    bool isLocked() const { return isReadOnly(); }
-
 signals:
     void change();
-    void gotFocus();
-    void lostFocus();
-
-protected:
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 };

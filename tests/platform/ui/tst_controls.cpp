@@ -141,7 +141,6 @@ private slots:
     {
         QTest::addColumn<int>("min");
         QTest::addColumn<int>("max");
-        QTest::addColumn<int>("largeChange");
         QTest::addColumn<double>("widthTwips");
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("key");
@@ -167,7 +166,7 @@ private slots:
             {"counter End at bottom", 0, Qt::Key_End, 0},
         };
         for (const Row &r : counter)
-            QTest::newRow(r.name) << 29 << 0 << 1 << 30.0 << r.start << int(r.key) << r.expected;
+            QTest::newRow(r.name) << 29 << 0 << 30.0 << r.start << int(r.key) << r.expected;
 
         // The date spin: top end -1000, bottom end 1000, resting at 0.
         const Row date[] = {
@@ -183,34 +182,26 @@ private slots:
             {"date Down stops at bottom", 1000, Qt::Key_Down, 1000},
         };
         for (const Row &r : date)
-            QTest::newRow(r.name) << -1000 << 1000 << 1 << 30.0 << r.start << int(r.key) << r.expected;
+            QTest::newRow(r.name) << -1000 << 1000 << 30.0 << r.start << int(r.key) << r.expected;
 
-        QTest::newRow("large step PageUp") << 29 << 0 << 5 << 30.0 << 10 << int(Qt::Key_PageUp) << 15;
-        QTest::newRow("large step PageDown stops at bottom")
-            << 29 << 0 << 5 << 30.0 << 3 << int(Qt::Key_PageDown) << 0;
-        QTest::newRow("large step PageUp stops at top")
-            << 29 << 0 << 5 << 30.0 << 27 << int(Qt::Key_PageUp) << 29;
         // Top end the smaller: the plain order must work as well.
-        QTest::newRow("top smaller Up") << 0 << 100 << 10 << 30.0 << 50 << int(Qt::Key_Up) << 49;
-        QTest::newRow("top smaller Right") << 0 << 100 << 10 << 30.0 << 50 << int(Qt::Key_Right) << 51;
-        QTest::newRow("top smaller PageDown")
-            << 0 << 100 << 10 << 30.0 << 50 << int(Qt::Key_PageDown) << 60;
-        QTest::newRow("top smaller Home") << 0 << 100 << 10 << 30.0 << 50 << int(Qt::Key_Home) << 0;
+        QTest::newRow("top smaller Up") << 0 << 100 << 30.0 << 50 << int(Qt::Key_Up) << 49;
+        QTest::newRow("top smaller Right") << 0 << 100 << 30.0 << 50 << int(Qt::Key_Right) << 51;
+        QTest::newRow("top smaller PageDown") << 0 << 100 << 30.0 << 50 << int(Qt::Key_PageDown) << 51;
+        QTest::newRow("top smaller Home") << 0 << 100 << 30.0 << 50 << int(Qt::Key_Home) << 0;
         // The return-visits spinner has no width at all.
-        QTest::newRow("zero-width counter Up") << 29 << 0 << 1 << 0.0 << 3 << int(Qt::Key_Up) << 4;
+        QTest::newRow("zero-width counter Up") << 29 << 0 << 0.0 << 3 << int(Qt::Key_Up) << 4;
     }
     void spinBarKeys()
     {
         QFETCH(int, min);
         QFETCH(int, max);
-        QFETCH(int, largeChange);
         QFETCH(double, widthTwips);
         QFETCH(int, start);
         QFETCH(int, key);
         QFETCH(int, expected);
 
         SpinWindow w(min, max, widthTwips);
-        w.spin->setLargeChange(largeChange);
         w.spin->setValue(start);
         QVERIFY(w.focus());
         QSignalSpy changes(w.spin, &SpinBar::change);
@@ -358,7 +349,6 @@ private slots:
     void spinBarRangeKeepsValue()
     {
         SpinBar spin;
-        QCOMPARE(spin.largeChange(), 1);
         spin.setRange(0, 100);
         spin.setValue(10);
         QSignalSpy changes(&spin, &SpinBar::change);
@@ -367,7 +357,7 @@ private slots:
         QCOMPARE(spin.value(), 10);
         QCOMPARE(changes.count(), 0);
         // A range that no longer holds it moves it to the nearer end.
-        spin.setMin(5);
+        spin.setRange(5, 0);
         QCOMPARE(spin.value(), 5);
         QCOMPARE(changes.count(), 1);
         spin.setRange(-1000, 1000);
