@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -197,6 +198,24 @@ private slots:
         QVERIFY(run.env.dialogs.messages.isEmpty());
         QCOMPARE(panel->territoryList->list(0), u"1\uFF5E3"_s);
         QVERIFY(run.env.read(u"zel登録"_s).contains("\r\n*1\x81\x60" "3\r\n"));
+    }
+
+    void newEntryEditsShowTheSystemFieldColours()
+    {
+        // The panel is navy; the two entry fields take the system's own colours.
+        const QPalette before = QApplication::palette();
+        QPalette system = before;
+        system.setColor(QPalette::Base, QColor(10, 200, 30));
+        system.setColor(QPalette::Text, QColor(200, 10, 150));
+        QApplication::setPalette(system);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        RecordPageRun run(OneDay);
+        SettingsPanel *panel = openSettings(run.start());
+        for (TextBox *edit : {panel->newTerritoryEdit, panel->newPurposeEdit}) {
+            QCOMPARE(edit->palette().color(QPalette::Base), QColor(10, 200, 30));
+            QCOMPARE(edit->palette().color(QPalette::Text), QColor(200, 10, 150));
+        }
+        QCOMPARE(panel->yearGoalEdit->palette().color(QPalette::Base), QColor(255, 255, 192));
     }
 
     void withoutTheReturnVisitProgramTheListsAreGreyed()
