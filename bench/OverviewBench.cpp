@@ -20,6 +20,7 @@
 #include "platform/core/ProcessShell.h"
 #include "platform/core/Services.h"
 #include "platform/core/SystemClock.h"
+#include "platform/ui/Colors.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/WidgetDialogs.h"
 
@@ -43,12 +44,6 @@ namespace {
 
 // The panel's face, which the floor asks for by the same name.
 const QString Face = QStringLiteral("ＭＳ Ｐ明朝");
-constexpr quint32 BackColor = 0x00CFFEFC;
-
-QColor fromBgr(quint32 bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
 
 struct DataFile
 {
@@ -87,7 +82,7 @@ struct Stroke
 {
     enum Kind { Text, Line, Box, Fill } kind;
     double x1, y1, x2, y2;
-    quint32 color;
+    QColor color;
     int width;
     QString text;
     double points;
@@ -115,8 +110,8 @@ public:
         strokes.clear();
         m_panel.clear();
     }
-    void setForeColor(quint32 bgr) override { m_panel.setForeColor(bgr); }
-    quint32 foreColor() const override { return m_panel.foreColor(); }
+    void setForeColor(const QColor &color) override { m_panel.setForeColor(color); }
+    QColor foreColor() const override { return m_panel.foreColor(); }
     void setFontBold(bool bold) override { m_panel.setFontBold(bold); }
     bool fontBold() const override { return m_panel.fontBold(); }
     void setFontSize(double points) override { m_panel.setFontSize(points); }
@@ -140,20 +135,20 @@ public:
         strokes.push_back({Stroke::Text, currentX(), currentY(), 0, 0, foreColor(), 1, text, fontSize(), fontBold()});
         m_panel.print(text);
     }
-    void drawLine(double x1, double y1, double x2, double y2, quint32 bgr) override
+    void drawLine(double x1, double y1, double x2, double y2, const QColor &color) override
     {
-        strokes.push_back({Stroke::Line, x1, y1, x2, y2, bgr, drawWidth(), {}, 0, false});
-        m_panel.drawLine(x1, y1, x2, y2, bgr);
+        strokes.push_back({Stroke::Line, x1, y1, x2, y2, color, drawWidth(), {}, 0, false});
+        m_panel.drawLine(x1, y1, x2, y2, color);
     }
-    void drawBox(double x1, double y1, double x2, double y2, quint32 bgr) override
+    void drawBox(double x1, double y1, double x2, double y2, const QColor &color) override
     {
-        strokes.push_back({Stroke::Box, x1, y1, x2, y2, bgr, drawWidth(), {}, 0, false});
-        m_panel.drawBox(x1, y1, x2, y2, bgr);
+        strokes.push_back({Stroke::Box, x1, y1, x2, y2, color, drawWidth(), {}, 0, false});
+        m_panel.drawBox(x1, y1, x2, y2, color);
     }
-    void fillBox(double x1, double y1, double x2, double y2, quint32 bgr) override
+    void fillBox(double x1, double y1, double x2, double y2, const QColor &color) override
     {
-        strokes.push_back({Stroke::Fill, x1, y1, x2, y2, bgr, 1, {}, 0, false});
-        m_panel.fillBox(x1, y1, x2, y2, bgr);
+        strokes.push_back({Stroke::Fill, x1, y1, x2, y2, color, 1, {}, 0, false});
+        m_panel.fillBox(x1, y1, x2, y2, color);
     }
 
 private:
@@ -170,7 +165,7 @@ public:
     {
         setFixedSize(size);
         QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, fromBgr(BackColor));
+        palette.setColor(QPalette::Window, Colors::ViewBackground);
         setPalette(palette);
         setAutoFillBackground(true);
         const double twipsPerPixel = 1440.0 / logicalDpiY();
@@ -178,7 +173,7 @@ public:
             return QPoint(qRound(x / twipsPerPixel), qRound(y / twipsPerPixel));
         };
         for (const Stroke &s : strokes) {
-            Shape shape{s.kind, fromBgr(s.color), s.width, QRect(at(s.x1, s.y1), at(s.x2, s.y2)).normalized(),
+            Shape shape{s.kind, s.color, s.width, QRect(at(s.x1, s.y1), at(s.x2, s.y2)).normalized(),
                         QLine(), QFont(), QStaticText(), QPointF()};
             if (s.kind == Stroke::Line)
                 shape.line = QLine(at(s.x1, s.y1), at(s.x2, s.y2));
@@ -256,7 +251,7 @@ PictureBox &panel()
         auto *box = new PictureBox;
         box->setBorder(false);
         box->setTwipsGeometry(0, 0, 6500, 7915);
-        box->setBackColor(BackColor);
+        box->setBackColor(Colors::ViewBackground);
         box->setFontName(Face);
         box->setFontSize(9);
         showPainted(*box);
