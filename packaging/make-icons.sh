@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Regenerates the committed icon sizes and the 2x pictures from the pictures in
-# src/resources (needs ImageMagick). The pictures are pixel art: whole-number
-# enlargements repeat pixels, so they stay sharp; reductions average them.
+# Regenerates the committed icon sizes and the 2x forms of the pixel-art pictures
+# in src/resources (needs ImageMagick): whole-number enlargements repeat pixels,
+# so they stay sharp; reductions average them. The drawn pictures are drawn at
+# both sizes by make-pictures.sh.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 res=$here/src/resources
@@ -18,3 +19,4 @@ done
 for picture in app_icon pad_button calendar_button; do
   convert "$res/$picture.png" -filter point -resize 200% "${png[@]}" "$res/$picture@2x.png"
 done
+"$here/packaging/make-pictures.sh"
