@@ -117,27 +117,53 @@ private slots:
         QVERIFY(shown.copy(QRect(QPoint(2, 2), drawn.size())) == drawn);
     }
 
+    // Pixel art is enlarged on purpose; the drawn pictures are drawn again at 2x,
+    // so they must not be their 1x form with every pixel repeated.
     void picturesHaveTwiceAsManyPixels_data()
     {
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<double>("ratio");
-        QTest::newRow("pad button") << u":/pad_button.png"_s << QSize(20, 20) << 2.0;
-        QTest::newRow("calendar button") << u":/calendar_button.png"_s << QSize(20, 20) << 2.0;
-        QTest::newRow("icon") << u":/app_icon.png"_s << QSize(64, 64) << 2.0;
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("pad button") << u":/pad_button.png"_s << QSize(20, 20) << 2.0 << false;
+        QTest::newRow("calendar button") << u":/calendar_button.png"_s << QSize(20, 20) << 2.0 << false;
+        QTest::newRow("icon") << u":/app_icon.png"_s << QSize(64, 64) << 2.0 << false;
+        QTest::newRow("cover title") << u":/cover_title.png"_s << QSize(308, 40) << 2.0 << true;
+        QTest::newRow("cover flower") << u":/deco_flower.png"_s << QSize(84, 77) << 2.0 << true;
+        QTest::newRow("cover leaves") << u":/deco_leaves.png"_s << QSize(84, 77) << 2.0 << true;
+        QTest::newRow("cover star") << u":/deco_star.png"_s << QSize(84, 77) << 2.0 << true;
+        QTest::newRow("cover tulip") << u":/deco_tulip.png"_s << QSize(84, 121) << 2.0 << true;
+        QTest::newRow("cover ring") << u":/deco_ring.png"_s << QSize(52, 53) << 2.0 << true;
+        QTest::newRow("settings sunrise") << u":/about_picture.png"_s << QSize(105, 98) << 2.0 << true;
+        QTest::newRow("graph book") << u":/graph_book.png"_s << QSize(84, 77) << 2.0 << true;
+        QTest::newRow("graph clock") << u":/graph_clock.png"_s << QSize(84, 66) << 2.0 << true;
         QTest::newRow("no 2x form: the plain one") << u":/record_background.png"_s
-                                                   << QSize(463, 308) << 1.0;
+                                                   << QSize(463, 308) << 1.0 << false;
     }
     void picturesHaveTwiceAsManyPixels()
     {
         QFETCH(QString, picture);
         QFETCH(QSize, size);
         QFETCH(double, ratio);
+        QFETCH(bool, drawn);
         ImageControl image;
         image.setPicture(picture);
         QCOMPARE(image.picture().devicePixelRatio(), ratio);
         QCOMPARE(image.picture().size(), size * ratio);
         QCOMPARE(image.size(), size);
+        if (drawn) {
+            const QImage shown = image.picture().toImage();
+            const QImage enlarged = QImage(picture).convertToFormat(shown.format())
+                                        .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            // Edges drawn at 2x fall inside 1x pixels: at least one pixel in a hundred differs.
+            int differing = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    differing += shown.pixel(x, y) != enlarged.pixel(x, y);
+            QVERIFY2(differing * 100 >= shown.width() * shown.height(),
+                     qPrintable(u"%1 of %2 pixels differ from the enlarged 1x form"_s
+                                    .arg(differing).arg(shown.width() * shown.height())));
+        }
     }
 
     // Parts repainted under a label are cut from the picture's own pixels.
