@@ -1,5 +1,6 @@
 #include "platform/ui/FramedButton.h"
 
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Shape.h"
@@ -27,5 +28,7 @@ Label *makeFramedButton(QWidget *parent, const QString &name, const QString &cap
     frame->setObjectName(QString(name).replace(QStringLiteral("Button"), QStringLiteral("Frame")));
     frame->setBorderColor(Colors::Yellow);
     frame->setTwipsGeometry(frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height());
-    return makeYellowCaption(parent, name, caption, 9.75, labelTwips);
+    Label *button = makeYellowCaption(parent, name, caption, 9.75, labelTwips);
+    Accessibility::announceAsButton(button);
+    return button;
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/NavLabel.h"
 
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/Colors.h"
 
 NavLabel::NavLabel(const QString &caption, QWidget *parent)
@@ -11,6 +12,7 @@ NavLabel::NavLabel(const QString &caption, QWidget *parent)
     setFontSize(11.25);
     setForeColor(Colors::NavNormal);
     setMouseTracking(true);
+    Accessibility::announceAsButton(this);
 }
 
 void NavLabel::setHighlighted(bool highlighted)

@@ -1,5 +1,6 @@
 #include "platform/ui/SpinBar.h"
 
+#include "platform/ui/Accessibility.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -111,14 +112,22 @@ SpinBar::SpinBar(QWidget *parent)
     , Control(this)
     , m_bar(new SpinScrollBar(this))
 {
-    m_bar->setFocusPolicy(Qt::StrongFocus);
+    // The spinner itself holds the focus, so that it is what a screen reader finds
+    // there; the bar only draws and takes the mouse.
+    m_bar->setFocusPolicy(Qt::NoFocus);
     m_bar->setMinimumSize(0, 0);
     m_bar->setPageStep(1); // Page Up and Page Down step by one, as the arrows do
     m_bar->installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
-    setFocusProxy(m_bar);
     applyRange(0);
     connect(m_bar, &QScrollBar::valueChanged, this, [this] { emit change(); });
+    Accessibility::install();
+}
+
+void SpinBar::setValueLabel(Label *label)
+{
+    m_valueLabel = label;
+    Accessibility::followValueLabel(this, label);
 }
 
 void SpinBar::setRange(int min, int max)
@@ -182,17 +191,23 @@ bool SpinBar::eventFilter(QObject *watched, QEvent *event)
             if (handleNavigation(static_cast<QKeyEvent *>(event)))
                 return true;
             break; // the bar ignores characters and passes them up to keyPressEvent
-        case QEvent::FocusIn:
-            emit gotFocus();
-            break;
-        case QEvent::FocusOut:
-            emit lostFocus();
-            break;
         default:
             break;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SpinBar::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    emit gotFocus();
+}
+
+void SpinBar::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    emit lostFocus();
 }
 
 void SpinBar::keyPressEvent(QKeyEvent *event)

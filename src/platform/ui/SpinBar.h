@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Control.h"
+#include "platform/ui/Label.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -24,6 +25,13 @@ public:
     // Clamped to the range; a value equal to the current one emits no change.
     void setValue(int value);
     int value() const;
+    int topValue() const { return m_min; }
+    int bottomValue() const { return m_max; }
+
+    // The label that shows the spinner's value to the eye: a screen reader reads the
+    // value from it and finds the spinner at its place.
+    void setValueLabel(Label *label);
+    Label *valueLabel() const { return m_valueLabel; }
 
 signals:
     void change();
@@ -34,6 +42,8 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -51,6 +61,7 @@ private:
 
     QScrollBar *m_bar;
     QPointer<QWidget> m_watchedWindow;
+    QPointer<Label> m_valueLabel;
     int m_min = 0;
     int m_max = 32767;
 };

@@ -1,0 +1,167 @@
+#include "platform/ui/Accessibility.h"
+
+#include "platform/ui/Label.h"
+#include "platform/ui/SpinBar.h"
+
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QApplication>
+
+namespace {
+
+const char *const ButtonProperty = "zelAnnouncedAsButton";
+
+QString &applicationName()
+{
+    static QString name;
+    return name;
+}
+
+// The spinner's value is what its label shows: the date for the date spin, the
+// count for a counter, whose bar holds it negated. It lies under another control,
+// so a screen reader finds it at the label's place.
+class SpinBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit SpinBarAccessible(SpinBar *spin)
+        : QAccessibleWidget(spin, QAccessible::SpinBox)
+    {
+    }
+
+    SpinBar *spin() const { return static_cast<SpinBar *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return spin()->valueLabel() ? spin()->valueLabel()->caption() : QString::number(spin()->value());
+        return QAccessibleWidget::text(t);
+    }
+
+    QRect rect() const override
+    {
+        Label *label = spin()->valueLabel();
+        if (!label || !label->isVisible())
+            return QAccessibleWidget::rect();
+        return QRect(label->mapToGlobal(QPoint(0, 0)), label->size());
+    }
+
+    // The bar inside draws the spinner; it is no control of its own.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        // A value that is no number (a date) is read as text alone.
+        if (type == QAccessible::ValueInterface)
+            return numericValue() ? static_cast<QAccessibleValueInterface *>(this) : nullptr;
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return spin()->value(); }
+    void setCurrentValue(const QVariant &value) override { spin()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return qMax(spin()->topValue(), spin()->bottomValue()); }
+    QVariant minimumValue() const override { return qMin(spin()->topValue(), spin()->bottomValue()); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    bool numericValue() const
+    {
+        bool number = true;
+        if (spin()->valueLabel())
+            spin()->valueLabel()->caption().toInt(&number);
+        return number;
+    }
+};
+
+// A label or a picture used as a button: it takes no focus, so the press action is
+// the keyboard's and the screen reader's way to it.
+class ClickableAccessible : public QAccessibleWidget
+{
+public:
+    explicit ClickableAccessible(QWidget *control)
+        : QAccessibleWidget(control, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (auto *label = qobject_cast<Label *>(widget()))
+                return label->caption().remove(u'<').remove(u'>').trimmed();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && widget()->isEnabled() && widget()->isVisible())
+            QMetaObject::invokeMethod(widget(), "click");
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+class NamedApplication : public QAccessibleApplication
+{
+public:
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && !applicationName().isEmpty())
+            return applicationName();
+        return QAccessibleApplication::text(t);
+    }
+};
+
+QAccessibleInterface *makeInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("SpinBar"))
+        return new SpinBarAccessible(static_cast<SpinBar *>(object));
+    if (object->isWidgetType() && object->property(ButtonProperty).toBool())
+        return new ClickableAccessible(static_cast<QWidget *>(object));
+    if (object == qApp && className == QLatin1String(qApp->metaObject()->className()))
+        return new NamedApplication;
+    return nullptr;
+}
+
+} // namespace
+
+namespace Accessibility {
+
+void install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(makeInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void setApplicationName(const QString &name)
+{
+    install();
+    applicationName() = name;
+}
+
+void announceAsButton(QWidget *control)
+{
+    install();
+    control->setProperty(ButtonProperty, true);
+    // Setting a caption may have made Qt describe the control already, as a label.
+    QAccessibleInterface *described = QAccessible::queryAccessibleInterface(control);
+    if (described && described->role() != QAccessible::Button)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(described));
+}
+
+void followValueLabel(SpinBar *spin, Label *label)
+{
+    install();
+    QObject::connect(label, &Label::change, spin, [spin, label] {
+        QAccessibleValueChangeEvent event(spin, label->caption());
+        QAccessible::updateAccessibility(&event);
+    });
+}
+
+} // namespace Accessibility

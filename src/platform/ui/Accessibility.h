@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class Label;
+class QWidget;
+class SpinBar;
+
+// What a screen reader is told about the controls that Qt cannot describe alone:
+// spinners that show their value on a label, labels and pictures used as buttons,
+// and the program's own name.
+namespace Accessibility {
+
+// Idempotent; every function below calls it.
+void install();
+
+// The name the program is announced by; the program's name that names its folder
+// stays as it is.
+void setApplicationName(const QString &name);
+
+// A control with a click() signal, read as a button whose press action clicks it.
+// Without a name of its own, a label is named by its caption, without the "<" and
+// ">" around it.
+void announceAsButton(QWidget *control);
+
+// The spinner's value changes whenever the label's caption does.
+void followValueLabel(SpinBar *spin, Label *label);
+
+} // namespace Accessibility
