@@ -10,12 +10,14 @@
 
 namespace ReportCopy {
 
-void offer(QWidget *window, QWidget *panel, std::function<void()> copy)
+void offer(QWidget *window, QWidget *panel, std::function<void()> copy, std::function<bool()> offered)
 {
     auto *shortcut = new QShortcut(QKeySequence::Copy, window);
     QObject::connect(shortcut, &QShortcut::activated, window, copy);
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(panel, &QWidget::customContextMenuRequested, panel, [panel, copy](const QPoint &at) {
+    QObject::connect(panel, &QWidget::customContextMenuRequested, panel, [panel, copy, offered](const QPoint &at) {
+        if (offered && !offered())
+            return;
         QMenu menu(panel);
         QAction *action = menu.addAction(MenuText);
         if (menu.exec(panel->mapToGlobal(at)) == action)

@@ -10,7 +10,8 @@ namespace ReportCopy {
 
 inline const QString MenuText = QStringLiteral("この月の報告をコピー");
 
-void offer(QWidget *window, QWidget *panel, std::function<void()> copy);
+// The menu shows only while `offered` answers true, when given.
+void offer(QWidget *window, QWidget *panel, std::function<void()> copy, std::function<bool()> offered = {});
 
 // Onto the clipboard, with a short word at the panel that it is there.
 void copy(QWidget *panel, const QString &text);
