@@ -8,6 +8,7 @@
 #include "platform/ui/Shape.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 
 namespace {
 Label *makeLabel(QWidget *parent, const QString &name, const QString &caption, double size, bool bold,
@@ -48,6 +49,7 @@ AboutBox::AboutBox(Clock &clock, QWidget *parent)
     ok->setFontSize(9);
     ok->setFontBold(true);
     ok->setTwipsGeometry(1920, 1560, 735, 255);
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &AboutBox::dismiss);
     okButton = ok;
 
@@ -101,6 +103,26 @@ void AboutBox::applyBackground()
     QPalette background = palette();
     background.setColor(QPalette::Window, backgroundColor());
     setPalette(background);
+}
+
+void AboutBox::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    okButton->setFocus();
+}
+
+void AboutBox::keyPressEvent(QKeyEvent *event)
+{
+    // ok is the default button; Esc closes the box as well.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        dismiss();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void AboutBox::dismiss()

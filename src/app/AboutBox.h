@@ -40,6 +40,10 @@ signals:
     // Closed: the record page shows again, as it was.
     void dismissed();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void applyBackground();
 

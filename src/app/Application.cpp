@@ -7,6 +7,7 @@
 #include "platform/core/Cp932.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Services.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/Fonts.h"
 #include "record_page/RecordPage.h"
 
@@ -22,6 +23,7 @@ Application::Application(Services &services, QObject *parent)
 {
     registerPictures();
     Fonts::installSubstitutions();
+    Accessibility::setApplicationName(QStringLiteral("奉仕の記録帳"));
 }
 
 Application::~Application()
@@ -109,11 +111,14 @@ void Application::showAboutBox()
     m_aboutBox = new AboutBox(m_services.clock);
     track(m_aboutBox);
     connect(m_aboutBox, &AboutBox::dismissed, this, [this] {
-        if (m_recordPage)
+        if (m_recordPage) {
             m_recordPage->show();
+            m_recordPage->activateWindow();
+        }
     });
     m_aboutBox->load();
     m_aboutBox->show();
+    m_aboutBox->activateWindow();
     m_aboutBox->driftTimer.setEnabled(true);
 }
 

@@ -3,11 +3,14 @@
 #include "data/DayModel.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/FocusFrame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/SpinBar.h"
+#include "platform/ui/Twips.h"
 
+#include <QKeyEvent>
 #include <QWidget>
 #include <algorithm>
 
@@ -40,6 +43,9 @@ DateRow::DateRow(QWidget *page, DayModel &day, Clock &clock, std::function<bool(
     dateSpin->setRange(-1000, 1000);
     dateSpin->setValue(0);
     dateSpin->setTwipsGeometry(4320, 720, 285, 255);
+    dateSpin->setAccessibleName(QStringLiteral("日付"));
+    dateSpin->setAccessibleDescription(QStringLiteral("スペースでプチカレンダー表示"));
+    dateSpin->setValueLabel(dateLabel);
     connect(dateSpin, &SpinBar::change, this, &DateRow::onDateStepped);
 
     calendarButton = new PictureButton(page);
@@ -47,6 +53,8 @@ DateRow::DateRow(QWidget *page, DayModel &day, Clock &clock, std::function<bool(
     calendarButton->setPicture(QStringLiteral(":/calendar_button.png"));
     calendarButton->setBackColor(Colors::PaleYellow);
     calendarButton->setToolTip(QStringLiteral("プチカレンダー表示"));
+    calendarButton->setAccessibleName(QStringLiteral("プチカレンダー"));
+    calendarButton->setAccessibleDescription(QStringLiteral("プチカレンダー表示"));
     calendarButton->setTabStop(false);
     calendarButton->setTwipsGeometry(4680, 720, 285, 255);
     connect(calendarButton, &QPushButton::clicked, this, &DateRow::toggleCalendar);
@@ -60,7 +68,10 @@ DateRow::DateRow(QWidget *page, DayModel &day, Clock &clock, std::function<bool(
     calendarPanel->setBorder(true);
     calendarPanel->hide();
     connect(calendarPanel, &PictureBox::mouseDown, this, &DateRow::onCalendarPressed);
+    calendarPanel->setAccessibleName(QStringLiteral("プチカレンダー"));
+    calendarPanel->installEventFilter(this);
     m_calendar.setSurface(calendarPanel);
+    m_keyFrame = new FocusFrame(calendarPanel, Colors::Black);
 
     connect(&m_day, &DayModel::dateChanged, this, &DateRow::showDate);
     // A month's totals need no spin and no calendar.
@@ -123,6 +134,77 @@ void DateRow::toggleCalendar()
 void DateRow::hideCalendar()
 {
     calendarPanel->hide();
+}
+
+void DateRow::openCalendarByKey()
+{
+    // A calendar the mouse opened only takes the keyboard.
+    if (calendarPanel->isHidden())
+        toggleCalendar();
+    frameDay(m_calendar.calendarDate.day());
+    calendarPanel->setFocus();
+}
+
+void DateRow::frameDay(int day)
+{
+    m_keyDay = std::clamp(day, int(m_calendar.firstCellDay), int(m_calendar.lastCellDay));
+    const int k = m_calendar.firstWeekday + m_keyDay - 2;
+    const double x = (k % 7) * m_calendar.cellWidth + m_calendar.textInsetX;
+    const double y = (k / 7 + 1) * m_calendar.cellHeight + m_calendar.textInsetY;
+    // Around the highlight box, which covers 0.6 of a cell's width from the text.
+    const QRectF cell(x - 0.15 * m_calendar.cellWidth, y - 0.05 * m_calendar.cellHeight,
+                      0.9 * m_calendar.cellWidth, m_calendar.cellHeight);
+    const int border = calendarPanel->hasBorder() ? 1 : 0;
+    m_keyFrame->surround(Twips::toPixels(cell).translated(border, border));
+    calendarPanel->setAccessibleDescription(framedDate().toString(QStringLiteral("yyyy/MM/dd")));
+}
+
+QDate DateRow::framedDate() const
+{
+    // The grey days of the months before and after count from the month shown.
+    const QDate first(m_calendar.calendarDate.year(), m_calendar.calendarDate.month(), 1);
+    return first.addDays(m_keyDay - 1);
+}
+
+bool DateRow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == calendarPanel) {
+        if (event->type() == QEvent::KeyPress && onCalendarKey(static_cast<QKeyEvent *>(event)->key()))
+            return true;
+        if (event->type() == QEvent::Hide) {
+            m_keyFrame->hide();
+            // The keys go back to the spin the calendar belongs to, not on along the chain.
+            if (calendarPanel->hasFocus())
+                dateSpin->setFocus();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool DateRow::onCalendarKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: frameDay(m_keyDay - 1); return true;
+    case Qt::Key_Right: frameDay(m_keyDay + 1); return true;
+    // Up and Down keep the weekday: at the first or last week drawn they stay.
+    case Qt::Key_Up:
+        if (m_keyDay - 7 >= m_calendar.firstCellDay)
+            frameDay(m_keyDay - 7);
+        return true;
+    case Qt::Key_Down:
+        if (m_keyDay + 7 <= m_calendar.lastCellDay)
+            frameDay(m_keyDay + 7);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const QDate framed = framedDate();
+        calendarPanel->hide();
+        m_selectDate(withinRange(framed));
+        return true;
+    }
+    case Qt::Key_Escape: calendarPanel->hide(); return true;
+    default: return false;
+    }
 }
 
 void DateRow::onCalendarPressed(QPointF at)

@@ -9,6 +9,7 @@
 
 class Clock;
 class DayModel;
+class FocusFrame;
 class Label;
 class PictureBox;
 class PictureButton;
@@ -32,6 +33,9 @@ public:
     const MonthCalendar &calendar() const { return m_calendar; }
 
     void toggleCalendar();
+    // Opens the calendar with the keyboard in it: the arrows move a frame over the
+    // days drawn, Enter chooses the day framed, Esc closes.
+    void openCalendarByKey();
     void hideCalendar();
     // The selected date's month, its day highlighted.
     void drawCalendar();
@@ -51,12 +55,21 @@ signals:
     // The date steps or the calendar opens: the number pad closes.
     void padMustClose();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void showDate();
+    // A day number of the month drawn: its cell takes the keyboard's frame.
+    void frameDay(int day);
+    QDate framedDate() const;
+    bool onCalendarKey(int key);
     void onDateStepped();
     void onCalendarPressed(QPointF at);
 
     DayModel &m_day;
     std::function<bool(const QDate &)> m_selectDate;
     MonthCalendar m_calendar;
+    FocusFrame *m_keyFrame = nullptr;
+    int m_keyDay = 0;
 };

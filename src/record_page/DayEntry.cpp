@@ -2,15 +2,19 @@
 
 #include "data/DayModel.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/FocusFrame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/SpinBar.h"
+#include "platform/ui/Twips.h"
 #include "record_page/DateRow.h"
 #include "record_page/NumberPad.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 struct CaptionLayout
@@ -32,6 +36,7 @@ constexpr CaptionLayout CaptionLayouts[] = {
 struct CounterLayout
 {
     const char *name; // the enumerator, as object names end
+    const char *caption; // what a screen reader calls it
     double labelLeft, labelTop, labelWidth;
     double buttonLeft, buttonTop, buttonWidth;
     double spinLeft, spinTop, spinWidth;
@@ -39,12 +44,12 @@ struct CounterLayout
 };
 // In Counter order.
 constexpr CounterLayout CounterLayouts[] = {
-    {"books", 3240, 1440, 375, 3960, 1440, 285, 3960, 1440, 30, 2640, 1680},
-    {"brochures", 3225, 1920, 375, 3960, 1920, 285, 3960, 1920, 30, 2640, 2160},
-    {"hours", 3240, 2385, 330, 3600, 2400, 645, 3600, 2400, 30, 2640, 2640},
-    {"minutes", 4440, 2400, 375, 4800, 2400, 645, 4785, 2400, 30, 3800, 2640},
-    {"magazines", 3240, 2880, 375, 3960, 2880, 285, 3945, 2880, 30, 2640, 3120},
-    {"returnVisits", 3240, 3360, 375, 3960, 3360, 285, 3930, 3360, 0, 2640, 3600},
+    {"books", "書籍", 3240, 1440, 375, 3960, 1440, 285, 3960, 1440, 30, 2640, 1680},
+    {"brochures", "冊子", 3225, 1920, 375, 3960, 1920, 285, 3960, 1920, 30, 2640, 2160},
+    {"hours", "時間", 3240, 2385, 330, 3600, 2400, 645, 3600, 2400, 30, 2640, 2640},
+    {"minutes", "分", 4440, 2400, 375, 4800, 2400, 645, 4785, 2400, 30, 3800, 2640},
+    {"magazines", "雑誌", 3240, 2880, 375, 3960, 2880, 285, 3945, 2880, 30, 2640, 3120},
+    {"returnVisits", "再訪問", 3240, 3360, 375, 3960, 3360, 285, 3930, 3360, 0, 2640, 3600},
 };
 
 constexpr double SummaryLabelWidth = 1650;
@@ -100,6 +105,10 @@ DayEntry::DayEntry(QWidget *page, DayModel &day, DateRow &dateRow)
         spin->setRange(upperLimitOf(counter), 0);
         spin->setValue(0);
         spin->setTwipsGeometry(c.spinLeft, c.spinTop, c.spinWidth, 30);
+        const QString caption = QString::fromUtf8(c.caption);
+        spin->setAccessibleName(caption);
+        spin->setAccessibleDescription(QStringLiteral("スペースで入力画面表示"));
+        spin->setValueLabel(value);
         countSpins[counter] = spin;
 
         auto *button = new PictureButton(page);
@@ -112,6 +121,8 @@ DayEntry::DayEntry(QWidget *page, DayModel &day, DateRow &dateRow)
             button->setBackColor(Colors::PaleYellow);
         }
         button->setToolTip(QStringLiteral("入力画面表示"));
+        button->setAccessibleName(caption + QStringLiteral("の入力画面"));
+        button->setAccessibleDescription(caption + QStringLiteral("の入力画面表示"));
         button->setTabStop(false);
         button->setTwipsGeometry(c.buttonLeft, c.buttonTop, c.buttonWidth, 255);
         padButtons[counter] = button;
@@ -130,6 +141,8 @@ DayEntry::DayEntry(QWidget *page, DayModel &day, DateRow &dateRow)
     padPanel->setFontSize(8);
     padPanel->hide();
     connect(padPanel, &PictureBox::mouseDown, this, &DayEntry::onPadPressed);
+    padPanel->installEventFilter(this);
+    m_padKeyFrame = new FocusFrame(padPanel, Colors::Black);
 
     // The Enter chain: the date spin, then the counters in page order, round again.
     QList<SpinBar *> chain{m_dateRow.dateSpin};
@@ -145,6 +158,13 @@ DayEntry::DayEntry(QWidget *page, DayModel &day, DateRow &dateRow)
         });
         if (i > 0)
             QWidget::setTabOrder(chain[i - 1], spin);
+    }
+
+    focusFrame = new FocusFrame(page, Colors::Yellow);
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        SpinBar *spin = chain[i];
+        connect(spin, &SpinBar::gotFocus, focusFrame, [this, spin] { focusFrame->surround(spin->valueLabel()); });
+        connect(spin, &SpinBar::lostFocus, focusFrame, &QWidget::hide);
     }
 
     QList<Label *> followed{m_dateRow.dateLabel};
@@ -291,6 +311,72 @@ void DayEntry::togglePad(Counter counter)
         hidePad();
     else
         padPanel->show();
+}
+
+void DayEntry::openPadByKey(Counter counter)
+{
+    // A pad the mouse opened for this counter only takes the keyboard.
+    if (padPanel->isHidden() || m_padTarget != counter) {
+        if (padPanel->isVisible())
+            hidePad();
+        togglePad(counter);
+    }
+    framePadNumber(m_day.count(counter));
+    padPanel->setFocus();
+}
+
+void DayEntry::framePadNumber(int number)
+{
+    m_padKeyNumber = std::clamp(number, 0, int(upperLimitOf(m_padTarget)));
+    const double rowStep = m_padTarget == Counter::Minutes ? 215 : 200;
+    const int column = m_padKeyNumber % 10;
+    const int row = m_padKeyNumber / 10;
+    const QRectF cell(column * NumberPad::CellWidth + 5, row * rowStep + 5, NumberPad::CellWidth - 10, rowStep + 10);
+    const int border = padPanel->hasBorder() ? 1 : 0;
+    m_padKeyFrame->surround(Twips::toPixels(cell).translated(border, border));
+    padPanel->setAccessibleDescription(QString::number(m_padKeyNumber));
+}
+
+bool DayEntry::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == padPanel) {
+        if (event->type() == QEvent::KeyPress && onPadKey(static_cast<QKeyEvent *>(event)->key()))
+            return true;
+        if (event->type() == QEvent::Hide) {
+            m_padKeyFrame->hide();
+            // The keys go back to the counter the pad belongs to, not on along the chain.
+            if (padPanel->hasFocus())
+                countSpins[m_padTarget]->setFocus();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool DayEntry::onPadKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: framePadNumber(m_padKeyNumber - 1); return true;
+    case Qt::Key_Right: framePadNumber(m_padKeyNumber + 1); return true;
+    // Up and Down keep the column: at the first or last row they stay.
+    case Qt::Key_Up:
+        if (m_padKeyNumber >= 10)
+            framePadNumber(m_padKeyNumber - 10);
+        return true;
+    case Qt::Key_Down:
+        if (m_padKeyNumber + 10 <= upperLimitOf(m_padTarget))
+            framePadNumber(m_padKeyNumber + 10);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const int number = m_padKeyNumber;
+        hidePad();
+        // As a press on the number: a change even where it picks the count shown.
+        m_day.setCount(m_padTarget, number);
+        return true;
+    }
+    case Qt::Key_Escape: hidePad(); return true;
+    default: return false;
+    }
 }
 
 void DayEntry::drawPad(Surface &surface, double columnWidth)

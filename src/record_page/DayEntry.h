@@ -9,6 +9,7 @@
 
 class DateRow;
 class DayModel;
+class FocusFrame;
 class Label;
 class PictureBox;
 class PictureButton;
@@ -29,6 +30,9 @@ public:
     DayEntry(QWidget *page, DayModel &day, DateRow &dateRow);
 
     void togglePad(Counter counter);
+    // Opens the counter's pad with the keyboard in it: the arrows move a frame over
+    // the numbers, Enter chooses the number framed, Esc closes.
+    void openPadByKey(Counter counter);
     void hidePad();
     void clearRowMarks();
     void markRow(EntryRow row, Counter counter);
@@ -42,8 +46,15 @@ public:
     EnumArray<Counter, SpinBar *, CounterCount> countSpins{};
     EnumArray<Counter, PictureButton *, CounterCount> padButtons{};
     PictureBox *padPanel = nullptr;
+    // Shows which row the keys work on: the spinners lie hidden under the buttons.
+    FocusFrame *focusFrame = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void framePadNumber(int number);
+    bool onPadKey(int key);
     void showCount(Counter counter, int value);
     void onSpinMoved(Counter counter);
     // Hidden in the summary state, when the labels show a month's totals.
@@ -57,4 +68,6 @@ private:
     DayModel &m_day;
     DateRow &m_dateRow;
     Counter m_padTarget = Counter::Books;
+    FocusFrame *m_padKeyFrame = nullptr;
+    int m_padKeyNumber = 0;
 };

@@ -1,12 +1,18 @@
 #include "record_page/FileMenu.h"
 
 #include "platform/ui/Colors.h"
+#include "platform/ui/FocusFrame.h"
+#include "platform/ui/Twips.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr double RowHeight = 290;
 constexpr double PanelHeight = 870;
+const char *const Captions[] = {"開く", "名付保存", "新規"};
 } // namespace
 
 FileMenu::FileMenu(QWidget *page)
@@ -23,15 +29,66 @@ FileMenu::FileMenu(QWidget *page)
     setBorder(true);
     // Printed once: the drawing stays, and printed again at every move of the
     // mouse over the label its antialiased edges darkened.
-    const char *const captions[] = {"開く", "名付保存", "新規"};
+    setAccessibleName(QStringLiteral("ファイル"));
     for (int row = 0; row < 3; ++row)
-        printAt(100, 50 + 260 * row, QString::fromUtf8(captions[row]));
+        printAt(100, 50 + 260 * row, QString::fromUtf8(Captions[row]));
     hide();
     connect(this, &PictureBox::mouseUp, this, [this](QPointF at) {
         const int row = rowAt(at.y());
         if (row >= 0)
             emit chosen(FileCommand(row));
     });
+    m_rowFrame = new FocusFrame(this, Colors::Yellow);
+}
+
+void FileMenu::openByKey()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus != this)
+        m_returnFocus = focus;
+    open();
+    markRow(0);
+    setFocus();
+}
+
+void FileMenu::markRow(int row)
+{
+    m_markedRow = (row + 3) % 3;
+    // Around the printed caption, which stands 260 apart inside rows of 290.
+    const QRectF caption(40, 25 + 260 * m_markedRow, 920, 240);
+    m_rowFrame->surround(Twips::toPixels(caption).translated(1, 1));
+    setAccessibleDescription(QString::fromUtf8(Captions[m_markedRow]));
+}
+
+void FileMenu::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up: markRow(m_markedRow - 1); break;
+    case Qt::Key_Down: markRow(m_markedRow + 1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_markedRow >= 0)
+            emit chosen(FileCommand(m_markedRow));
+        break;
+    case Qt::Key_Escape: hide(); break;
+    default: PictureBox::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void FileMenu::hideEvent(QHideEvent *event)
+{
+    m_rowFrame->hide();
+    const bool openedByKey = std::exchange(m_markedRow, -1) >= 0;
+    if (hasFocus()) {
+        if (m_returnFocus && m_returnFocus->isVisible() && m_returnFocus->isEnabled())
+            m_returnFocus->setFocus();
+        else
+            clearFocus();
+    }
+    PictureBox::hideEvent(event);
+    if (openedByKey)
+        emit keyMenuClosed();
 }
 
 void FileMenu::open()

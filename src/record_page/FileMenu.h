@@ -2,6 +2,10 @@
 
 #include "platform/ui/PictureBox.h"
 
+#include <QPointer>
+
+class FocusFrame;
+
 enum class FileCommand { Open = 0, SaveAs = 1, New = 2 };
 
 // The panel under "<ﾌｧｲﾙ>" with the three file commands; it opens while the mouse
@@ -16,9 +20,26 @@ public:
 
     // Prints the three commands and shows the panel.
     void open();
+    // Opens with the keyboard in it: Up and Down mark a command, Enter runs it, Esc
+    // closes. The keys go back where they were when it closes.
+    void openByKey();
+    int markedRow() const { return m_markedRow; }
     // The command row under a height inside the panel; -1 below the last.
     static int rowAt(double y);
 
 signals:
     void chosen(FileCommand command);
+    // Closed after openByKey.
+    void keyMenuClosed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void markRow(int row);
+
+    FocusFrame *m_rowFrame = nullptr;
+    int m_markedRow = -1; // -1 unless opened by key
+    QPointer<QWidget> m_returnFocus;
 };

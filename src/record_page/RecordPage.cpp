@@ -29,6 +29,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QShortcut>
 
 namespace {
 constexpr NavLabelLayout NavLayouts[] = {
@@ -69,7 +71,16 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
     navigationBar = new NavigationBar(this, NavLayouts);
     connect(navigationBar, &NavigationBar::hovered, this, &RecordPage::onNavHovered);
     connect(navigationBar, &NavigationBar::clicked, this, &RecordPage::onNavClicked);
+    // A screen reader tells the key beside the command.
+    const std::pair<NavEntry, const char *> navKeys[] = {{NavEntry::FileMenu, "F10"}, {NavEntry::Overview, "F2"},
+                                                         {NavEntry::Summary, "F3"},   {NavEntry::Graph, "F4"},
+                                                         {NavEntry::Settings, "F5"},  {NavEntry::Quit, "F6"}};
+    for (const auto &[entry, key] : navKeys)
+        navigationBar->navLabels[entry]->setAccessibleDescription(QLatin1String(key));
     fileMenu = new FileMenu(this);
+    // A menu opened by key leaves no entry lit that the mouse never lit.
+    connect(fileMenu, &FileMenu::keyMenuClosed, this,
+            [this] { navigationBar->navLabels[NavEntry::FileMenu]->setHighlighted(false); });
     connect(fileMenu, &FileMenu::chosen, this, [this](FileCommand command) {
         fileMenu->hide();
         if (inSummary())
@@ -87,7 +98,11 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
     connect(m_days, &DayController::countsZeroed, dayEntry, &DayEntry::hidePad);
 
     new KeyPreview(this, [this](Qt::Key key) { return keyReleased(key); });
-    ReportCopy::offer(this, backgroundImage, [this] { copyMonthReport(); });
+    // Over any part of the page showing a month's totals: its labels leave the menu to it.
+    ReportCopy::offer(this, this, [this] { copyMonthReport(); },
+                      [this] { return inSummary() && !(settingsPanel && settingsPanel->isVisible()); });
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_F)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &RecordPage::openFileMenuByKey);
 }
 
 void RecordPage::showPage()
@@ -227,6 +242,7 @@ bool RecordPage::keyReleased(Qt::Key key)
         case Qt::Key_F2: settingsPanel->deleteSelectedEntry(); return true;
         case Qt::Key_F3: settingsPanel->accept(); return true;
         case Qt::Key_F4: settingsPanel->cancel(); return true;
+        case Qt::Key_F7: emit aboutBoxRequested(); return true;
         default: break;
         }
     }
@@ -238,8 +254,9 @@ bool RecordPage::keyReleased(Qt::Key key)
     case Qt::Key_F6: onNavClicked(NavEntry::Quit); return true;
     case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right: case Qt::Key_Down:
         // An arrow on a counter asks for a commit even where it moved nothing, at a
-        // count's end; one on the settings or a month's totals moved no count.
-        if (!dayEntry->isDateRowMarked() && !inSummary() && !settingsOpen)
+        // count's end; one on the settings, a month's totals or an open calendar, pad
+        // or menu moved no count.
+        if (!dayEntry->isDateRowMarked() && !inSummary() && !settingsOpen && !onDropDown())
             day->setUnsaved(true);
         return false;
     default:
@@ -254,6 +271,41 @@ void RecordPage::onNavHovered(NavEntry entry)
         fileMenu->open();
     else
         fileMenu->hide();
+}
+
+bool RecordPage::onDropDown() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == dateRow->calendarPanel || focus == dayEntry->padPanel || focus == fileMenu);
+}
+
+void RecordPage::openFileMenuByKey()
+{
+    // The settings lie over the bar the menu hangs from.
+    if (settingsPanel && settingsPanel->isVisible())
+        return;
+    navigationBar->highlight(NavEntry::FileMenu);
+    navigationBar->setHovered(NavEntry::FileMenu);
+    fileMenu->openByKey();
+}
+
+void RecordPage::keyPressEvent(QKeyEvent *event)
+{
+    // Space on a spinner opens what its button opens, with the keyboard in it.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus == dateRow->dateSpin) {
+            dateRow->openCalendarByKey();
+            return;
+        }
+        for (Counter counter : AllCounters) {
+            if (focus == dayEntry->countSpins[counter]) {
+                dayEntry->openPadByKey(counter);
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void RecordPage::onBackgroundHovered()
@@ -334,6 +386,10 @@ void RecordPage::showYearSummary()
     totals[Counter::Hours] = summary.monthHoursText;
     totals[Counter::Minutes] = QString();
     day->showMonthTotals(date, totals);
+    // The spinners went with the day: the keys stay with the page, not on a control
+    // no one can see.
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus) && !focus->isVisible())
+        setFocus();
     // What the labels show, not a sum of its own.
     m_monthReport = monthReportText(summary);
     m_prompts.tellLinesLeftOut(summary.leftOut);
@@ -399,6 +455,11 @@ void RecordPage::onNavClicked(NavEntry entry)
         startSibling(ReturnVisitProgram);
         break;
     case NavEntry::FileMenu:
+        // A click comes after the hover that opened the menu; only a screen reader's
+        // press finds it closed.
+        if (fileMenu->isHidden())
+            openFileMenuByKey();
+        break;
     case NavEntry::Back:
         break;
     }

@@ -39,6 +39,8 @@ public:
     void onNavHovered(NavEntry entry);
     void onNavClicked(NavEntry entry);
     void onBackgroundHovered();
+    // F10 or Alt+F: the file menu with the keyboard in it.
+    void openFileMenuByKey();
     // The month's totals of the selected date in place of the day, until left.
     void showYearSummary();
     // Back from a month's totals to the day's entry, reloading the page on today.
@@ -82,6 +84,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -92,6 +95,8 @@ private:
     // While the settings page lies over the day, its controls take no key.
     void coverDay(bool covered);
     void startSibling(const QString &program);
+    // The keyboard is in the open calendar, pad or file menu.
+    bool onDropDown() const;
 
     NotebookState &m_state;
     Services &m_services;

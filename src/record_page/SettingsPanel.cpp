@@ -7,6 +7,7 @@
 #include "platform/core/Dialogs.h"
 #include "platform/core/NumericText.h"
 #include "platform/core/Services.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FramedButton.h"
@@ -175,6 +176,21 @@ SettingsPanel::SettingsPanel(QWidget *page, NotebookState &state, Services &serv
     setTabOrder(territoryList, purposeList);
     setTabOrder(purposeList, newTerritoryEdit);
     setTabOrder(newTerritoryEdit, newPurposeEdit);
+
+    // A screen reader names each field by the caption beside it: by its name, and on
+    // Linux, where a combo box is named by its entry, by the caption's relation.
+    const std::pair<QWidget *, Label *> captioned[] = {
+        {yearGoalEdit, yearGoalCaption}, {monthGoalEdit, monthGoalCaption}, {startPageCombo, startPageCaption},
+        {newTerritoryEdit, territoryCaption}, {newPurposeEdit, purposeCaption}};
+    for (const auto &[field, caption] : captioned) {
+        field->setAccessibleName(caption->caption().trimmed());
+        caption->setBuddy(field);
+    }
+    territoryList->setAccessibleName(QStringLiteral("区域番号"));
+    purposeList->setAccessibleName(QStringLiteral("訪問目的"));
+    aboutImage->setAccessibleName(QStringLiteral("バージョン情報"));
+    aboutImage->setAccessibleDescription(QStringLiteral("バージョン情報を表示 (F7)"));
+    Accessibility::announceAsButton(aboutImage);
     hide();
 }
 

@@ -157,8 +157,11 @@ private slots:
         page->installEventFilter(&pagePaints);
         QTRY_VERIFY(pagePaints.paints > 0);
         QCOMPARE(painted.count(), 1);
+        // The focus frame may show at the activation that follows the first paint.
+        QCoreApplication::processEvents();
+        const int before = pagePaints.paints;
         page->repaint();
-        QCOMPARE(pagePaints.paints, 2);
+        QCOMPARE(pagePaints.paints, before + 1);
         QCOMPARE(painted.count(), 1);
     }
 

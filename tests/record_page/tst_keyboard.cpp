@@ -1,0 +1,346 @@
+#include "record_page/RecordPageRun.h"
+
+#include "app/AboutBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FocusFrame.h"
+#include "platform/ui/ImageControl.h"
+#include "platform/ui/NavLabel.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/TextBox.h"
+#include "page_parts/NavigationBar.h"
+#include "record_page/DateRow.h"
+#include "record_page/FileMenu.h"
+#include "record_page/SettingsPanel.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMetaEnum>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QByteArray Nov6 = "2000,11,6,2,30,1,0,4,1,20001106";
+
+using Keys = QList<QKeyCombination>;
+
+// Each key to the control that has the focus, as the keyboard gives it.
+void press(const Keys &keys)
+{
+    for (const QKeyCombination key : keys) {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QVERIFY2(target, "no window takes the keys");
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    }
+}
+
+// What the keys reached: the control with the focus, what is open, the day shown and
+// whether it waits to be saved.
+QString reached(RecordPageRun &run)
+{
+    QStringList parts;
+    QWidget *focus = QApplication::focusWidget();
+    parts << u"focus "_s + (focus ? focus->objectName() : u"none"_s);
+    if (run.app->aboutBox() && run.app->aboutBox()->isVisible())
+        parts << u"about box"_s;
+    RecordPage *page = run.app->recordPage();
+    if (!page || !page->isVisible())
+        return (parts << u"page hidden"_s).join(u", "_s);
+    if (page->fileMenu->isVisible())
+        parts << u"menu row %1"_s.arg(page->fileMenu->markedRow());
+    if (page->dateRow->calendarPanel->isVisible())
+        parts << u"calendar"_s;
+    if (page->dayEntry->padPanel->isVisible())
+        parts << u"pad "_s + page->dayEntry->countSpins[page->dayEntry->padTarget()]->objectName();
+    if (page->settingsPanel && page->settingsPanel->isVisible())
+        parts << u"settings"_s;
+    for (const ScriptedDialogs::Chooser &chooser : run.env.dialogs.choosers)
+        parts << (chooser.save ? u"asked a new name"_s : u"asked a file to open"_s);
+    parts << page->dateRow->dateLabel->caption() + u' ' + counts(page) + (page->day->isUnsaved() ? u" unsaved"_s : u""_s);
+    return parts.join(u", "_s);
+}
+
+QString roleName(QAccessible::Role role)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
+}
+
+// The tree as a screen reader walks it, from the window down, one visible control a
+// line: role, name, value.
+void walk(QAccessibleInterface *node, QStringList &lines)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        const QString name = child->text(QAccessible::Name);
+        const QString value = child->text(QAccessible::Value);
+        if (!name.isEmpty() || !value.isEmpty())
+            lines << u"%1 | %2 | %3"_s.arg(roleName(child->role()), name, value);
+        walk(child, lines);
+    }
+}
+
+QStringList treeOf(QWidget *window)
+{
+    QStringList lines;
+    walk(QAccessible::queryAccessibleInterface(window), lines);
+    if (qEnvironmentVariableIsSet("ZEL_PRINT_ACCESSIBLE_TREE"))
+        qInfo().noquote() << window->objectName() + u":\n  "_s + lines.join(u"\n  "_s);
+    return lines;
+}
+} // namespace
+
+class KeyboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keysReachEveryFunction_data()
+    {
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<QString>("expected");
+        const QString day = u"2000/11/06 1 0 2 30 4 1"_s;
+        QTest::newRow("F10 opens the file menu on its first command")
+            << Keys{Qt::Key_F10} << u"focus fileMenu, menu row 0, "_s + day;
+        QTest::newRow("Alt+F opens it too") << Keys{Qt::ALT | Qt::Key_F} << u"focus fileMenu, menu row 0, "_s + day;
+        QTest::newRow("Down marks the next command") << Keys{Qt::Key_F10, Qt::Key_Down}
+                                                     << u"focus fileMenu, menu row 1, "_s + day;
+        QTest::newRow("Up from the first marks the last") << Keys{Qt::Key_F10, Qt::Key_Up}
+                                                          << u"focus fileMenu, menu row 2, "_s + day;
+        QTest::newRow("Esc closes the menu, the keys back on the date")
+            << Keys{Qt::Key_F10, Qt::Key_Escape} << u"focus dateSpin, "_s + day;
+        QTest::newRow("Enter runs 開く") << Keys{Qt::Key_F10, Qt::Key_Return}
+                                       << u"focus dateSpin, asked a file to open, "_s + day;
+        QTest::newRow("Enter on the second runs 名付保存")
+            << Keys{Qt::Key_F10, Qt::Key_Down, Qt::Key_Return}
+            << u"focus dateSpin, asked a new name, "_s + day + u" unsaved"_s; // kept to be saved elsewhere
+        QTest::newRow("Space on the date opens the calendar")
+            << Keys{Qt::Key_Space} << u"focus calendarPanel, calendar, "_s + day;
+        QTest::newRow("arrows and Enter choose a day on the calendar")
+            << Keys{Qt::Key_Space, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}
+            << u"focus dateSpin, 2000/11/14 0 0 0 0 0 0"_s;
+        QTest::newRow("Left and Up go back on the calendar, into the month before")
+            << Keys{Qt::Key_Space, Qt::Key_Up, Qt::Key_Left, Qt::Key_Return}
+            << u"focus dateSpin, 2000/10/29 0 0 0 0 0 0"_s;
+        QTest::newRow("Esc closes the calendar, the date stays")
+            << Keys{Qt::Key_Space, Qt::Key_Right, Qt::Key_Escape} << u"focus dateSpin, "_s + day;
+        QTest::newRow("Space on books opens its pad")
+            << Keys{Qt::Key_Return, Qt::Key_Space} << u"focus padPanel, pad countSpin_books, "_s + day;
+        QTest::newRow("arrows and Enter choose on the pad, from the count shown")
+            << Keys{Qt::Key_Return, Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}
+            << u"focus countSpin_books, 2000/11/06 13 0 2 30 4 1 unsaved"_s;
+        QTest::newRow("Esc closes the pad; its arrows changed nothing")
+            << Keys{Qt::Key_Return, Qt::Key_Space, Qt::Key_Right, Qt::Key_Escape}
+            << u"focus countSpin_books, "_s + day;
+        QTest::newRow("Down stays on the minutes pad's last row")
+            << Keys{Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_Space, Qt::Key_Down,
+                    Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+            << u"focus countSpin_minutes, 2000/11/06 1 0 2 50 4 1 unsaved"_s;
+        QTest::newRow("Tab moves along the spinners as Enter does")
+            << Keys{Qt::Key_Tab, Qt::Key_Tab} << u"focus countSpin_brochures, "_s + day;
+        QTest::newRow("Shift+Tab from the date goes round to return visits")
+            << Keys{Qt::SHIFT | Qt::Key_Backtab} << u"focus countSpin_returnVisits, "_s + day;
+        QTest::newRow("the arrows on a counter still step it")
+            << Keys{Qt::Key_Return, Qt::Key_Up} << u"focus countSpin_books, 2000/11/06 2 0 2 30 4 1 unsaved"_s;
+        QTest::newRow("F7 on the settings page opens the about box")
+            << Keys{Qt::Key_F5, Qt::Key_F7} << u"focus okButton, about box, page hidden"_s;
+        QTest::newRow("Enter is the about box's ok: back to the settings")
+            << Keys{Qt::Key_F5, Qt::Key_F7, Qt::Key_Return} << u"focus yearGoalEdit, settings, "_s + day;
+        QTest::newRow("F7 off the settings page does nothing") << Keys{Qt::Key_F7} << u"focus dateSpin, "_s + day;
+        QTest::newRow("F10 does nothing on the settings page")
+            << Keys{Qt::Key_F5, Qt::Key_F10} << u"focus yearGoalEdit, settings, "_s + day;
+        QTest::newRow("F4 still cancels the settings") << Keys{Qt::Key_F5, Qt::Key_F4} << u"focus dateSpin, "_s + day;
+    }
+
+    void keysReachEveryFunction()
+    {
+        QFETCH(Keys, keys);
+        QFETCH(QString, expected);
+        RecordPageRun run(Nov6 + "\r\n");
+        run.env.dialogs.chosenPaths = {QString()}; // a chooser, if asked, is cancelled
+        RecordPage *page = run.start();
+        QVERIFY(page->dateRow->dateSpin->hasFocus());
+        press(keys);
+        QWidget *shown = page;
+        if (run.app->aboutBox() && run.app->aboutBox()->isVisible())
+            shown = run.app->aboutBox();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QCOMPARE(reached(run), expected);
+    }
+
+    // What a screen reader reads of each control, found through the window's tree.
+    void controlsAreNamedWithTheirValues()
+    {
+        RecordPageRun run(Nov6 + "\r\n");
+        run.env.installSibling(u"devuzu.exe"_s);
+        RecordPage *page = run.start();
+        const QStringList record = treeOf(page);
+        for (const QString &line : {
+                 u"SpinBox | 日付 | 2000/11/06"_s, u"SpinBox | 書籍 | 1"_s, u"SpinBox | 冊子 | 0"_s,
+                 u"SpinBox | 時間 | 2"_s, u"SpinBox | 分 | 30"_s, u"SpinBox | 雑誌 | 4"_s, u"SpinBox | 再訪問 | 1"_s,
+                 u"Button | プチカレンダー | "_s, u"Button | 書籍の入力画面 | "_s, u"Button | 時間の入力画面 | "_s,
+                 u"Button | 分の入力画面 | "_s, u"Button | 再訪問の入力画面 | "_s, u"Button | ﾌｧｲﾙ | "_s,
+                 u"Button | 一覧 | "_s, u"Button | 集計 | "_s, u"Button | 終了 | "_s, u"Button | 再訪問記録 | "_s})
+            QVERIFY2(record.contains(line), qPrintable(line + u"\n  in\n"_s + record.join(u'\n')));
+        // The bar inside a spinner is no control of its own.
+        QVERIFY(!record.join(u'\n').contains(u"ScrollBar"_s));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        const QStringList settings = treeOf(page);
+        for (const QString &line :
+             {u"EditableText | 一年間の目標時間 | 840"_s, u"EditableText | 一ヶ月の目標時間 | 70"_s,
+              u"EditableText | 区域番号の登録 | 新規登録"_s,
+              u"EditableText | 訪問目的の登録 | 新規登録"_s, u"List | 区域番号 | 区域番号"_s, u"List | 訪問目的 | 訪問目的"_s,
+              u"Button | 登録 | "_s, u"Button | 削除 | "_s, u"Button | 入力ＯＫ | "_s, u"Button | 取り消し | "_s,
+              u"Button | バージョン情報 | "_s})
+            QVERIFY2(settings.contains(line), qPrintable(line + u"\n  in\n"_s + settings.join(u'\n')));
+        // Each field is labelled by its caption, the start page's combo box too.
+        for (QWidget *field : {static_cast<QWidget *>(page->settingsPanel->startPageCombo),
+                               static_cast<QWidget *>(page->settingsPanel->yearGoalEdit)}) {
+            const auto labels = QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first().first->text(QAccessible::Name).trimmed(), field->accessibleName());
+        }
+        QCOMPARE(page->settingsPanel->startPageCombo->accessibleName(), u"起動初期画面"_s);
+
+        QCOMPARE(QAccessible::queryAccessibleInterface(qApp)->text(QAccessible::Name), u"奉仕の記録帳"_s);
+        QCOMPARE(page->windowTitle(), run.env.path(u"d.zel"_s)); // the title stays the file's path
+    }
+
+    void spinnersReportTheCountShownWhereItIsShown()
+    {
+        RecordPageRun run(Nov6 + "\r\n");
+        RecordPage *page = run.start();
+        SpinBar *minutes = page->dayEntry->countSpins[Counter::Minutes];
+        QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(minutes);
+        QAccessibleValueInterface *value = spin->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toDouble(), 30.0);
+        QCOMPARE(value->maximumValue().toInt(), 59);
+        QCOMPARE(value->minimumValue().toInt(), 0);
+        keyOn(minutes, Qt::Key_Up);
+        QCOMPARE(spin->text(QAccessible::Value), u"31"_s);
+        QCOMPARE(value->currentValue().toDouble(), 31.0);
+        // Lying under its button, it is found where its count stands.
+        Label *label = page->dayEntry->countLabels[Counter::Minutes];
+        QCOMPARE(spin->rect(), QRect(label->mapToGlobal(QPoint(0, 0)), label->size()));
+
+        // A date is no number: it is read as text alone.
+        QAccessibleInterface *date = QAccessible::queryAccessibleInterface(page->dateRow->dateSpin);
+        QVERIFY(!date->valueInterface());
+        keyOn(page->dateRow->dateSpin, Qt::Key_Up);
+        QCOMPARE(date->text(QAccessible::Value), u"2000/11/07"_s);
+    }
+
+    void pressActionsRunTheCommand_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("onSettings");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("集計 shows the month's totals") << u"navLabel_summary"_s << false
+                                                   << u"focus recordPage, 2000年11月 1 0 2:30  4 1"_s; // the hours carry the minutes
+        QTest::newRow("設定 opens the settings") << u"navLabel_settings"_s << false
+                                               << u"focus yearGoalEdit, settings, 2000/11/06 1 0 2 30 4 1"_s;
+        QTest::newRow("取り消し closes the settings") << u"cancelButton"_s << true
+                                                  << u"focus dateSpin, 2000/11/06 1 0 2 30 4 1"_s;
+        QTest::newRow("ﾌｧｲﾙ opens the file menu") << u"navLabel_fileMenu"_s << false
+                                               << u"focus fileMenu, menu row 0, 2000/11/06 1 0 2 30 4 1"_s;
+        QTest::newRow("the picture opens the about box") << u"aboutImage"_s << true
+                                                        << u"focus okButton, about box, page hidden"_s;
+    }
+
+    void pressActionsRunTheCommand()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, onSettings);
+        QFETCH(QString, expected);
+        RecordPageRun run(Nov6 + "\r\n");
+        RecordPage *page = run.start();
+        if (onSettings)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(page->findChild<QWidget *>(control));
+        QCOMPARE(button->role(), QAccessible::Button);
+        QAccessibleActionInterface *actions = button->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QWidget *shown = page;
+        if (run.app->aboutBox() && run.app->aboutBox()->isVisible())
+            shown = run.app->aboutBox();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QCOMPARE(reached(run), expected);
+    }
+
+    // The keys' place is shown around the label of the row they work on, and never
+    // rests on a control that cannot be seen.
+    void focusIsShownOnTheRowItWorksOn()
+    {
+        RecordPageRun run(Nov6 + "\r\n");
+        RecordPage *page = run.start();
+        FocusFrame *frame = page->dayEntry->focusFrame;
+        QList<Label *> shown{page->dateRow->dateLabel};
+        for (Label *label : page->dayEntry->countLabels)
+            shown.append(label);
+        for (Label *label : shown) {
+            QVERIFY2(frame->isVisible(), qPrintable(label->objectName()));
+            QVERIFY2(frame->geometry().contains(label->geometry()), qPrintable(label->objectName()));
+            QVERIFY(frame->geometry().width() > label->width());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+
+        // A month's totals hide the spinners: the focus leaves them, the frame goes.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(!focus || focus->isVisible(), qPrintable(focus ? focus->objectName() : QString()));
+        QVERIFY(frame->isHidden());
+        QTest::keyClick(QApplication::activeWindow(), Qt::Key_F3);
+        QVERIFY(page->dateRow->dateSpin->hasFocus());
+        QVERIFY(frame->isVisible());
+    }
+
+    void copyMenuOpensOverAnyPartOfTheMonthsTotals_data()
+    {
+        QTest::addColumn<QString>("under");
+        QTest::addColumn<bool>("summary");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("a count") << u"countLabel_books"_s << true << true;
+        QTest::newRow("a caption") << u"rowCaption_time"_s << true << true;
+        QTest::newRow("the month") << u"dateLabel"_s << true << true;
+        QTest::newRow("the background") << u"backgroundImage"_s << true << true;
+        QTest::newRow("not on a day's entry") << u"backgroundImage"_s << false << false;
+    }
+
+    void copyMenuOpensOverAnyPartOfTheMonthsTotals()
+    {
+        QFETCH(QString, under);
+        QFETCH(bool, summary);
+        QFETCH(bool, offered);
+        RecordPageRun run(Nov6 + "\r\n");
+        RecordPage *page = run.start();
+        if (summary)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QWidget *target = page->findChild<QWidget *>(under);
+        QStringList menus;
+        // Recorded while the menu runs, closed, and judged afterwards.
+        QTimer::singleShot(0, this, [&menus] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (QAction *action : menu->actions())
+                    menus << action->text();
+                menu->close();
+            }
+        });
+        const QPoint at(2, 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+        QApplication::processEvents();
+        QCOMPARE(menus, offered ? QStringList{u"この月の報告をコピー"_s} : QStringList{});
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
