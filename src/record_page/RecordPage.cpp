@@ -347,6 +347,10 @@ void RecordPage::coverDay(bool covered)
     // Disabled, they take neither the focus nor a key while the settings lie over them.
     dateRow->setControlsEnabled(!covered);
     dayEntry->setControlsEnabled(!covered);
+    // Nor may a screen reader press a command the settings cover.
+    for (NavLabel *label : navigationBar->navLabels)
+        if (label)
+            label->setEnabled(!covered);
     if (!covered && !inSummary() && !QApplication::focusWidget())
         dateRow->dateSpin->setFocus();
 }

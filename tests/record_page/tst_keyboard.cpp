@@ -64,6 +64,17 @@ QString reached(RecordPageRun &run)
     return parts.join(u", "_s);
 }
 
+// The about box or the record page, whichever the keys left open, has become active;
+// a command that left the page closed it.
+void waitForTheWindowShown(RecordPageRun &run)
+{
+    QWidget *shown = run.app->recordPage();
+    if (run.app->aboutBox() && run.app->aboutBox()->isVisible())
+        shown = run.app->aboutBox();
+    if (shown && shown->isVisible())
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+}
+
 QString roleName(QAccessible::Role role)
 {
     return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
@@ -166,10 +177,7 @@ private slots:
         RecordPage *page = run.start();
         QVERIFY(page->dateRow->dateSpin->hasFocus());
         press(keys);
-        QWidget *shown = page;
-        if (run.app->aboutBox() && run.app->aboutBox()->isVisible())
-            shown = run.app->aboutBox();
-        QVERIFY(QTest::qWaitForWindowActive(shown));
+        waitForTheWindowShown(run);
         QCOMPARE(reached(run), expected);
     }
 
@@ -250,6 +258,8 @@ private slots:
                                                   << u"focus dateSpin, 2000/11/06 1 0 2 30 4 1"_s;
         QTest::newRow("ﾌｧｲﾙ opens the file menu") << u"navLabel_fileMenu"_s << false
                                                << u"focus fileMenu, menu row 0, 2000/11/06 1 0 2 30 4 1"_s;
+        QTest::newRow("a command the settings cover stays shut") << u"navLabel_overview"_s << true
+                                                            << u"focus yearGoalEdit, settings, 2000/11/06 1 0 2 30 4 1"_s;
         QTest::newRow("the picture opens the about box") << u"aboutImage"_s << true
                                                         << u"focus okButton, about box, page hidden"_s;
     }
@@ -269,10 +279,7 @@ private slots:
         QVERIFY(actions);
         QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QWidget *shown = page;
-        if (run.app->aboutBox() && run.app->aboutBox()->isVisible())
-            shown = run.app->aboutBox();
-        QVERIFY(QTest::qWaitForWindowActive(shown));
+        waitForTheWindowShown(run);
         QCOMPARE(reached(run), expected);
     }
 
