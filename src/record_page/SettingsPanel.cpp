@@ -9,6 +9,7 @@
 #include "platform/core/Services.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/FocusFrame.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FramedButton.h"
 #include "platform/ui/ImageControl.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Shape.h"
 #include "platform/ui/TextBox.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 
 namespace {
@@ -191,6 +193,17 @@ SettingsPanel::SettingsPanel(QWidget *page, NotebookState &state, Services &serv
     aboutImage->setAccessibleName(QStringLiteral("バージョン情報"));
     aboutImage->setAccessibleDescription(QStringLiteral("バージョン情報を表示 (F7)"));
     Accessibility::announceAsButton(aboutImage);
+
+    focusFrame = new FocusFrame(this, Colors::Yellow);
+    connect(qApp, &QApplication::focusChanged, focusFrame, [this](QWidget *, QWidget *now) {
+        QWidget *field = now;
+        while (field && field->parentWidget() != this)
+            field = field->parentWidget();
+        if (field && field->isVisible())
+            focusFrame->surround(field);
+        else
+            focusFrame->hide();
+    });
     hide();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Frame.h"
 
 class ComboBox;
+class FocusFrame;
 class ImageControl;
 class Label;
 class ListBox;
@@ -57,6 +58,8 @@ public:
     Label *deleteButton = nullptr;
     ::Shape *registerFrame = nullptr;
     Label *registerButton = nullptr;
+    // Around the field with the focus: the fields' own colours hide Qt's.
+    FocusFrame *focusFrame = nullptr;
 
 signals:
     void aboutBoxRequested();

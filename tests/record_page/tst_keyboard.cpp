@@ -308,6 +308,20 @@ private slots:
         QTest::keyClick(QApplication::activeWindow(), Qt::Key_F3);
         QVERIFY(page->dateRow->dateSpin->hasFocus());
         QVERIFY(frame->isVisible());
+
+        // The settings' fields in their own colours show it framed too.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        FocusFrame *fieldFrame = page->settingsPanel->focusFrame;
+        for (QWidget *field : std::initializer_list<QWidget *>{
+                 page->settingsPanel->yearGoalEdit, page->settingsPanel->monthGoalEdit, page->settingsPanel->startPageCombo}) {
+            QVERIFY2(field->hasFocus(), qPrintable(field->objectName()));
+            QVERIFY2(fieldFrame->isVisible(), qPrintable(field->objectName()));
+            QVERIFY2(fieldFrame->geometry().contains(field->geometry()), qPrintable(field->objectName()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        QVERIFY(fieldFrame->isHidden());
+        QVERIFY(frame->isVisible());
     }
 
     void copyMenuOpensOverAnyPartOfTheMonthsTotals_data()
