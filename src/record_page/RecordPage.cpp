@@ -78,9 +78,10 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
     for (const auto &[entry, key] : navKeys)
         navigationBar->navLabels[entry]->setAccessibleDescription(QLatin1String(key));
     fileMenu = new FileMenu(this);
-    // A menu opened by key leaves no entry lit that the mouse never lit.
-    connect(fileMenu, &FileMenu::keyMenuClosed, this,
-            [this] { navigationBar->navLabels[NavEntry::FileMenu]->setHighlighted(false); });
+    // A menu opened by key leaves no entry lit that the mouse never lit. Tied to the
+    // entry, which goes before the menu when the page is taken down with it open.
+    NavLabel *fileEntry = navigationBar->navLabels[NavEntry::FileMenu];
+    connect(fileMenu, &FileMenu::keyMenuClosed, fileEntry, [fileEntry] { fileEntry->setHighlighted(false); });
     connect(fileMenu, &FileMenu::chosen, this, [this](FileCommand command) {
         fileMenu->hide();
         if (inSummary())
