@@ -27,9 +27,9 @@ FileMenu::FileMenu(QWidget *page)
     setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
     setFontSize(9);
     setBorder(true);
+    setAccessibleName(QStringLiteral("ファイル"));
     // Printed once: the drawing stays, and printed again at every move of the
     // mouse over the label its antialiased edges darkened.
-    setAccessibleName(QStringLiteral("ファイル"));
     for (int row = 0; row < 3; ++row)
         printAt(100, 50 + 260 * row, QString::fromUtf8(Captions[row]));
     hide();
