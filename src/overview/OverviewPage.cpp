@@ -8,6 +8,7 @@
 #include "data/YearSummary.h"
 #include "overview/DayListDrawing.h"
 #include "overview/HoursGraphDrawing.h"
+#include "overview/PeriodLink.h"
 #include "overview/YearSummaryDrawing.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dialogs.h"
@@ -42,7 +43,7 @@ constexpr NavLabelLayout NavLayouts[] = {
 
 Label *makePeriodLabel(QWidget *panel, const QString &name, double size, bool bold, double left, double width)
 {
-    auto *label = new Label(panel);
+    auto *label = new PeriodLink(panel);
     label->setObjectName(name);
     label->setTransparent(true);
     label->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));

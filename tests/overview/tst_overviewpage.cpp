@@ -264,6 +264,25 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), september);
     }
 
+    // A hovered link turns bold and is drawn underlined; the title never is.
+    void hoveredLinkIsBoldAndUnderlined()
+    {
+        RecordPageRun run(TwoYears);
+        run.env.clock.day = QDate(2000, 9, 12);
+        run.start();
+        OverviewPage *overview = openOverview(run, NavEntry::Overview);
+        QVERIFY(QTest::qWaitForWindowActive(overview));
+        Label *next = overview->periodLabels[PeriodLabel::Next];
+        QTest::mouseMove(next);
+        QTRY_VERIFY(next->fontBold());
+        QVERIFY(next->fontUnderline());
+        const QImage hovered = next->grab().toImage();
+        next->setFontUnderline(false);
+        QVERIFY(hovered != next->grab().toImage());
+        QTest::mouseMove(overview->viewPanel);
+        QTRY_VERIFY(!next->fontBold());
+    }
+
     void quitEndsTheRunFromTheOverview()
     {
         RecordPageRun run(TwoYears);
