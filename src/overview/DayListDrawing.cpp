@@ -3,6 +3,7 @@
 #include "data/MonthList.h"
 #include "platform/core/NumericText.h"
 #include "platform/ui/Colors.h"
+#include "overview/ViewReadout.h"
 #include "platform/ui/Surface.h"
 
 #include <algorithm>
@@ -36,6 +37,12 @@ constexpr Heading Headings[] = {
 double rowTop(int row)
 {
     return TextTop + RowHeight * row;
+}
+
+// The column a value printed at x stands in, 0 being the date.
+int columnAt(double x)
+{
+    return int(std::count_if(ColumnRuleX.begin(), ColumnRuleX.end(), [x](double rule) { return rule < x; }));
 }
 
 } // namespace
@@ -98,4 +105,44 @@ void drawDayList(Surface &surface, const MonthList &list)
     const auto totals = list.totalsRow();
     for (int k = 0; k < DayRecord::LineCountFields; ++k)
         surface.printAt(ValueX[k], y, NumericText::numberForm(totals[k]));
+}
+
+ViewReadout dayListReadout(const MonthList &list)
+{
+    ViewReadout readout;
+    readout.table = true;
+    readout.title = list.titleCaption();
+    for (const Heading &heading : Headings)
+        readout.headings << QString::fromUtf16(heading.text);
+    readout.columnEdges << 0;
+    for (double x : ColumnRuleX)
+        readout.columnEdges << x;
+
+    const int columns = int(readout.headings.size());
+    const QString month = QString::number(list.month()).rightJustified(2, u'0');
+    const int length = list.listedMonthLength();
+    for (int day = 1; day <= length + 1; ++day) {
+        QStringList cells(columns);
+        if (day <= length) {
+            cells[0] = month + u'/' + QString::number(day);
+            if (list.isLeftOut(day))
+                cells[0] += QStringLiteral("（合計に含まれていません）");
+            const DayRecord::LineCountTexts texts = list.countTexts(day);
+            for (int k = 0; k < DayRecord::LineCountFields; ++k)
+                cells[columnAt(ValueX[k])] = texts[k];
+        } else {
+            cells[0] = QStringLiteral("合計");
+            const auto totals = list.totalsRow();
+            for (int k = 0; k < DayRecord::LineCountFields; ++k)
+                cells[columnAt(ValueX[k])] = NumericText::numberForm(totals[k]).trimmed();
+        }
+        readout.rows << cells;
+        readout.rowPlaces << dayRowPlace(day);
+    }
+    return readout;
+}
+
+QRectF dayRowPlace(int day)
+{
+    return QRectF(0, HeadingRuleY + RowHeight * day, Width, RowHeight);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QRectF>
+
 class MonthList;
 class Surface;
+struct ViewReadout;
 
 // The month's day list, drawn in twips on a surface 6500 wide. The last row of a
 // 31-day month lies at 7640, so the page gives the surface room below that
@@ -17,3 +20,10 @@ void drawDayList(Surface &surface, const MonthList &list);
 // The row drawn at a height in twips: the day's number for day rows, 0 for the
 // headings, below 0 above them.
 int dayRowAt(double y);
+
+// The list as a screen reader reads it: the headings, every day's row as the list
+// prints it and the totals row without the blanks the list prints around them.
+ViewReadout dayListReadout(const MonthList &list);
+
+// The band of the day's row (or the totals row, one past the last day), in twips.
+QRectF dayRowPlace(int day);

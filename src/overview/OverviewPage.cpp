@@ -8,6 +8,7 @@
 #include "data/YearSummary.h"
 #include "overview/DayListDrawing.h"
 #include "overview/HoursGraphDrawing.h"
+#include "overview/OverviewPanel.h"
 #include "overview/PeriodLink.h"
 #include "overview/YearSummaryDrawing.h"
 #include "platform/core/Clock.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavLabel.h"
-#include "platform/ui/PictureBox.h"
 
 #include "page_parts/NavigationBar.h"
 #include "platform/ui/ReportCopy.h"
@@ -28,6 +28,9 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
 
 namespace {
 // Room below the list's last row: a 31-day month puts its totals at 7640.
@@ -72,7 +75,7 @@ OverviewPage::OverviewPage(NotebookState &state, Services &services, QWidget *pa
                      Colors::Navy);
     setMouseTracking(true);
 
-    viewPanel = new PictureBox(this);
+    viewPanel = new OverviewPanel(this);
     viewPanel->setObjectName(QStringLiteral("viewPanel"));
     viewPanel->setBorder(false);
     viewPanel->setTwipsGeometry(165, 360, 6500, ViewHeight);
@@ -170,8 +173,68 @@ bool OverviewPage::keyReleased(Qt::Key key)
     case Qt::Key_F2: onNavClicked(NavEntry::Quit); return true;
     case Qt::Key_F3: onNavClicked(NavEntry::Contents); return true;
     case Qt::Key_F4: onNavClicked(NavEntry::ReturnVisits); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // On the release, as the function keys: the record page opened gets no stray key.
+        if (m_state.graphMode || viewPanel->markedRow() < 0)
+            return false;
+        openDay(viewPanel->markedRow() + 1);
+        return true;
     default: return false;
     }
+}
+
+bool OverviewPage::keyPressed(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers others = modifiers & ~(Qt::ControlModifier | Qt::KeypadModifier);
+    if (others)
+        return false;
+    const bool byYear = modifiers & Qt::ControlModifier;
+    switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        const int step = key == Qt::Key_PageUp ? -1 : 1;
+        // The graph's links already step by a service year.
+        if (m_state.graphMode || !byYear)
+            onPeriodLabelClicked(step < 0 ? PeriodLabel::Previous : PeriodLabel::Next);
+        else
+            showListMonth(QDate(m_listedYear, m_listedMonth, 1).addMonths(12 * step));
+        return true;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (m_state.graphMode || byYear || viewPanel->isHidden())
+            return false;
+        const int marked = viewPanel->markedRow() + 1;
+        if (key == Qt::Key_Down)
+            markDay(marked < 1 ? 1 : marked + 1);
+        else
+            markDay(marked < 1 ? m_listedMonthLength : marked - 1);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void OverviewPage::keyPressEvent(QKeyEvent *event)
+{
+    if (keyPressed(Qt::Key(event->key()), event->modifiers()))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void OverviewPage::markDay(int day)
+{
+    viewPanel->setMarkedRow(std::clamp(day, 1, m_listedMonthLength) - 1);
+}
+
+void OverviewPage::restoreFocus()
+{
+    // Hiding the panel to draw took the focus away from it.
+    if (!viewPanel->isHidden())
+        viewPanel->setFocus(Qt::OtherFocusReason);
 }
 
 void OverviewPage::drawList()
@@ -192,7 +255,14 @@ void OverviewPage::drawList()
     m_listedMonth = list->month();
     m_listedMonthLength = list->listedMonthLength();
     m_monthReport = monthReportText(*list);
+    const ViewReadout readout = dayListReadout(*list);
+    // A marked day stays marked in the next month, on its last day at the most.
+    const int marked = viewPanel->markedRow();
+    viewPanel->setReadout(readout);
+    if (marked >= 0)
+        markDay(marked + 1);
     viewPanel->show();
+    restoreFocus();
     m_state.overviewMonth = QDate();
     m_prompts.tellLinesLeftOut(list->leftOut(), true);
 }
@@ -214,7 +284,10 @@ void OverviewPage::drawGraph()
     drawGoalProgress(*viewPanel, m_state.yearGoalHours, summary.yearHoursText);
     if (const auto pace = goalPaceFor(summary, m_state.yearGoalHours, m_services.clock.today()))
         drawGoalPace(*viewPanel, pace->text());
+    // No day rows to mark in the graph.
+    viewPanel->setReadout(ViewReadout());
     viewPanel->show();
+    restoreFocus();
     m_prompts.tellLinesLeftOut(summary.leftOut);
 }
 
@@ -230,15 +303,26 @@ void OverviewPage::onPeriodLabelClicked(PeriodLabel label)
         load();
         return;
     }
-    const QDate next = QDate(m_listedYear, m_listedMonth, 1).addMonths(step);
-    m_state.overviewMonth = next;
+    showListMonth(QDate(m_listedYear, m_listedMonth, 1).addMonths(step));
+}
+
+void OverviewPage::showListMonth(const QDate &month)
+{
+    // A month key holds four digits of year: past them the list would stay empty.
+    if (!month.isValid() || month.year() < 1 || month.year() > 9999)
+        return;
+    m_state.overviewMonth = month;
     viewPanel->clear();
     drawList();
 }
 
 void OverviewPage::onDayRowClicked(double y)
 {
-    const int day = dayRowAt(y);
+    openDay(dayRowAt(y));
+}
+
+void OverviewPage::openDay(int day)
+{
     if (day < 1 || day > m_listedMonthLength)
         return;
     m_state.restoreDatePending = true;

@@ -4,13 +4,14 @@
 #include "page_parts/DataFilePrompts.h"
 #include "platform/core/EnumArray.h"
 
+#include <QDate>
 #include <QWidget>
 #include <array>
 
 class ImageControl;
 class Label;
 class NavigationBar;
-class PictureBox;
+class OverviewPanel;
 struct NotebookState;
 struct Services;
 
@@ -31,16 +32,21 @@ public:
     void activate();
     // True when the key was a command of the page.
     bool keyReleased(Qt::Key key);
+    // Page Up and Down step as the links beside the title do, with Ctrl by a year;
+    // in the list Up and Down mark a day row.
+    bool keyPressed(Qt::Key key, Qt::KeyboardModifiers modifiers);
 
     void onNavClicked(NavEntry entry);
     void onNavHovered(NavEntry entry);
     void onPeriodLabelClicked(PeriodLabel label);
     void onPeriodLabelHovered(PeriodLabel label);
     void onDayRowClicked(double y);
+    // The listed month's day on the record page; days outside the month do nothing.
+    void openDay(int day);
     void onViewHovered();
     void onBackgroundHovered();
 
-    PictureBox *viewPanel = nullptr;
+    OverviewPanel *viewPanel = nullptr;
     EnumArray<PeriodLabel, Label *, 3> periodLabels{};
     std::array<ImageControl *, 2> decorImages{};
     // Only Back, Quit, Contents and ReturnVisits exist here.
@@ -55,12 +61,16 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void drawList();
     void drawGraph();
     void setLinkEmphasis(PeriodLabel label, bool emphasised);
+    void showListMonth(const QDate &month);
+    void markDay(int day);
+    void restoreFocus();
     void startSibling(NavEntry entry, const QString &program);
 
     NotebookState &m_state;

@@ -1,6 +1,7 @@
 #include "record_page/RecordPageRun.h"
 
 #include "overview/OverviewPage.h"
+#include "overview/OverviewPanel.h"
 #include "platform/core/Dialogs.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/Label.h"
@@ -13,6 +14,7 @@
 #include "record_page/DayEntry.h"
 #include "page_parts/NavigationBar.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -32,7 +34,19 @@ OverviewPage *openOverview(RecordPageRun &run, NavEntry entry)
     QTest::mouseClick(run.app->recordPage()->navigationBar->navLabels[entry], Qt::LeftButton);
     return run.app->overviewPage();
 }
+
+// The widget a key goes to, which must be one the user can see.
+QWidget *keyTarget()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused || !focused->isVisible())
+        qFatal("the focus rests on no visible control");
+    return focused;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(NavEntry)
 
 class OverviewPageTest : public QObject
 {
@@ -140,7 +154,7 @@ private slots:
         QTest::keyClick(overview, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), report);
 
-        QTest::keyClick(overview, Qt::Key_F1);
+        QTest::keyClick(keyTarget(), Qt::Key_F1); // keys go to the focused panel
         page = run.activePage();
         QVERIFY(page);
         overview = openOverview(run, NavEntry::Graph);
@@ -192,7 +206,7 @@ private slots:
         };
         QCOMPARE(QList<bool>({redIn(1), redIn(2), redIn(3)}), QList<bool>({false, true, true}));
 
-        QTest::keyClick(overview, Qt::Key_F1);
+        QTest::keyClick(keyTarget(), Qt::Key_F1);
         QVERIFY(run.activePage());
         QVERIFY(openOverview(run, NavEntry::Graph));
         QStringList told;
@@ -262,6 +276,83 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(overview));
         QTest::keyClick(overview, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), september);
+    }
+
+    void pageKeysStepAsTheLinks_data()
+    {
+        QTest::addColumn<NavEntry>("view");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("title");
+        const auto ctrl = Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("list, Page Down: next month") << NavEntry::Overview << int(Qt::Key_PageDown)
+                                                     << Qt::KeyboardModifiers() << u"2000年11月"_s;
+        QTest::newRow("list, Page Up: previous month") << NavEntry::Overview << int(Qt::Key_PageUp)
+                                                       << Qt::KeyboardModifiers() << u"2000年09月"_s;
+        QTest::newRow("list, Ctrl+Page Down: a year on") << NavEntry::Overview << int(Qt::Key_PageDown) << ctrl
+                                                         << u"2001年10月"_s;
+        QTest::newRow("list, Ctrl+Page Up: a year back") << NavEntry::Overview << int(Qt::Key_PageUp) << ctrl
+                                                         << u"1999年10月"_s;
+        QTest::newRow("graph, Page Up: previous year") << NavEntry::Graph << int(Qt::Key_PageUp)
+                                                       << Qt::KeyboardModifiers() << u"2000年度"_s;
+        QTest::newRow("graph, Ctrl+Page Down: next year") << NavEntry::Graph << int(Qt::Key_PageDown) << ctrl
+                                                          << u"2002年度"_s;
+    }
+    void pageKeysStepAsTheLinks()
+    {
+        QFETCH(NavEntry, view);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, title);
+        RecordPageRun run(TwoYears);
+        run.env.clock.day = QDate(2000, 10, 15);
+        run.start();
+        OverviewPage *overview = openOverview(run, view);
+        QVERIFY(QTest::qWaitForWindowActive(overview));
+        QCOMPARE(keyTarget(), overview->viewPanel);
+        QTest::keyClick(keyTarget(), Qt::Key(key), modifiers);
+        QCOMPARE(overview->periodLabels[PeriodLabel::Title]->caption(), title);
+        // Redrawn, the panel has the focus again.
+        QCOMPARE(keyTarget(), overview->viewPanel);
+        QVERIFY(run.env.dialogs.messages.isEmpty());
+    }
+
+    // Up and Down mark a day row, within the month; Enter opens it as a click would.
+    void arrowsMarkADayAndEnterOpensIt()
+    {
+        RecordPageRun run(TwoYears);
+        run.env.clock.day = QDate(2000, 9, 1);
+        run.start();
+        OverviewPage *overview = openOverview(run, NavEntry::Overview);
+        QVERIFY(QTest::qWaitForWindowActive(overview));
+        QCOMPARE(overview->viewPanel->markedRow(), -1);
+        QTest::keyClick(keyTarget(), Qt::Key_Return); // nothing marked: stays
+        QCOMPARE(run.app->overviewPage(), overview);
+
+        QTest::keyClick(keyTarget(), Qt::Key_Up); // from nothing to the last day
+        QCOMPARE(overview->viewPanel->markedRow() + 1, 30);
+        QTest::keyClick(keyTarget(), Qt::Key_Down); // never onto the totals row
+        QCOMPARE(overview->viewPanel->markedRow() + 1, 30);
+        for (int i = 0; i < 40; ++i)
+            QTest::keyClick(keyTarget(), Qt::Key_Up);
+        QCOMPARE(overview->viewPanel->markedRow() + 1, 1);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(keyTarget(), Qt::Key_Down);
+        QCOMPARE(overview->viewPanel->markedRow() + 1, 5);
+
+        // The mark is shown over the row, the drawing under it is kept as drawn.
+        const QImage shown = overview->viewPanel->grab().toImage();
+        const QImage drawn = overview->viewPanel->image();
+        const QPoint inFifth = pixelAt(600, 280 + 230 * 5 + 100);
+        const QPoint inSixth = pixelAt(600, 280 + 230 * 6 + 100);
+        QVERIFY(shown.pixelColor(inFifth) != drawn.pixelColor(inFifth));
+        QCOMPARE(shown.pixelColor(inSixth), drawn.pixelColor(inSixth));
+
+        QTest::keyClick(keyTarget(), Qt::Key_Enter);
+        RecordPage *page = run.activePage();
+        QVERIFY(page);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/09/05"_s);
+        QCOMPARE(counts(page), u"1 0 2 45 3 0"_s);
     }
 
     // A hovered link turns bold and is drawn underlined; the title never is.

@@ -1,0 +1,60 @@
+#include "overview/OverviewPanel.h"
+
+#include "platform/ui/Colors.h"
+#include "platform/ui/Twips.h"
+
+#include <QPainter>
+
+OverviewPanel::OverviewPanel(QWidget *parent)
+    : PictureBox(parent)
+{
+    // The only stop on the page: the keys of the list and the graph land here.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void OverviewPanel::setReadout(const ViewReadout &readout)
+{
+    m_readout = readout;
+    if (m_markedRow >= m_readout.rows.size())
+        m_markedRow = -1;
+    update();
+}
+
+void OverviewPanel::setMarkedRow(int row)
+{
+    if (row < -1 || row >= m_readout.rows.size() || row == m_markedRow)
+        return;
+    m_markedRow = row;
+    update();
+}
+
+void OverviewPanel::paintEvent(QPaintEvent *event)
+{
+    PictureBox::paintEvent(event);
+    QPainter painter(this);
+    if (m_markedRow >= 0 && m_markedRow < m_readout.rowPlaces.size()) {
+        const QRect row = Twips::toPixels(m_readout.rowPlaces[m_markedRow]);
+        QColor shade = Colors::Blue;
+        shade.setAlpha(48);
+        painter.fillRect(row, shade);
+        painter.setPen(QPen(Colors::Blue, 2));
+        painter.drawRect(row.adjusted(1, 1, -1, -1));
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(Colors::Blue, 2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void OverviewPanel::focusInEvent(QFocusEvent *event)
+{
+    PictureBox::focusInEvent(event);
+    update();
+}
+
+void OverviewPanel::focusOutEvent(QFocusEvent *event)
+{
+    PictureBox::focusOutEvent(event);
+    update();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/ui/PictureBox.h"
+
+#include "overview/ViewReadout.h"
+
+// The overview's drawing surface. Beside the drawing it holds what the drawing says
+// as text, for a screen reader, and it shows the marked day row and its focus over
+// the drawing, never in it, so that the drawing stays as drawn.
+class OverviewPanel : public PictureBox
+{
+    Q_OBJECT
+
+public:
+    explicit OverviewPanel(QWidget *parent = nullptr);
+
+    void setReadout(const ViewReadout &readout);
+    const ViewReadout &readout() const { return m_readout; }
+
+    // A row of the readout, 0-based, outlined over the drawing; -1 for none.
+    void setMarkedRow(int row);
+    int markedRow() const { return m_markedRow; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    ViewReadout m_readout;
+    int m_markedRow = -1;
+};
