@@ -10,6 +10,8 @@
 #include "overview/HoursGraphDrawing.h"
 #include "overview/OverviewPanel.h"
 #include "overview/PeriodLink.h"
+#include "overview/PeriodLinkAccessible.h"
+#include "overview/ViewPanelAccessible.h"
 #include "overview/YearSummaryDrawing.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dialogs.h"
@@ -25,6 +27,7 @@
 #include "page_parts/NavigationBar.h"
 #include "platform/ui/ReportCopy.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QDate>
 #include <QEvent>
@@ -58,6 +61,17 @@ Label *makePeriodLabel(QWidget *panel, const QString &name, double size, bool bo
     return label;
 }
 
+// The drawing as a table or chart, the links as buttons: no platform control
+// says what the overview draws.
+QAccessibleInterface *overviewAccessible(const QString &, QObject *object)
+{
+    if (auto *panel = qobject_cast<OverviewPanel *>(object))
+        return new ViewPanelAccessible(panel);
+    if (auto *link = qobject_cast<PeriodLink *>(object))
+        return new PeriodLinkAccessible(link, link->objectName() != QLatin1String("periodLabel_title"));
+    return nullptr;
+}
+
 QString monthKey(int year, int month)
 {
     return QStringLiteral("%1%2").arg(year, 4, 10, QChar(u'0')).arg(month, 2, 10, QChar(u'0'));
@@ -74,6 +88,11 @@ OverviewPage::OverviewPage(NotebookState &state, Services &services, QWidget *pa
     FormSetup::setUp(this, QStringLiteral("overviewPage"), QStringLiteral("一覧"), 6825, 8340 + ExtraHeight,
                      Colors::Navy);
     setMouseTracking(true);
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(overviewAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
 
     viewPanel = new OverviewPanel(this);
     viewPanel->setObjectName(QStringLiteral("viewPanel"));
@@ -255,12 +274,15 @@ void OverviewPage::drawList()
     m_listedMonth = list->month();
     m_listedMonthLength = list->listedMonthLength();
     m_monthReport = monthReportText(*list);
-    const ViewReadout readout = dayListReadout(*list);
+    ViewReadout readout = dayListReadout(*list);
+    readout.description = QStringLiteral("日ごとの一覧と合計");
     // A marked day stays marked in the next month, on its last day at the most.
     const int marked = viewPanel->markedRow();
     viewPanel->setReadout(readout);
     if (marked >= 0)
         markDay(marked + 1);
+    periodLabels[PeriodLabel::Previous]->setAccessibleDescription(QStringLiteral("前の月 (Page Up)"));
+    periodLabels[PeriodLabel::Next]->setAccessibleDescription(QStringLiteral("次の月 (Page Down)"));
     viewPanel->show();
     restoreFocus();
     m_state.overviewMonth = QDate();
@@ -282,10 +304,14 @@ void OverviewPage::drawGraph()
     periodLabels[PeriodLabel::Next]->setCaption(summary.serviceYear.nextCaption());
     m_shownServiceYear = summary.serviceYear.endYear;
     drawGoalProgress(*viewPanel, m_state.yearGoalHours, summary.yearHoursText);
-    if (const auto pace = goalPaceFor(summary, m_state.yearGoalHours, m_services.clock.today()))
+    const auto pace = goalPaceFor(summary, m_state.yearGoalHours, m_services.clock.today());
+    if (pace)
         drawGoalPace(*viewPanel, pace->text());
-    // No day rows to mark in the graph.
-    viewPanel->setReadout(ViewReadout());
+    ViewReadout readout = graphReadout(summary, m_state.yearGoalHours, pace ? pace->text() : QString());
+    readout.description = QStringLiteral("奉仕時間のグラフと一年間の合計");
+    viewPanel->setReadout(readout);
+    periodLabels[PeriodLabel::Previous]->setAccessibleDescription(QStringLiteral("前の年度 (Page Up)"));
+    periodLabels[PeriodLabel::Next]->setAccessibleDescription(QStringLiteral("次の年度 (Page Down)"));
     viewPanel->show();
     restoreFocus();
     m_prompts.tellLinesLeftOut(summary.leftOut);

@@ -3,6 +3,7 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/Twips.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 OverviewPanel::OverviewPanel(QWidget *parent)
@@ -17,6 +18,8 @@ void OverviewPanel::setReadout(const ViewReadout &readout)
     m_readout = readout;
     if (m_markedRow >= m_readout.rows.size())
         m_markedRow = -1;
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
     update();
 }
 
@@ -26,6 +29,19 @@ void OverviewPanel::setMarkedRow(int row)
         return;
     m_markedRow = row;
     update();
+    tellMarkedRow();
+}
+
+void OverviewPanel::tellMarkedRow()
+{
+    if (m_markedRow < 0 || !hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface *table = panel ? panel->tableInterface() : nullptr;
+    if (QAccessibleInterface *cell = table ? table->cellAt(m_markedRow, 0) : nullptr) {
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void OverviewPanel::paintEvent(QPaintEvent *event)
@@ -51,6 +67,7 @@ void OverviewPanel::focusInEvent(QFocusEvent *event)
 {
     PictureBox::focusInEvent(event);
     update();
+    tellMarkedRow();
 }
 
 void OverviewPanel::focusOutEvent(QFocusEvent *event)

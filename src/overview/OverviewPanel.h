@@ -27,6 +27,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void tellMarkedRow();
+
     ViewReadout m_readout;
     int m_markedRow = -1;
 };

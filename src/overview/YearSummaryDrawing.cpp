@@ -2,12 +2,46 @@
 
 #include "data/YearSummary.h"
 #include "overview/HoursGraphDrawing.h"
+#include "overview/ViewReadout.h"
 #include "platform/core/NumericText.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Surface.h"
 
+#include <array>
 #include <cmath>
-#include <utility>
+
+namespace {
+
+struct YearTotalLine
+{
+    const char16_t *caption;
+    int total;
+};
+
+std::array<YearTotalLine, 4> yearTotalLines(const YearSummary &summary)
+{
+    return {{
+        {u"１年間の書籍合計", summary.yearBooks},
+        {u"１年間の冊子合計", summary.yearBrochures},
+        {u"１年間の雑誌合計", summary.yearMagazines},
+        {u"１年間の再訪問合計", summary.yearReturnVisits},
+    }};
+}
+
+// The goal with a blank where a minus would go and none after it: " 840".
+QString goalProgressText(qint16 yearGoalHours, const QString &yearHoursText)
+{
+    const QString goal = yearGoalHours < 0 ? QString::number(yearGoalHours)
+                                           : u' ' + QString::number(yearGoalHours);
+    return QStringLiteral("一年間の目標達成率(") + goal + QStringLiteral("時間中") + yearHoursText + u')';
+}
+
+double wholeHoursOf(const QString &yearHoursText)
+{
+    return std::trunc(NumericText::leadingNumber(yearHoursText).value_or(0.0));
+}
+
+} // namespace
 
 void drawMonthBars(Surface &surface, const YearSummary &summary, qint16 graphScale,
                    qint16 monthGoalHours)
@@ -18,16 +52,10 @@ void drawMonthBars(Surface &surface, const YearSummary &summary, qint16 graphSca
 
 void drawYearTotals(Surface &surface, const YearSummary &summary)
 {
-    const std::pair<const char16_t *, int> lines[] = {
-        {u"１年間の書籍合計==>>　", summary.yearBooks},
-        {u"１年間の冊子合計==>>　", summary.yearBrochures},
-        {u"１年間の雑誌合計==>>　", summary.yearMagazines},
-        {u"１年間の再訪問合計==>>　", summary.yearReturnVisits},
-    };
     surface.setForeColor(Colors::Blue);
     double y = 6200;
-    for (const auto &[caption, total] : lines) {
-        surface.printAt(280, y, QString::fromUtf16(caption) + QString::number(total));
+    for (const auto &[caption, total] : yearTotalLines(summary)) {
+        surface.printAt(280, y, QString::fromUtf16(caption) + QStringLiteral("==>>　") + QString::number(total));
         y += 250;
     }
 }
@@ -39,16 +67,11 @@ void drawGoalProgress(Surface &surface, qint16 yearGoalHours, const QString &yea
     surface.setFontBold(true);
     surface.setForeColor(Colors::Blue);
     surface.setFontSize(10);
-    // The goal with a blank where a minus would go and none after it: " 840".
-    const QString goal = yearGoalHours < 0 ? QString::number(yearGoalHours)
-                                           : u' ' + QString::number(yearGoalHours);
-    surface.printAt(300, 5400,
-            QStringLiteral("一年間の目標達成率(") + goal + QStringLiteral("時間中") + yearHoursText + u')');
+    surface.printAt(300, 5400, goalProgressText(yearGoalHours, yearHoursText));
 
     surface.setDrawWidth(1);
     surface.drawBox(200, 5700, 6300, 6100, Colors::Black);
-    const double wholeHours = std::trunc(NumericText::leadingNumber(yearHoursText).value_or(0.0));
-    surface.fillBox(200, 5700, 200 + 6100.0 * wholeHours / yearGoalHours, 6100, Colors::Blue);
+    surface.fillBox(200, 5700, 200 + 6100.0 * wholeHoursOf(yearHoursText) / yearGoalHours, 6100, Colors::Blue);
 }
 
 void drawGoalPace(Surface &surface, const QString &text)
@@ -58,4 +81,35 @@ void drawGoalPace(Surface &surface, const QString &text)
     surface.setFontSize(10);
     surface.setForeColor(Colors::Blue);
     surface.printAt(280, 7300, text);
+}
+
+ViewReadout graphReadout(const YearSummary &summary, qint16 yearGoalHours, const QString &paceText)
+{
+    ViewReadout readout;
+    readout.title = summary.serviceYear.caption() + QStringLiteral(" 奉仕時間");
+    // Left to right as the bars stand: September first.
+    for (int i = 0; i < 12; ++i) {
+        const int month = (i + 8) % 12 + 1;
+        const double centre = 500.0 * (i + 1);
+        readout.rows << QStringList(QStringLiteral("%1月 %2時間").arg(month).arg(summary.monthHours[month - 1]));
+        readout.rowPlaces << QRectF(centre - 230, 900, 360, 4200);
+    }
+    if (yearGoalHours != 0) {
+        // The bar's share of its outline, as a figure.
+        const int percent = int(std::floor(100.0 * wholeHoursOf(summary.yearHoursText) / yearGoalHours));
+        readout.rows << QStringList(goalProgressText(yearGoalHours, summary.yearHoursText) + u' '
+                                    + QString::number(percent) + u'%');
+        readout.rowPlaces << QRectF(200, 5400, 6100, 700);
+    }
+    double y = 6200;
+    for (const auto &[caption, total] : yearTotalLines(summary)) {
+        readout.rows << QStringList(QString::fromUtf16(caption) + u' ' + QString::number(total));
+        readout.rowPlaces << QRectF(280, y, 6020, 250);
+        y += 250;
+    }
+    if (!paceText.isEmpty()) {
+        readout.rows << QStringList(paceText);
+        readout.rowPlaces << QRectF(280, 7300, 6020, 250);
+    }
+    return readout;
 }

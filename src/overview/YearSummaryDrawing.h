@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class Surface;
+struct ViewReadout;
 struct YearSummary;
 
 // What the year summary adds to the graph's frame.
@@ -22,3 +23,7 @@ void drawGoalProgress(Surface &surface, qint16 yearGoalHours, const QString &yea
 // One line under the year's totals, in their font and colour: how the year stands
 // against its goal while it runs.
 void drawGoalPace(Surface &surface, const QString &text);
+
+// The graph as a screen reader reads it, a line each: every month's hours from
+// September on, the goal's line with its share done, the year's totals, the pace.
+ViewReadout graphReadout(const YearSummary &summary, qint16 yearGoalHours, const QString &paceText);

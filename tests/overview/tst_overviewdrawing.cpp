@@ -4,10 +4,12 @@
 #include "data/YearSummary.h"
 #include "overview/DayListDrawing.h"
 #include "overview/HoursGraphDrawing.h"
+#include "overview/ViewReadout.h"
 #include "overview/YearSummaryDrawing.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -348,6 +350,39 @@ private slots:
         QCOMPARE(colorsOfRow(3).first(), u"09/3 black"_s);
         QCOMPARE(colorsOfRow(3).last(), u"0 black"_s);
         QVERIFY(printed(surface, u" 30001 "_s)); // the totals: days 1 and 3
+    }
+
+    // A screen reader gets every row's figures as the list prints them, column by
+    // column left to right; a day the totals leave out says so.
+    void listReadsWhatItDraws()
+    {
+        const QByteArray file = "2000,9,1,30000,0,0,0,0,0,20000901\r\n2000,9,2,3000,0,0,0,0,0,20000902\r\n"
+                                "2000,9,5,1,45,2,0,3,1,20000905\r\n2000,9,6,2,30,0,1,0,0,20000906\r\n";
+        const auto list = MonthList::fromDataFile(file, u"200009");
+        QVERIFY(list);
+        RecordingSurface surface(PanelWidth, PanelHeight);
+        drawDayList(surface, *list);
+        const ViewReadout readout = dayListReadout(*list);
+
+        QCOMPARE(readout.headings, QStringList({u"月日"_s, u"書籍"_s, u"冊子"_s, u"時間"_s, u"分"_s, u"雑誌"_s,
+                                                u"再訪問"_s}));
+        QCOMPARE(readout.rows.size(), 31); // 30 days and the totals
+        for (int row = 1; row <= 31; ++row) {
+            QList<RecordingSurface::Call> calls;
+            for (const auto &call : surface.calls(u"print"_s))
+                if (call.y == 280 + 230 * row)
+                    calls << call;
+            std::sort(calls.begin(), calls.end(), [](const auto &a, const auto &b) { return a.x < b.x; });
+            QStringList drawn;
+            for (const auto &call : calls)
+                drawn << call.text.trimmed();
+            if (row == 2)
+                drawn[0] += u"（合計に含まれていません）"_s;
+            QCOMPARE(readout.rows[row - 1], drawn);
+        }
+        QCOMPARE(readout.rows.last(), QStringList({u"合計"_s, u"2"_s, u"1"_s, u"30004"_s, u"15"_s, u"3"_s,
+                                                   u"1"_s}));
+        QCOMPARE(readout.rowText(4), u"09/5 書籍 2 冊子 0 時間 1 分 45 雑誌 3 再訪問 1"_s);
     }
 };
 

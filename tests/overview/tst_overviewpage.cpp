@@ -14,6 +14,7 @@
 #include "record_page/DayEntry.h"
 #include "page_parts/NavigationBar.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -44,6 +45,13 @@ QWidget *keyTarget()
     return focused;
 }
 
+QStringList cellsOfRow(QAccessibleTableInterface *table, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column)
+        cells << table->cellAt(row, column)->text(QAccessible::Name);
+    return cells;
+}
 } // namespace
 
 Q_DECLARE_METATYPE(NavEntry)
@@ -353,6 +361,73 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/09/05"_s);
         QCOMPARE(counts(page), u"1 0 2 45 3 0"_s);
+    }
+
+    // A screen reader reads the list as a table: the day rows, then the totals row
+    // with the figures the list draws; the links beside the title are buttons.
+    void monthListReadsAsATable()
+    {
+        RecordPageRun run(TwoYears);
+        run.env.clock.day = QDate(2000, 9, 12);
+        run.start();
+        OverviewPage *overview = openOverview(run, NavEntry::Overview);
+        QVERIFY(QTest::qWaitForWindowActive(overview));
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(overview->viewPanel);
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::Table);
+        QCOMPARE(list->text(QAccessible::Name), u"2000年09月"_s);
+        QAccessibleTableInterface *table = list->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(QList<int>({table->rowCount(), table->columnCount()}), QList<int>({31, 7}));
+        QCOMPARE(table->columnDescription(3), u"時間"_s);
+        QCOMPARE(cellsOfRow(table, 29), QStringList({u"09/30"_s, u"0"_s, u"2"_s, u"1"_s, u"30"_s, u"0"_s, u"1"_s}));
+        QCOMPARE(cellsOfRow(table, 30), QStringList({u"合計"_s, u"1"_s, u"2"_s, u"4"_s, u"15"_s, u"3"_s, u"1"_s}));
+        QAccessibleInterface *fifth = table->cellAt(4, 0);
+        QCOMPARE(fifth->role(), QAccessible::Cell);
+        QCOMPARE(fifth->text(QAccessible::Description), u"09/5 書籍 1 冊子 0 時間 2 分 45 雑誌 3 再訪問 0"_s);
+        QCOMPARE(list->child(list->indexOfChild(fifth)), fifth);
+
+        QTest::keyClick(keyTarget(), Qt::Key_Down);
+        QCOMPARE(table->selectedRows(), QList<int>({0}));
+        QVERIFY(table->cellAt(0, 0)->state().focused);
+        QCOMPARE(list->focusChild(), table->cellAt(0, 0));
+
+        QAccessibleInterface *next = QAccessible::queryAccessibleInterface(overview->periodLabels[PeriodLabel::Next]);
+        QCOMPARE(next->role(), QAccessible::Button);
+        QCOMPARE(next->text(QAccessible::Name), u"2000年10月"_s);
+        QVERIFY(next->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(overview->periodLabels[PeriodLabel::Title]->caption(), u"2000年10月"_s);
+        // The same interface reads the month now shown.
+        QCOMPARE(cellsOfRow(table, 31), QStringList({u"合計"_s, u"0"_s, u"0"_s, u"80"_s, u"0"_s, u"0"_s, u"0"_s}));
+        QCOMPARE(QAccessible::queryAccessibleInterface(overview->periodLabels[PeriodLabel::Title])->role(),
+                 QAccessible::StaticText);
+    }
+
+    // The graph reads as lines: each month's hours, the goal with its share done,
+    // the year's totals and how the year stands against its goal.
+    void graphReadsItsTotalsAndGoal()
+    {
+        RecordPageRun run(TwoYears);
+        run.env.clock.day = QDate(2000, 10, 15);
+        run.start();
+        OverviewPage *overview = openOverview(run, NavEntry::Graph);
+        QVERIFY(QTest::qWaitForWindowActive(overview));
+        QAccessibleInterface *graph = QAccessible::queryAccessibleInterface(overview->viewPanel);
+        QVERIFY(graph);
+        QCOMPARE(graph->role(), QAccessible::Chart);
+        QCOMPARE(graph->text(QAccessible::Name), u"2001年度 奉仕時間"_s);
+        QVERIFY(!graph->tableInterface());
+        QStringList lines;
+        for (int i = 0; i < graph->childCount(); ++i)
+            if (!graph->child(i)->object())
+                lines << graph->child(i)->text(QAccessible::Name);
+        QCOMPARE(lines.mid(0, 3), QStringList({u"9月 4時間"_s, u"10月 80時間"_s, u"11月 0時間"_s}));
+        QCOMPARE(lines.mid(12, 5), QStringList({u"一年間の目標達成率( 840時間中84:15) 10%"_s,
+                                               u"１年間の書籍合計 1"_s, u"１年間の冊子合計 2"_s,
+                                               u"１年間の雑誌合計 3"_s, u"１年間の再訪問合計 1"_s}));
+        QCOMPARE(lines.size(), 18); // and the pace line, while the year runs
+        QVERIFY(!lines.last().isEmpty());
     }
 
     // A hovered link turns bold and is drawn underlined; the title never is.
