@@ -325,6 +325,23 @@ private slots:
         QVERIFY(run.env.dialogs.messages.isEmpty());
     }
 
+    // A month key holds four digits of year: the list stops at 9999年12月 and stays
+    // on screen, with the focus, where it would have gone blank.
+    void noMonthPastTheLastFourDigitYear()
+    {
+        RecordPageRun run(TwoYears);
+        run.env.clock.day = QDate(9999, 12, 1);
+        run.start();
+        OverviewPage *overview = openOverview(run, NavEntry::Overview);
+        QVERIFY(QTest::qWaitForWindowActive(overview));
+        QCOMPARE(overview->periodLabels[PeriodLabel::Title]->caption(), u"9999年12月"_s);
+        QTest::keyClick(keyTarget(), Qt::Key_PageDown);
+        QTest::mouseClick(overview->periodLabels[PeriodLabel::Next], Qt::LeftButton);
+        QCOMPARE(overview->periodLabels[PeriodLabel::Title]->caption(), u"9999年12月"_s);
+        QVERIFY(overview->viewPanel->isVisible());
+        QCOMPARE(keyTarget(), overview->viewPanel);
+    }
+
     // Up and Down mark a day row, within the month; Enter opens it as a click would.
     void arrowsMarkADayAndEnterOpensIt()
     {
