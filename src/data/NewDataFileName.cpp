@@ -3,6 +3,8 @@
 #include "platform/core/AppFolder.h"
 #include "platform/core/Cp932.h"
 
+#include <QDir>
+
 #include <QStringView>
 #include <algorithm>
 
@@ -59,6 +61,7 @@ NewDataFileName newDataFilePath(const QString &appFolder, const QString &typedNa
         return refusal(NewDataFileName::Refusal::BadCharacters);
     if (!partsNameFiles(name))
         return refusal(NewDataFileName::Refusal::NotAFileName);
+    // Shown and stored as the system writes paths, also where a folder was typed.
     return {NewDataFileName::Verdict::Accepted,
-            AppFolder::join(appFolder, name + QStringLiteral(".zel"))};
+            QDir::toNativeSeparators(AppFolder::join(appFolder, name + QStringLiteral(".zel")))};
 }

@@ -257,10 +257,17 @@ private slots:
 
     void pipesAndDevicesAreRefusedWithoutWaiting()
     {
-#ifdef Q_OS_WIN
-        QSKIP("no pipes or devices among the files here");
-#else
         Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n");
+#ifdef Q_OS_WIN
+        // Device names, which Windows finds in every folder.
+        for (const QString &path : {u"NUL"_s, u"CON"_s, f.env.path(u"NUL"_s), u"\\\\.\\NUL"_s}) {
+            QVERIFY2(!TextFile::exists(path), qPrintable(path));
+            QByteArray bytes;
+            QVERIFY2(!TextFile::readInto(path, bytes), qPrintable(path));
+        }
+        f.state.dataFilePath = u"NUL"_s;
+        QVERIFY(!DataFile::readDay(f.state, QDate(2000, 1, 1)).read);
+#else
         const QString pipe = f.env.path(u"pipe.zel"_s);
         const QString zero = f.env.path(u"zero.zel"_s);
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);

@@ -2,12 +2,14 @@
 
 #include "platform/core/AppFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
 QString TestEnvironment::path(const QString &name) const
 {
-    return AppFolder::join(folder.path(), name);
+    // Native, as the notebook keeps every path it shows or stores.
+    return QDir::toNativeSeparators(AppFolder::join(folder.path(), name));
 }
 
 QByteArray TestEnvironment::read(const QString &name) const

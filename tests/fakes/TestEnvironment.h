@@ -7,6 +7,7 @@
 #include "platform/core/Services.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -17,7 +18,7 @@ struct TestEnvironment
     ScriptedDialogs dialogs;
     RecordingShell shell;
     FixedClock clock;
-    Services services{dialogs, shell, clock, folder.path(), QString()};
+    Services services{dialogs, shell, clock, QDir::toNativeSeparators(folder.path()), QString()};
 
     QString path(const QString &name) const;
     QByteArray read(const QString &name) const;

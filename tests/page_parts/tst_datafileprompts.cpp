@@ -70,7 +70,7 @@ private slots:
         const auto &open = f.env.dialogs.choosers.at(0);
         QVERIFY(!open.save);
         QCOMPARE(open.request.title, u"ファイルを開く"_s);
-        QCOMPARE(open.request.startFolder, f.env.folder.path());
+        QCOMPARE(open.request.startFolder, f.env.services.appFolder);
         QCOMPARE(open.request.filters, (QList<Dialogs::FileRequest::Filter>{
                                            {u"zelkoraファイル(*.zel,*.jwc,*.csv)"_s, u"*.zel;*.jwc;*.csv"_s}}));
         QVERIFY(open.request.mustExist);
@@ -127,6 +127,10 @@ private slots:
     void namesThatWouldNotReadBackAreRefused()
     {
         QFETCH(QString, name);
+#ifdef Q_OS_WIN
+        if (name.contains(u'\n') || name.contains(u'\r'))
+            QSKIP("Windows names no file with a line break");
+#endif
         // Opening: refused like a cancel, so nothing is read and no name is kept.
         Fixture open;
         open.env.write(name, "2000,11,6,1,0,0,0,0,0,20001106\r\n");
@@ -215,7 +219,9 @@ private slots:
             FileSizeLimit full(old.size());
             saving = prompts.commitDay(Nov6, TwoHours);
         } else {
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+            QSKIP("a folder's rights on Windows are its access list, which permissions do not set");
+#else
             if (::geteuid() == 0)
                 QSKIP("an administrator writes into any folder");
 #endif

@@ -66,19 +66,19 @@ std::unique_ptr<QProcess> startRole(const QStringList &arguments)
     return process;
 }
 
-// The role's first line, once it has written it.
+// The role's first line, once it has written it, without its line end (CR LF on Windows).
 QByteArray firstLine(QProcess &process)
 {
     while (!process.canReadLine() && process.waitForReadyRead()) {
     }
-    return process.readLine();
+    return process.readLine().trimmed();
 }
 
 // The lock held by another live process, once it says so.
 std::unique_ptr<QProcess> lockHolder(const QString &path)
 {
     auto holder = startRole({u"--hold-lock"_s, path});
-    if (firstLine(*holder) != "held\n")
+    if (firstLine(*holder) != "held")
         qFatal("the lock holder did not take the lock");
     return holder;
 }
@@ -100,8 +100,8 @@ private slots:
         auto even = startRole({u"--commit-days"_s, path, u"0"_s});
         auto odd = startRole({u"--commit-days"_s, path, u"1"_s});
         // Both set up before either begins, so that their commits overlap.
-        QCOMPARE(firstLine(*even), QByteArray("ready\n"));
-        QCOMPARE(firstLine(*odd), QByteArray("ready\n"));
+        QCOMPARE(firstLine(*even), QByteArray("ready"));
+        QCOMPARE(firstLine(*odd), QByteArray("ready"));
         even->write("go\n");
         odd->write("go\n");
         QVERIFY(even->waitForBytesWritten() && odd->waitForBytesWritten());
@@ -131,7 +131,9 @@ private slots:
         auto holder = lockHolder(path);
         holder->kill();
         QVERIFY(holder->waitForFinished());
+#ifndef Q_OS_WIN
         QVERIFY(QFile::exists(path + u".lock"_s)); // left behind, as by a crash
+#endif // Windows removes it with the killed holder's last handle
 
         NotebookState state;
         state.dataFilePath = path;

@@ -566,10 +566,16 @@ private slots:
         QFETCH(QString, argument);
         QFETCH(QString, opened);
         QFETCH(QString, notice);
+#ifdef Q_OS_WIN
+        if (argument.contains(u'\n'))
+            QSKIP("Windows names no file with a line break");
+#endif
         Run run;
         run.env.write(u"other.zel"_s, "2000,11,6,9,0,0,0,0,0,20001106\r\n");
         run.env.write(u"☃.zel"_s, "2000,11,6,9,0,0,0,0,0,20001106\r\n");
+#ifndef Q_OS_WIN
         run.env.write(u"a\nb.zel"_s, "2000,11,6,9,0,0,0,0,0,20001106\r\n");
+#endif
         QVERIFY(QDir(run.env.folder.path()).mkdir(u"sub"_s));
         const QString startedIn = QDir::currentPath();
         QDir::setCurrent(run.env.folder.path());
@@ -581,7 +587,7 @@ private slots:
         QCOMPARE(run.state().dataFilePath, run.env.path(opened));
         QCOMPARE(page->windowTitle(), run.env.path(opened));
         if (!notice.isEmpty())
-            QCOMPARE(run.env.dialogs.messages.at(0).text, notice.arg(run.env.folder.path()));
+            QCOMPARE(run.env.dialogs.messages.at(0).text, QDir::toNativeSeparators(notice.arg(run.env.folder.path())));
         // Stored as a whole path, for a start from any other folder.
         QVERIFY(page->close());
         QVERIFY(run.env.read(u"zel設定.ini"_s).contains("s201=" + run.env.path(opened).toUtf8() + "\r\n"));

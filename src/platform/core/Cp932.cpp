@@ -129,7 +129,7 @@ std::optional<QByteArray> encodeAsIs(const QString &text)
             ++end;
         const QStringView run = QStringView(text).sliced(i, end - i);
         const auto encoded = encodeCharacters(run);
-        if (!encoded || decodeCharacters(*encoded) != run)
+        if (!encoded || Cp932::decode(*encoded) != run)
             return std::nullopt;
         bytes += *encoded;
         i = end;

@@ -287,7 +287,7 @@ private slots:
 
     void joinPutsOneSeparator()
     {
-        QCOMPARE(AppFolder::join(u"/opt/zel"_s, u"a.ini"_s), u"/opt/zel/a.ini"_s);
+        QCOMPARE(AppFolder::join(u"/opt/zel"_s, u"a.ini"_s), u"/opt/zel"_s + QDir::separator() + u"a.ini"_s);
         QCOMPARE(AppFolder::join(u"/"_s, u"a.ini"_s), u"/a.ini"_s);
 #ifdef Q_OS_WIN
         QCOMPARE(AppFolder::join(u"C:\\"_s, u"a.ini"_s), u"C:\\a.ini"_s);
