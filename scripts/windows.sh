@@ -2,17 +2,21 @@
 # Cross-builds the notebook for Windows on Debian: Qt 6 from Debian's own qt6-base
 # source with mingw-w64 (once, cached), then zel.exe and the tests; runs every test
 # under Wine, headless, and packs build-windows/zel-windows-x64.zip.
+# Usage: scripts/windows.sh [--if-cached]: with --if-cached, only where a Qt for
+# Windows was built before, and says so when there is none (as CI runs it).
 # Environment: ZEL_WIN_QT, a Qt for Windows built by this script before (skips the
 # Qt build); ZEL_WIN_BUILD_DIR (default build-windows).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZEL_WIN_BUILD_DIR:-$here/build-windows}
+if_cached=false
+[ "${1:-}" = "--if-cached" ] && if_cached=true
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
           g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 dpkg-dev xz-utils zip
           fonts-ipafont)
 . "$here/scripts/packages.sh"
-ensure_packages "${packages[@]}"
+$if_cached && ensure_packages qt6-base-dev || ensure_packages "${packages[@]}"
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")")
@@ -28,6 +32,14 @@ configure=(-release -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64
 key=$( (echo "$qt_version"; echo "${configure[*]}"; cat "$patch_file" "$toolchain") | sha256sum | cut -c1-16)
 qt=${ZEL_WIN_QT:-${XDG_CACHE_HOME:-$HOME/.cache}/zel/qt-windows-$key}
 
+if $if_cached; then
+  if [ ! -f "$qt/.zel-built" ]; then
+    echo "Windows build and tests SKIPPED: no Qt for Windows built on this machine ($qt);"
+    echo "./scripts/windows.sh builds one (about an hour on two cores)."
+    exit 0
+  fi
+  ensure_packages "${packages[@]}"
+fi
 if [ ! -f "$qt/.zel-built" ]; then
   if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d; then
     suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
@@ -93,7 +105,7 @@ cp "$qt/plugins/styles/"*.dll "$stage/styles/"
 cp "${runtime[@]}" "$stage/"
 cp /usr/share/qt6/translations/qtbase_ja.qm "$stage/translations/"
 sed "s/\$/\r/" "$here/scripts/windows/README-windows.txt" > "$stage/README.txt" # Notepad of old wants CR LF
-x86_64-w64-mingw32-strip "$stage"/*.exe
+x86_64-w64-mingw32-strip "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
 (cd "$build/zip" && rm -f ../zel-windows-x64.zip && zip -qr ../zel-windows-x64.zip zel)
 echo "Packed $build/zel-windows-x64.zip ($(du -h "$build/zel-windows-x64.zip" | cut -f1))"
 echo "$summary"

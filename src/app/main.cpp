@@ -38,6 +38,9 @@ int main(int argc, char *argv[])
     // The per-user folder is named after the program, whatever its file is called.
     QCoreApplication::setApplicationName(QStringLiteral("zel"));
     QApplication qtApp(argc, argv);
+    // The controls take their colours from the palette, which the Windows styles
+    // ignore for buttons: one style everywhere, the one Linux already uses.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     QGuiApplication::setDesktopFileName(QStringLiteral(ZEL_APP_ID));
     installQtTranslations(QLocale::system());
     // Windows end the run through the application object, which knows when a
