@@ -198,6 +198,13 @@ void PictureBox::drawLine(double x1, double y1, double x2, double y2, const QCol
         prepare(painter);
         QPen pen(color, m_drawWidth);
         pen.setCapStyle(m_drawWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
+        const qreal ratio = m_image.devicePixelRatio();
+        if (ratio != qRound(ratio)) {
+            // At 1.5 a point-wide pen covers one pixel or two by where it falls: a
+            // whole number of screen pixels keeps every rule of a table one width.
+            pen.setCosmetic(true);
+            pen.setWidth(qMax(1, qRound(m_drawWidth * ratio)));
+        }
         painter.setPen(pen);
         // Unscaled, Qt's aliased pen takes the pixels right of and below a point;
         // scaled, it is centred on the point: aim at the pixel's centre instead.
