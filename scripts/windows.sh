@@ -93,7 +93,11 @@ for dll in "${runtime[@]}"; do cp -f "$dll" "$build/tests/"; cp -f "$dll" "$buil
 mkdir -p "$build/tests/translations" "$build/bin/translations"
 cp -f /usr/share/qt6/translations/qtbase_ja.qm "$build/tests/translations/"
 cp -f /usr/share/qt6/translations/qtbase_ja.qm "$build/bin/translations/"
-summary=$(cd "$build" && ctest -j2 --output-on-failure 2>&1 | tee /dev/stderr | grep -E 'tests passed|tests failed' | tail -1 || true)
+# Kept whole in a file of its own: the zip is packed also when a test fails.
+status=0
+(cd "$build" && ctest -j2 --output-on-failure) > "$build/ctest-wine.log" 2>&1 || status=$?
+cat "$build/ctest-wine.log"
+summary=$(grep -E 'tests passed|tests failed' "$build/ctest-wine.log" | tail -1 || true)
 
 # The zip: the program, Qt, its plug-ins, the compiler's runtime, Qt's Japanese texts.
 stage=$build/zip/zel
@@ -109,3 +113,4 @@ x86_64-w64-mingw32-strip "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
 (cd "$build/zip" && rm -f ../zel-windows-x64.zip && zip -qr ../zel-windows-x64.zip zel)
 echo "Packed $build/zel-windows-x64.zip ($(du -h "$build/zel-windows-x64.zip" | cut -f1))"
 echo "$summary"
+exit "$status"
