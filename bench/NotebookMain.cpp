@@ -23,6 +23,7 @@ int main(int argc, char *argv[])
     TextFile::failWritesPastSizeLimit();
     QCoreApplication::setApplicationName(QStringLiteral("zel"));
     QApplication qtApp(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion")); // as the notebook's own start
     QGuiApplication::setDesktopFileName(QStringLiteral(ZEL_APP_ID));
     installQtTranslations(QLocale::system());
     qtApp.setQuitOnLastWindowClosed(false);
