@@ -19,7 +19,7 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations
 $if_cached && ensure_packages qt6-base-dev || ensure_packages "${packages[@]}"
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")")
+host_cmake=$(dirname "$(dirname "$(grep -m1 '/cmake/Qt6/Qt6Config.cmake$' < <(dpkg -L qt6-base-dev))")")
 toolchain=$here/scripts/windows/mingw-w64-x86_64.cmake
 patch_file=$here/scripts/windows/qt6-base-direct2d.patch
 # Only what the notebook uses; tablet events need wintab headers Debian's source lacks.
@@ -30,7 +30,7 @@ configure=(-release -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64
            -no-feature-printsupport -no-feature-xml -no-feature-concurrent
            -no-feature-vulkan -no-feature-direct2d -no-feature-tabletevent)
 key=$( (echo "$qt_version"; echo "${configure[*]}"; cat "$patch_file" "$toolchain") | sha256sum | cut -c1-16)
-qt=${ZEL_WIN_QT:-${XDG_CACHE_HOME:-$HOME/.cache}/zel/qt-windows-$key}
+qt=${ZEL_WIN_QT:-${XDG_CACHE_HOME:-${HOME:-/root}/.cache}/zel/qt-windows-$key}
 
 if $if_cached; then
   if [ ! -f "$qt/.zel-built" ]; then
