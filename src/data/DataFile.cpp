@@ -95,7 +95,8 @@ DayRead readDay(NotebookState &state, const QDate &date)
 }
 
 CommitOutcome commitDay(NotebookState &state, const QDate &date, const DayRecord::LineCountTexts &counts,
-                        std::chrono::milliseconds lockWait)
+                        std::chrono::milliseconds lockWait,
+                        const std::function<void(const QByteArray &bytes)> &beforeChange)
 {
     if (state.dataFilePath.isEmpty())
         return CommitOutcome::NoFile;
@@ -119,6 +120,8 @@ CommitOutcome commitDay(NotebookState &state, const QDate &date, const DayRecord
     }
     if (!readDay(state, date).read)
         return CommitOutcome::ReadFailed;
+    if (beforeChange)
+        beforeChange(state.dataFileBytes);
     const auto edit = editFor(state, date, counts);
     if (!edit || !write(state, state.dataFilePath, *edit))
         return CommitOutcome::WriteFailed;

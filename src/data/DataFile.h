@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 struct NotebookState;
@@ -45,9 +46,11 @@ enum class CommitOutcome {
 
 // Reads the file again and writes it with the day's line last, or with no line of
 // the day when its six counts read "0"; another notebook's commit cannot come
-// between the read and the write.
+// between the read and the write. `beforeChange` sees the file's bytes as just read,
+// before anything is written.
 CommitOutcome commitDay(NotebookState &state, const QDate &date, const DayRecord::LineCountTexts &counts,
-                        std::chrono::milliseconds lockWait);
+                        std::chrono::milliseconds lockWait,
+                        const std::function<void(const QByteArray &bytes)> &beforeChange = {});
 
 // The days held in memory with the day's line last, written to `path`, which then
 // is the data file. False when it could not be written: nothing then changes.

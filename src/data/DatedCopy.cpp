@@ -55,12 +55,21 @@ Outcome keepBeforeChange(const QString &dataFilePath, const QString &appFolder, 
 {
     if (!TextFile::exists(dataFilePath))
         return Outcome::NoFile;
+    if (QFileInfo::exists(AppFolder::join(folderIn(appFolder), copyName(dataFilePath, today))))
+        return Outcome::AlreadyKept;
+    const auto bytes = TextFile::readAll(dataFilePath);
+    if (!bytes)
+        return Outcome::Failed;
+    return keep(dataFilePath, *bytes, appFolder, today);
+}
+
+Outcome keep(const QString &dataFilePath, QByteArrayView bytes, const QString &appFolder, const QDate &today)
+{
     const QString folder = folderIn(appFolder);
     const QString copy = AppFolder::join(folder, copyName(dataFilePath, today));
     if (QFileInfo::exists(copy))
         return Outcome::AlreadyKept;
-    const auto bytes = TextFile::readAll(dataFilePath);
-    if (!bytes || !QDir().mkpath(folder) || !TextFile::writeBytes(copy, *bytes))
+    if (!QDir().mkpath(folder) || !TextFile::writeBytes(copy, {bytes}))
         return Outcome::Failed;
     removeAllButNewest(folder, nameOf(dataFilePath));
     return Outcome::Kept;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 
@@ -23,7 +24,9 @@ QString folderIn(const QString &appFolder);
 // "<name>-YYYY-MM-DD.zel", name being the data file's name without its extension.
 QString copyName(const QString &dataFilePath, const QDate &day);
 
-// Before a change of the file at `dataFilePath` on `today`.
+// Before a change of the file at `dataFilePath` on `today`: its bytes as they are now.
 Outcome keepBeforeChange(const QString &dataFilePath, const QString &appFolder, const QDate &today);
+// The same where the file's bytes were just read: they are not read again.
+Outcome keep(const QString &dataFilePath, QByteArrayView bytes, const QString &appFolder, const QDate &today);
 
 } // namespace DatedCopy

@@ -151,10 +151,15 @@ void DataFilePrompts::tellDayNotSaved(const QString &reason, const QString &path
 
 void DataFilePrompts::keepDatedCopyOf(const QString &path)
 {
-    if (path.isEmpty()
-        || DatedCopy::keepBeforeChange(path, m_services.appFolder, m_services.clock.today())
-               != DatedCopy::Outcome::Failed
-        || m_state.datedCopyFailureTold)
+    if (!path.isEmpty()
+        && DatedCopy::keepBeforeChange(path, m_services.appFolder, m_services.clock.today())
+               == DatedCopy::Outcome::Failed)
+        tellDatedCopyFailed();
+}
+
+void DataFilePrompts::tellDatedCopyFailed()
+{
+    if (m_state.datedCopyFailureTold)
         return;
     m_state.datedCopyFailureTold = true;
     m_services.dialogs.message(m_owner,
@@ -190,8 +195,17 @@ DataFilePrompts::Saving DataFilePrompts::saveUnderChosenName(const QDate &date,
 DataFilePrompts::Saving DataFilePrompts::commitDay(const QDate &date, const DayRecord::LineCountTexts &counts)
 {
     const QString path = m_state.dataFilePath;
-    keepDatedCopyOf(path);
-    switch (DataFile::commitDay(m_state, date, counts, m_services.dataFileLockWait)) {
+    // Copied from the bytes the commit reads anyway; told once the lock is let go.
+    bool copyFailed = false;
+    const auto outcome = DataFile::commitDay(m_state, date, counts, m_services.dataFileLockWait,
+                                             [&](const QByteArray &bytes) {
+                                                 copyFailed = DatedCopy::keep(path, bytes, m_services.appFolder,
+                                                                              m_services.clock.today())
+                                                              == DatedCopy::Outcome::Failed;
+                                             });
+    if (copyFailed)
+        tellDatedCopyFailed();
+    switch (outcome) {
     case DataFile::CommitOutcome::Saved:
         return Saving::Saved;
     case DataFile::CommitOutcome::NoFile:

@@ -64,6 +64,7 @@ private:
     // The file's dated copy before its first change of the day; a copy that could not
     // be made is told once a run, and the change goes on.
     void keepDatedCopyOf(const QString &path);
+    void tellDatedCopyFailed();
 
     NotebookState &m_state;
     Services &m_services;
