@@ -35,7 +35,10 @@ DateRow::DateRow(QWidget *page, DayModel &day, Clock &clock, std::function<bool(
     dateLabel->setFontSize(12);
     dateLabel->setFontBold(true);
     dateLabel->setForeColor(Colors::Yellow);
-    dateLabel->setTwipsGeometry(2760, 720, 1575, 255);
+    // Ends a pixel before the spinner, and a wider font's date is drawn narrower
+    // rather than over the spinner's edge.
+    dateLabel->setTwipsGeometry(2760, 720, 1545, 255);
+    dateLabel->setShrinkToFit(true);
     dateLabel->setToolTip(QStringLiteral("記録する日付"));
 
     dateSpin = new SpinBar(page);

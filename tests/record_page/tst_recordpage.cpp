@@ -1,5 +1,6 @@
 #include "FileSizeLimit.h"
 #include "PaintCounter.h"
+#include "PanelDrawing.h"
 #include "TestEnvironment.h"
 #include "record_page/RecordPageRun.h"
 
@@ -99,6 +100,23 @@ private slots:
             QVERIFY2(shown() == drawnAfresh(), qPrintable(day));
         }
         QCOMPARE(counts(page), u"1 0 2 30 4 1"_s);
+    }
+
+    // The date stays clear of its spinner whatever font this system gives it.
+    void theDateEndsBeforeItsSpinner()
+    {
+        Run run;
+        RecordPage *page = run.start();
+        Label *date = page->dateRow->dateLabel;
+        for (const QString &day : {u"2000/11/06"_s, u"2888/08/28"_s, u"2000年11月"_s}) {
+            date->setCaption(day);
+            QImage image(date->size(), QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            date->render(&image);
+            const int inkEnd = date->x() + rightmostInk(image, Qt::transparent);
+            QVERIFY2(inkEnd >= date->x() + date->width() / 2 && inkEnd < page->dateRow->dateSpin->x() - 1,
+                     qPrintable(u"%1: ink to %2, spinner at %3"_s.arg(day).arg(inkEnd).arg(page->dateRow->dateSpin->x())));
+        }
     }
 
     void siblingsAreOfferedAndStarted()

@@ -39,6 +39,39 @@ void Label::setTransparent(bool transparent)
     update();
 }
 
+void Label::setShrinkToFit(bool shrink)
+{
+    m_shrinkToFit = shrink;
+    update();
+}
+
+std::shared_ptr<const LaidOutText> Label::fitted(qreal width)
+{
+    qreal widest = 0;
+    for (const LaidOutText::Line &line : m_laidOut->lines)
+        widest = qMax(widest, line.naturalWidth);
+    if (widest <= width || width <= 0)
+        return m_laidOut;
+    if (m_fitted && m_fittedFrom == m_laidOut.get() && m_fittedWidth == width)
+        return m_fitted;
+    // A stretch is rounded to whole percent and glyphs to pixels: narrow on until it fits.
+    QFont narrow = m_laidOut->font;
+    std::shared_ptr<const LaidOutText> laidOut = m_laidOut;
+    for (int stretch = int(100 * width / widest); stretch >= QFont::UltraCondensed; --stretch) {
+        narrow.setStretch(stretch);
+        laidOut = LaidOutText::of(text(), narrow, m_laidOut->dpi);
+        widest = 0;
+        for (const LaidOutText::Line &line : laidOut->lines)
+            widest = qMax(widest, line.naturalWidth);
+        if (widest <= width)
+            break;
+    }
+    m_fitted = laidOut;
+    m_fittedFrom = m_laidOut.get();
+    m_fittedWidth = width;
+    return m_fitted;
+}
+
 void Label::setBorder(bool single)
 {
     setFrameShape(single ? QFrame::Box : QFrame::NoFrame);
@@ -90,13 +123,15 @@ void Label::paintEvent(QPaintEvent *event)
     const int dpi = logicalDpiY();
     if (!m_laidOut || m_laidOut->text != text() || m_laidOut->font != shownFont || m_laidOut->dpi != dpi)
         m_laidOut = LaidOutText::of(text(), shownFont, dpi);
+    // A pixel is kept clear at the edge, where a neighbour may begin.
+    const std::shared_ptr<const LaidOutText> shown = m_shrinkToFit ? fitted(rect.width() - 1) : m_laidOut;
 
     // The lines QPainter would lay out: it stops at the first that reaches the bottom.
     qsizetype lineCount = 0;
-    qreal height = -m_laidOut->leading;
+    qreal height = -shown->leading;
     qreal width = 0;
-    for (const LaidOutText::Line &line : m_laidOut->lines) {
-        height = std::ceil(height + m_laidOut->leading) + line.height;
+    for (const LaidOutText::Line &line : shown->lines) {
+        height = std::ceil(height + shown->leading) + line.height;
         width = qMax(width, line.naturalWidth);
         ++lineCount;
         if (height >= rect.height())
@@ -119,7 +154,7 @@ void Label::paintEvent(QPaintEvent *event)
     painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
     for (qsizetype i = 0; i < lineCount; ++i) {
         // Each line placed across by its own advance, as QPainter places it.
-        const LaidOutText::Line &line = m_laidOut->lines[i];
+        const LaidOutText::Line &line = shown->lines[i];
         qreal across = 0;
         if (flags & Qt::AlignRight)
             across = rect.width() - line.advance;

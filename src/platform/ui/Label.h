@@ -28,6 +28,9 @@ public:
 
     void setBorder(bool single);
     bool hasBorder() const { return frameShape() != QFrame::NoFrame; }
+    // A caption wider than the label is drawn narrower rather than cut or run into a
+    // neighbour: another system's font for the same name may be wider.
+    void setShrinkToFit(bool shrink);
 
 signals:
     void click();
@@ -50,4 +53,10 @@ private:
     // the same text in the same font: shaping the text again at every repaint was
     // most of the cost of showing a day.
     std::shared_ptr<const LaidOutText> m_laidOut;
+    // The caption narrowed to fit, for the m_laidOut and width it was made from.
+    std::shared_ptr<const LaidOutText> fitted(qreal width);
+    bool m_shrinkToFit = false;
+    std::shared_ptr<const LaidOutText> m_fitted;
+    const LaidOutText *m_fittedFrom = nullptr;
+    qreal m_fittedWidth = 0;
 };

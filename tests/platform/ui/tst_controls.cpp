@@ -14,6 +14,7 @@
 
 #include "JapaneseFaces.h"
 #include "PaintCounter.h"
+#include "PanelDrawing.h"
 #include "PartialPaint.h"
 
 #include <QApplication>
@@ -621,6 +622,48 @@ private slots:
         QCOMPARE(label.palette().color(QPalette::Window), QColor(255, 255, 192));
         label.setTransparent(true);
         QVERIFY(label.isTransparent());
+    }
+
+    // A caption too wide for its label is drawn narrower, whole, inside the label;
+    // one that fits is drawn as it always was.
+    void labelShrinksACaptionToFit_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("tooWide");
+        QTest::newRow("fits") << u"2026/12"_s << false;
+        QTest::newRow("too wide") << u"2026/12/13 12:00"_s << true;
+    }
+
+    void labelShrinksACaptionToFit()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, tooWide);
+        QWidget form;
+        form.setStyleSheet(QString());
+        const auto ink = [&](bool shrink) {
+            Label label(&form);
+            label.setFontName(u"ＭＳ Ｐゴシック"_s);
+            label.setFontSize(12);
+            label.setFontBold(true);
+            label.setBackColor(Qt::white);
+            label.setForeColor(Qt::black);
+            label.setCaption(caption);
+            label.setTwipsGeometry(0, 0, 1545, 255);
+            label.setShrinkToFit(shrink);
+            const QImage image = label.grab().toImage();
+            return std::pair(rightmostInk(image, Qt::white), image);
+        };
+        const auto [plainRight, plain] = ink(false);
+        const auto [fittedRight, fitted] = ink(true);
+        const int width = plain.width();
+        if (!tooWide) {
+            QCOMPARE(fitted, plain);
+            QVERIFY(plainRight < width - 1);
+            return;
+        }
+        QCOMPARE(plainRight, width - 1); // cut at the edge
+        QVERIFY2(fittedRight < width - 1 && fittedRight > width * 0.8,
+                 qPrintable(u"ink to column %1 of %2"_s.arg(fittedRight).arg(width)));
     }
 
     void comboBoxSelectsNothingUntilTold()
