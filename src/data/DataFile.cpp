@@ -2,6 +2,7 @@
 
 #include "data/AppSettings.h"
 #include "data/DayLineSearch.h"
+#include "data/LineScan.h"
 #include "data/NotebookState.h"
 #include "data/PersonalSettings.h"
 #include "platform/core/Cp932.h"
@@ -138,13 +139,13 @@ bool holdsUnsavedDays(const NotebookState &state)
 {
     const QByteArray &bytes = state.dataFileBytes;
     return state.dataFileGone && state.dataFilePath.isEmpty()
-           && std::any_of(bytes.begin(), bytes.end(), [](char c) { return c != '\r' && c != '\n'; });
+           && std::any_of(bytes.begin(), bytes.end(), [](char c) { return !LineScan::isLineEnd(c); });
 }
 
 bool saveHeldDaysTo(NotebookState &state, const QString &path)
 {
     DayLineSearch::CommitEdit keepAll;
-    if (!state.dataFileBytes.endsWith('\n') && !state.dataFileBytes.endsWith('\r'))
+    if (state.dataFileBytes.isEmpty() || !LineScan::isLineEnd(state.dataFileBytes.back()))
         keepAll.appended = "\r\n";
     return writeTo(state, path, keepAll);
 }

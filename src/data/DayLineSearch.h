@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/LineScan.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -11,15 +13,8 @@
 // last eight bytes are the day's key; CR LF, LF and a lone CR each end a line.
 namespace DayLineSearch {
 
-// Every scan gives the same answers; the vector ones look at sixteen bytes at a time
-// where the processor allows it, Vector at thirty-two where it has AVX2.
-enum class Scan { Portable, Vector16, Vector };
-
-#if defined(__SSE2__) || defined(_M_X64)
-constexpr Scan Fastest = Scan::Vector;
-#else
-constexpr Scan Fastest = Scan::Portable;
-#endif
+using LineScan::Fastest;
+using LineScan::Scan;
 
 // The last line of the day, without its line end; empty when the file has none.
 std::optional<QByteArrayView> lastDayLine(QByteArrayView file, QByteArrayView key,

@@ -2,6 +2,7 @@
 
 #include "data/BadLine.h"
 #include "data/LeftOutLines.h"
+#include "data/LineScan.h"
 
 #include <QByteArrayView>
 #include <QtGlobal>
@@ -40,7 +41,8 @@ public:
     };
 
     // From the month firstMonth (1-12) of firstYear (0-9999) on, monthCount months.
-    DayLineTable(QByteArrayView file, int firstYear, int firstMonth, int monthCount);
+    DayLineTable(QByteArrayView file, int firstYear, int firstMonth, int monthCount,
+                 LineScan::Scan scan = LineScan::Fastest);
 
     // monthIndex counts from the first month (0 for it); day 1-31.
     const Place &place(int monthIndex, int day) const { return m_places[monthIndex][day - 1]; }
@@ -54,10 +56,7 @@ public:
     static int monthLength(int year, int month);
 
 private:
-    // Where the vector scan stopped; the rest is looked at byte by byte.
-    template <bool KnowStarts, typename KeyDigits>
-    qsizetype scanBlocks(KeyDigits &&keyDigits);
-    // The key at `at`, its line starting at `start`, or found back from the key when -1.
+    // The key at `at`, its line starting at `start`.
     void takeKeyAt(qsizetype at, qsizetype start);
 
     QByteArrayView m_file;

@@ -124,8 +124,7 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QByteArray, day);
         QFETCH(QByteArray, others);
-        for (const auto scan : {DayLineSearch::Scan::Portable, DayLineSearch::Scan::Vector16,
-                                DayLineSearch::Scan::Vector}) {
+        for (const auto scan : {DayLineSearch::Scan::Portable, DayLineSearch::Scan::Vector}) {
             const auto found = DayLineSearch::lastDayLine(file, "20001106", scan);
             QCOMPARE(found.value_or(QByteArrayView()).toByteArray(), day);
             QCOMPARE(DayLineSearch::otherLines(file, "20001106", scan), others);
@@ -181,8 +180,6 @@ private slots:
                 QCOMPARE(DayLineSearch::lastDayLine(part, key, Scan::Vector).value_or(QByteArrayView()).toByteArray(),
                          DayLineSearch::lastDayLine(part, key, Scan::Portable).value_or(QByteArrayView()).toByteArray());
                 QCOMPARE(DayLineSearch::otherLines(part, key, Scan::Vector),
-                         DayLineSearch::otherLines(part, key, Scan::Portable));
-                QCOMPARE(DayLineSearch::otherLines(part, key, Scan::Vector16),
                          DayLineSearch::otherLines(part, key, Scan::Portable));
                 checkCommitEdit(part, key);
             }

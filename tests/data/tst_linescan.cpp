@@ -1,0 +1,139 @@
+#include "data/DayLineTable.h"
+#include "data/LineScan.h"
+
+#include <QTest>
+
+#include <tuple>
+#include <vector>
+
+using LineScan::Scan;
+
+namespace {
+
+using Keys = std::vector<std::pair<qsizetype, qsizetype>>; // where each key and its line start
+
+// What the walk must find, from the lines one by one.
+Keys keysOfEveryLine(QByteArrayView file)
+{
+    Keys keys;
+    LineScan::forEachLine(file, [&](qsizetype start, qsizetype end) {
+        if (end - start >= LineScan::KeySize)
+            keys.emplace_back(end - LineScan::KeySize, start);
+    });
+    return keys;
+}
+
+Keys walk(QByteArrayView file, const LineScan::KeyTest &test, Scan scan)
+{
+    Keys keys;
+    LineScan::forEachKey(file, test, [&](qsizetype at, qsizetype start) { keys.emplace_back(at, start); }, scan);
+    return keys;
+}
+
+// The first difference of two lists of keys, for a failure's message; empty when alike.
+QByteArray firstDifference(const Keys &actual, const Keys &expected)
+{
+    for (std::size_t i = 0; i < std::max(actual.size(), expected.size()); ++i) {
+        const auto text = [i](const Keys &keys) {
+            return i < keys.size() ? QByteArray::number(keys[i].first) + "/" + QByteArray::number(keys[i].second)
+                                   : QByteArray("none");
+        };
+        if (text(actual) != text(expected))
+            return "key " + QByteArray::number(qulonglong(i)) + ": " + text(actual) + " where " + text(expected);
+    }
+    return {};
+}
+
+bool hasLoneLineEnd(QByteArrayView file)
+{
+    for (qsizetype i = 0; i < file.size(); ++i)
+        if (LineScan::loneLineEndAt(file, i))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class LineScanTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Long files of every kind of line, at every distance from a sixteen-byte
+    // boundary: both walks answer as the lines read one by one do.
+    void bothWalksAnswerAsTheLines_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const QList<QByteArray> kinds{"2000,11,6,1,0,0,0,0,0,20001106", "1999,12,31,2,0,0,0,0,0,19991231",
+                                      "20001130", "", "x20001106", "20001106,", "\xff\x81\x40,",
+                                      "2000,2,30,1,0,0,0,0,0,20000230", "2000,1,1,1,0,0,0,0,0,2000010",
+                                      "1990,11,6,1,0,0,0,0,0,19901106"};
+        const QList<QByteArray> ends{"\r\n", "\n", "\r", "\r\n", "\r\n", "\n\r"};
+        for (int variant = 0; variant < 4; ++variant) {
+            QByteArray file;
+            for (int i = 0; i < 3000; ++i) {
+                file += kinds[(i * 7 + variant) % kinds.size()];
+                // Variant 0 keeps CR LF throughout, as the program writes.
+                file += variant == 0 ? QByteArray("\r\n") : ends[(i * 5 + variant) % ends.size()];
+                if (i % 11 == variant)
+                    file += QByteArray(i % 6, i % 2 || variant == 0 ? 'z' : '\r');
+            }
+            QTest::addRow("variant %d", variant) << file;
+            QTest::addRow("variant %d, cut in a line", variant) << file.chopped(5);
+            QTest::addRow("variant %d, short", variant) << file.left(13 + variant);
+        }
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("only a key") << QByteArray("20001106");
+    }
+
+    void bothWalksAnswerAsTheLines()
+    {
+        QFETCH(QByteArray, file);
+        const Keys all = keysOfEveryLine(file);
+        for (const Scan scan : {Scan::Portable, Scan::Vector}) {
+            QCOMPARE(firstDifference(walk(file, LineScan::KeyTest::any(), scan), all), QByteArray());
+
+            Keys wanted;
+            for (const auto &key : all)
+                if (file.sliced(key.first, LineScan::KeySize) == "20001106")
+                    wanted.push_back(key);
+            Keys tested;
+            for (const auto &key : walk(file, LineScan::KeyTest::of("20001106"), scan))
+                if (file.sliced(key.first, LineScan::KeySize) == "20001106")
+                    tested.push_back(key);
+            QCOMPARE(firstDifference(tested, wanted), QByteArray());
+
+            const bool crLfOnly = LineScan::forEachKey<true>(file, LineScan::KeyTest::any(), [](qsizetype, qsizetype) {}, scan);
+            QCOMPARE(crLfOnly, !hasLoneLineEnd(file));
+
+            const qsizetype last = wanted.empty() ? -1 : wanted.back().first;
+            QCOMPARE(LineScan::lastKey(file, "20001106", file.size() - LineScan::KeySize, 0, scan), last);
+        }
+        // A month and a run of months over a year's end, as the overview reads them.
+        for (const auto &[year, month, months] : {std::tuple(2000, 11, 1), std::tuple(1999, 6, 12)}) {
+            const DayLineTable portable(file, year, month, months, Scan::Portable);
+            const DayLineTable vector(file, year, month, months, Scan::Vector);
+            int found = 0;
+            for (int m = 0; m < months; ++m) {
+                for (int day = 1; day <= 31; ++day) {
+                    QCOMPARE(vector.place(m, day).start, portable.place(m, day).start);
+                    QCOMPARE(vector.place(m, day).size, portable.place(m, day).size);
+                    found += portable.place(m, day).found();
+                }
+            }
+            QVERIFY(file.size() < 1000 || found > 0);
+        }
+    }
+
+    void lineNumbersCountEveryKindOfEnd()
+    {
+        const QByteArray file = "a\r\nb\nc\rd\r\r\ne";
+        const QList<qsizetype> starts{0, 3, 5, 7, 9, 11};
+        const QList<int> numbers{1, 2, 3, 4, 5, 6};
+        for (qsizetype i = 0; i < starts.size(); ++i)
+            QCOMPARE(LineScan::lineNumber(file, starts[i]), numbers[i]);
+    }
+};
+
+QTEST_APPLESS_MAIN(LineScanTest)
+#include "tst_linescan.moc"
