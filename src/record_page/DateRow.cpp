@@ -80,6 +80,8 @@ DateRow::DateRow(QWidget *page, DayModel &day, Clock &clock, std::function<bool(
     // A month's totals need no spin and no calendar.
     connect(&m_day, &DayModel::modeChanged, this, [this](DayModel::Mode mode) {
         const bool entry = mode == DayModel::Mode::Entry;
+        if (!entry)
+            hideCalendar();
         dateSpin->setVisible(entry);
         calendarButton->setVisible(entry);
         showDate();

@@ -177,8 +177,11 @@ DayEntry::DayEntry(QWidget *page, DayModel &day, DateRow &dateRow)
     padPanel->raise();
 
     connect(&m_day, &DayModel::countChanged, this, &DayEntry::showCount);
-    connect(&m_day, &DayModel::modeChanged, this,
-            [this](DayModel::Mode mode) { setEntryControlsVisible(mode == DayModel::Mode::Entry); });
+    connect(&m_day, &DayModel::modeChanged, this, [this](DayModel::Mode mode) {
+        if (mode == DayModel::Mode::MonthSummary)
+            hidePad(); // a month's totals take no count from a pad
+        setEntryControlsVisible(mode == DayModel::Mode::Entry);
+    });
     connect(&m_dateRow, &DateRow::padMustClose, this, [this] {
         if (padPanel->isVisible())
             hidePad();

@@ -4,10 +4,8 @@
 #include "data/CommandLine.h"
 #include "data/DataFile.h"
 #include "data/DayModel.h"
-#include "data/MonthReport.h"
 #include "data/NotebookState.h"
 #include "data/Siblings.h"
-#include "data/YearSummary.h"
 #include "page_parts/NavigationBar.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dialogs.h"
@@ -26,6 +24,7 @@
 #include "record_page/DayEntry.h"
 #include "record_page/FileMenu.h"
 #include "record_page/SettingsPanel.h"
+#include "record_page/SummaryState.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -71,6 +70,10 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
     navigationBar = new NavigationBar(this, NavLayouts);
     connect(navigationBar, &NavigationBar::hovered, this, &RecordPage::onNavHovered);
     connect(navigationBar, &NavigationBar::clicked, this, &RecordPage::onNavClicked);
+    // In the summary state the contents entry leads back to the day.
+    connect(day, &DayModel::modeChanged, navigationBar, [this](DayModel::Mode mode) {
+        navigationBar->showSummaryCaption(mode == DayModel::Mode::MonthSummary);
+    });
     // A screen reader tells the key beside the command.
     const std::pair<NavEntry, const char *> navKeys[] = {{NavEntry::FileMenu, "F10"}, {NavEntry::Overview, "F2"},
                                                          {NavEntry::Summary, "F3"},   {NavEntry::Graph, "F4"},
@@ -99,8 +102,9 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
     connect(m_days, &DayController::countsZeroed, dayEntry, &DayEntry::hidePad);
 
     new KeyPreview(this, [this](Qt::Key key) { return keyReleased(key); });
+    m_summary = new SummaryState(this, *day, m_prompts);
     // Over any part of the page showing a month's totals: its labels leave the menu to it.
-    ReportCopy::offer(this, this, [this] { copyMonthReport(); },
+    ReportCopy::offer(this, this, [this] { m_summary->copyReport(backgroundImage); },
                       [this] { return inSummary() && !(settingsPanel && settingsPanel->isVisible()); });
     for (const QKeySequence &keys : {QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_F)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &RecordPage::openFileMenuByKey);
@@ -121,7 +125,6 @@ void RecordPage::load()
     const QString folder = m_services.appFolder;
     navigationBar->navLabels[NavEntry::ReturnVisits]->setVisible(isSiblingPresent(folder, ReturnVisitProgram));
     navigationBar->navLabels[NavEntry::Contents]->setVisible(isSiblingPresent(folder, ContentsProgram));
-    navigationBar->showSummaryCaption(false);
 
     // The start page as stored: a sibling that could not start changed it for this
     // run only. The data file in use stays as memory holds it, which is truer than a
@@ -376,36 +379,6 @@ bool RecordPage::commitChangedDay()
     return m_days->commitChangedDay();
 }
 
-void RecordPage::showYearSummary()
-{
-    const QDate date = day->date();
-    dayEntry->hidePad();
-    dateRow->hideCalendar();
-    navigationBar->showSummaryCaption(true);
-    const QByteArray bytes = m_prompts.readForSums();
-    const YearSummary summary = summarizeYear(bytes, date.year(), date.month());
-    DayModel::CountTexts totals;
-    for (Counter counter : AllCounters)
-        totals[counter] = QString::number(summary.monthTotals[lineIndexOf(counter)]);
-    // The month's hours carry its minutes.
-    totals[Counter::Hours] = summary.monthHoursText;
-    totals[Counter::Minutes] = QString();
-    day->showMonthTotals(date, totals);
-    // The spinners went with the day: the keys stay with the page, not on a control
-    // no one can see.
-    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus) && !focus->isVisible())
-        setFocus();
-    // What the labels show, not a sum of its own.
-    m_monthReport = monthReportText(summary);
-    m_prompts.tellLinesLeftOut(summary.leftOut);
-}
-
-void RecordPage::copyMonthReport()
-{
-    if (inSummary() && !m_monthReport.isEmpty())
-        ReportCopy::copy(backgroundImage, m_monthReport);
-}
-
 void RecordPage::leaveSummary()
 {
     load();
@@ -413,7 +386,7 @@ void RecordPage::leaveSummary()
 
 bool RecordPage::inSummary() const
 {
-    return day->mode() == DayModel::Mode::MonthSummary;
+    return m_summary->isShown();
 }
 
 void RecordPage::onNavClicked(NavEntry entry)
@@ -439,7 +412,7 @@ void RecordPage::onNavClicked(NavEntry entry)
             dateRow->dateSpin->setFocus();
         } else if (commitChangedDay()) {
             m_state.graphMode = false;
-            showYearSummary();
+            m_summary->showTotals();
         }
         break;
     case NavEntry::Graph:

@@ -14,6 +14,7 @@ class FileMenu;
 class SettingsPanel;
 class ImageControl;
 class NavigationBar;
+class SummaryState;
 struct NotebookState;
 struct Services;
 
@@ -41,12 +42,8 @@ public:
     void onBackgroundHovered();
     // F10 or Alt+F: the file menu with the keyboard in it.
     void openFileMenuByKey();
-    // The month's totals of the selected date in place of the day, until left.
-    void showYearSummary();
     // Back from a month's totals to the day's entry, reloading the page on today.
     void leaveSummary();
-    // In the summary state, the month's report onto the clipboard.
-    void copyMonthReport();
 
     // Another day: the changed day is saved first; false when it could not be, and
     // the page then stays on it.
@@ -102,10 +99,10 @@ private:
     Services &m_services;
     DayController *m_days;
     DataFilePrompts &m_prompts;
+    SummaryState *m_summary = nullptr;
     bool m_endingRun = false;
     // Closing for another window of the notebook, which goes on with the state.
     bool m_handingOver = false;
     bool m_painted = false;
     bool m_activated = false;
-    QString m_monthReport;
 };

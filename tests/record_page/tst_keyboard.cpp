@@ -152,6 +152,11 @@ private slots:
             << Keys{Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_Space, Qt::Key_Down,
                     Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
             << u"focus countSpin_minutes, 2000/11/06 1 0 2 50 4 1 unsaved"_s;
+        const QString monthTotals = u"focus recordPage, 2000年11月 1 0 2:30  4 1"_s;
+        QTest::newRow("F3 over the open calendar: the month's totals, the calendar shut")
+            << Keys{Qt::Key_Space, Qt::Key_F3} << monthTotals;
+        QTest::newRow("F3 over the open pad: the month's totals, the pad shut")
+            << Keys{Qt::Key_Return, Qt::Key_Space, Qt::Key_F3} << monthTotals;
         QTest::newRow("Tab moves along the spinners as Enter does")
             << Keys{Qt::Key_Tab, Qt::Key_Tab} << u"focus countSpin_brochures, "_s + day;
         QTest::newRow("Shift+Tab from the date goes round to return visits")
