@@ -14,7 +14,6 @@
 #include "platform/ui/Colors.h"
 #include "platform/ui/FormSetup.h"
 #include "platform/ui/ImageControl.h"
-#include "platform/ui/KeyPreview.h"
 #include "platform/ui/NavLabel.h"
 #include "platform/ui/ReportCopy.h"
 #include "platform/ui/SpinBar.h"
@@ -23,13 +22,13 @@
 #include "record_page/DayController.h"
 #include "record_page/DayEntry.h"
 #include "record_page/FileMenu.h"
+#include "record_page/RecordPageKeys.h"
 #include "record_page/SettingsPanel.h"
 #include "record_page/SummaryState.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QShortcut>
 
 namespace {
 constexpr NavLabelLayout NavLayouts[] = {
@@ -74,12 +73,6 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
     connect(day, &DayModel::modeChanged, navigationBar, [this](DayModel::Mode mode) {
         navigationBar->showSummaryCaption(mode == DayModel::Mode::MonthSummary);
     });
-    // A screen reader tells the key beside the command.
-    const std::pair<NavEntry, const char *> navKeys[] = {{NavEntry::FileMenu, "F10"}, {NavEntry::Overview, "F2"},
-                                                         {NavEntry::Summary, "F3"},   {NavEntry::Graph, "F4"},
-                                                         {NavEntry::Settings, "F5"},  {NavEntry::Quit, "F6"}};
-    for (const auto &[entry, key] : navKeys)
-        navigationBar->navLabels[entry]->setAccessibleDescription(QLatin1String(key));
     fileMenu = new FileMenu(this);
     // A menu opened by key leaves no entry lit that the mouse never lit. Tied to the
     // entry, which goes before the menu when the page is taken down with it open.
@@ -101,13 +94,13 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
     dayEntry = new DayEntry(this, *day, *dateRow);
     connect(m_days, &DayController::countsZeroed, dayEntry, &DayEntry::hidePad);
 
-    new KeyPreview(this, [this](Qt::Key key) { return keyReleased(key); });
+    m_keys = new RecordPageKeys(this);
+    connect(m_keys, &RecordPageKeys::commandChosen, this, &RecordPage::onNavClicked);
+    connect(m_keys, &RecordPageKeys::aboutBoxRequested, this, &RecordPage::aboutBoxRequested);
     m_summary = new SummaryState(this, *day, m_prompts);
     // Over any part of the page showing a month's totals: its labels leave the menu to it.
     ReportCopy::offer(this, this, [this] { m_summary->copyReport(backgroundImage); },
-                      [this] { return inSummary() && !(settingsPanel && settingsPanel->isVisible()); });
-    for (const QKeySequence &keys : {QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_F)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, &RecordPage::openFileMenuByKey);
+                      [this] { return inSummary() && !settingsOpen(); });
 }
 
 void RecordPage::showPage()
@@ -237,37 +230,6 @@ void RecordPage::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-bool RecordPage::keyReleased(Qt::Key key)
-{
-    const bool settingsOpen = settingsPanel && settingsPanel->isVisible();
-    if (settingsOpen) {
-        switch (key) {
-        case Qt::Key_F1: settingsPanel->registerEntries(); return true;
-        case Qt::Key_F2: settingsPanel->deleteSelectedEntry(); return true;
-        case Qt::Key_F3: settingsPanel->accept(); return true;
-        case Qt::Key_F4: settingsPanel->cancel(); return true;
-        case Qt::Key_F7: emit aboutBoxRequested(); return true;
-        default: break;
-        }
-    }
-    switch (key) {
-    case Qt::Key_F2: onNavClicked(NavEntry::Overview); return true;
-    case Qt::Key_F3: onNavClicked(NavEntry::Summary); return true;
-    case Qt::Key_F4: onNavClicked(NavEntry::Graph); return true;
-    case Qt::Key_F5: onNavClicked(NavEntry::Settings); return true;
-    case Qt::Key_F6: onNavClicked(NavEntry::Quit); return true;
-    case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right: case Qt::Key_Down:
-        // An arrow on a counter asks for a commit even where it moved nothing, at a
-        // count's end; one on the settings, a month's totals or an open calendar, pad
-        // or menu moved no count.
-        if (!dayEntry->isDateRowMarked() && !inSummary() && !settingsOpen && !onDropDown())
-            day->setUnsaved(true);
-        return false;
-    default:
-        return false;
-    }
-}
-
 void RecordPage::onNavHovered(NavEntry entry)
 {
     navigationBar->highlight(entry);
@@ -277,39 +239,10 @@ void RecordPage::onNavHovered(NavEntry entry)
         fileMenu->hide();
 }
 
-bool RecordPage::onDropDown() const
-{
-    QWidget *focus = QApplication::focusWidget();
-    return focus && (focus == dateRow->calendarPanel || focus == dayEntry->padPanel || focus == fileMenu);
-}
-
-void RecordPage::openFileMenuByKey()
-{
-    // The settings lie over the bar the menu hangs from.
-    if (settingsPanel && settingsPanel->isVisible())
-        return;
-    navigationBar->highlight(NavEntry::FileMenu);
-    navigationBar->setHovered(NavEntry::FileMenu);
-    fileMenu->openByKey();
-}
-
 void RecordPage::keyPressEvent(QKeyEvent *event)
 {
-    // Space on a spinner opens what its button opens, with the keyboard in it.
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
-        QWidget *focus = QApplication::focusWidget();
-        if (focus == dateRow->dateSpin) {
-            dateRow->openCalendarByKey();
-            return;
-        }
-        for (Counter counter : AllCounters) {
-            if (focus == dayEntry->countSpins[counter]) {
-                dayEntry->openPadByKey(counter);
-                return;
-            }
-        }
-    }
-    QWidget::keyPressEvent(event);
+    if (!m_keys->keyPressed(*event))
+        QWidget::keyPressEvent(event);
 }
 
 void RecordPage::onBackgroundHovered()
@@ -389,6 +322,11 @@ bool RecordPage::inSummary() const
     return m_summary->isShown();
 }
 
+bool RecordPage::settingsOpen() const
+{
+    return settingsPanel && settingsPanel->isVisible();
+}
+
 void RecordPage::onNavClicked(NavEntry entry)
 {
     navigationBar->setHovered(entry);
@@ -436,7 +374,7 @@ void RecordPage::onNavClicked(NavEntry entry)
         // A click comes after the hover that opened the menu; only a screen reader's
         // press finds it closed.
         if (fileMenu->isHidden())
-            openFileMenuByKey();
+            m_keys->openFileMenu();
         break;
     case NavEntry::Back:
         break;

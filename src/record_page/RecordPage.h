@@ -14,6 +14,7 @@ class FileMenu;
 class SettingsPanel;
 class ImageControl;
 class NavigationBar;
+class RecordPageKeys;
 class SummaryState;
 struct NotebookState;
 struct Services;
@@ -34,14 +35,10 @@ public:
     // command line at the first load of a run.
     void load();
     void activate();
-    // True when the key was a command of the page.
-    bool keyReleased(Qt::Key key);
 
     void onNavHovered(NavEntry entry);
     void onNavClicked(NavEntry entry);
     void onBackgroundHovered();
-    // F10 or Alt+F: the file menu with the keyboard in it.
-    void openFileMenuByKey();
     // Back from a month's totals to the day's entry, reloading the page on today.
     void leaveSummary();
 
@@ -52,6 +49,8 @@ public:
     bool commitChangedDay();
     // The page shows a month's totals instead of a day.
     bool inSummary() const;
+    // The settings page lies over the day.
+    bool settingsOpen() const;
     void setPageTitle(const QString &title);
 
     // Remembers the date and hands over to the new-file dialog.
@@ -92,13 +91,12 @@ private:
     // While the settings page lies over the day, its controls take no key.
     void coverDay(bool covered);
     void startSibling(const QString &program);
-    // The keyboard is in the open calendar, pad or file menu.
-    bool onDropDown() const;
 
     NotebookState &m_state;
     Services &m_services;
     DayController *m_days;
     DataFilePrompts &m_prompts;
+    RecordPageKeys *m_keys = nullptr;
     SummaryState *m_summary = nullptr;
     bool m_endingRun = false;
     // Closing for another window of the notebook, which goes on with the state.

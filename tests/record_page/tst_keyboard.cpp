@@ -202,6 +202,11 @@ private slots:
             QVERIFY2(record.contains(line), qPrintable(line + u"\n  in\n"_s + record.join(u'\n')));
         // The bar inside a spinner is no control of its own.
         QVERIFY(!record.join(u'\n').contains(u"ScrollBar"_s));
+        // A command tells the key that runs it.
+        for (const auto &[entry, key] : {std::pair{NavEntry::FileMenu, u"F10"_s}, std::pair{NavEntry::Quit, u"F6"_s}}) {
+            QAccessibleInterface *command = QAccessible::queryAccessibleInterface(page->navigationBar->navLabels[entry]);
+            QCOMPARE(command->text(QAccessible::Description), key);
+        }
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
         const QStringList settings = treeOf(page);

@@ -1,0 +1,114 @@
+#include "record_page/RecordPageKeys.h"
+
+#include "data/DayModel.h"
+#include "page_parts/NavigationBar.h"
+#include "platform/ui/KeyPreview.h"
+#include "platform/ui/NavLabel.h"
+#include "platform/ui/SpinBar.h"
+#include "record_page/DateRow.h"
+#include "record_page/DayEntry.h"
+#include "record_page/FileMenu.h"
+#include "record_page/RecordPage.h"
+#include "record_page/SettingsPanel.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QShortcut>
+
+#include <utility>
+
+namespace {
+constexpr std::pair<NavEntry, Qt::Key> CommandKeys[] = {{NavEntry::Overview, Qt::Key_F2},
+                                                        {NavEntry::Summary, Qt::Key_F3},
+                                                        {NavEntry::Graph, Qt::Key_F4},
+                                                        {NavEntry::Settings, Qt::Key_F5},
+                                                        {NavEntry::Quit, Qt::Key_F6}};
+constexpr Qt::Key FileMenuKey = Qt::Key_F10;
+} // namespace
+
+RecordPageKeys::RecordPageKeys(RecordPage *page)
+    : QObject(page)
+    , m_page(page)
+{
+    setObjectName(QStringLiteral("recordPageKeys"));
+    // A screen reader tells the key beside the command.
+    const auto describe = [page](NavEntry entry, Qt::Key key) {
+        page->navigationBar->navLabels[entry]->setAccessibleDescription(QKeySequence(key).toString());
+    };
+    describe(NavEntry::FileMenu, FileMenuKey);
+    for (const auto &[entry, key] : CommandKeys)
+        describe(entry, key);
+
+    new KeyPreview(page, [this](Qt::Key key) { return keyReleased(key); });
+    for (const QKeySequence &keys : {QKeySequence(FileMenuKey), QKeySequence(Qt::ALT | Qt::Key_F)})
+        connect(new QShortcut(keys, page), &QShortcut::activated, this, &RecordPageKeys::openFileMenu);
+}
+
+bool RecordPageKeys::keyReleased(Qt::Key key)
+{
+    SettingsPanel *settings = m_page->settingsOpen() ? m_page->settingsPanel : nullptr;
+    if (settings) {
+        switch (key) {
+        case Qt::Key_F1: settings->registerEntries(); return true;
+        case Qt::Key_F2: settings->deleteSelectedEntry(); return true;
+        case Qt::Key_F3: settings->accept(); return true;
+        case Qt::Key_F4: settings->cancel(); return true;
+        case Qt::Key_F7: emit aboutBoxRequested(); return true;
+        default: break;
+        }
+    }
+    for (const auto &[entry, commandKey] : CommandKeys) {
+        if (key == commandKey) {
+            emit commandChosen(entry);
+            return true;
+        }
+    }
+    switch (key) {
+    case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right: case Qt::Key_Down:
+        // An arrow on a counter asks for a commit even where it moved nothing, at a
+        // count's end; one on the settings, a month's totals or an open calendar, pad
+        // or menu moved no count.
+        if (!m_page->dayEntry->isDateRowMarked() && !m_page->inSummary() && !settings && !onDropDown())
+            m_page->day->setUnsaved(true);
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool RecordPageKeys::onDropDown() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus
+        && (focus == m_page->dateRow->calendarPanel || focus == m_page->dayEntry->padPanel
+            || focus == m_page->fileMenu);
+}
+
+void RecordPageKeys::openFileMenu()
+{
+    // The settings lie over the bar the menu hangs from.
+    if (m_page->settingsOpen())
+        return;
+    m_page->navigationBar->highlight(NavEntry::FileMenu);
+    m_page->navigationBar->setHovered(NavEntry::FileMenu);
+    m_page->fileMenu->openByKey();
+}
+
+bool RecordPageKeys::keyPressed(const QKeyEvent &event)
+{
+    // Space on a spinner opens what its button opens, with the keyboard in it.
+    if (event.key() != Qt::Key_Space || event.modifiers() != Qt::NoModifier || event.isAutoRepeat())
+        return false;
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == m_page->dateRow->dateSpin) {
+        m_page->dateRow->openCalendarByKey();
+        return true;
+    }
+    for (Counter counter : AllCounters) {
+        if (focus == m_page->dayEntry->countSpins[counter]) {
+            m_page->dayEntry->openPadByKey(counter);
+            return true;
+        }
+    }
+    return false;
+}
