@@ -20,6 +20,7 @@
 #include "platform/ui/TextBox.h"
 #include "record_page/DateRow.h"
 #include "record_page/DayController.h"
+#include "record_page/DayCover.h"
 #include "record_page/DayEntry.h"
 #include "record_page/FileMenu.h"
 #include "record_page/RecordPageKeys.h"
@@ -98,6 +99,7 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
     connect(m_keys, &RecordPageKeys::commandChosen, this, &RecordPage::onNavClicked);
     connect(m_keys, &RecordPageKeys::aboutBoxRequested, this, &RecordPage::aboutBoxRequested);
     m_summary = new SummaryState(this, *day, m_prompts);
+    m_cover = new DayCover(this);
     // Over any part of the page showing a month's totals: its labels leave the menu to it.
     ReportCopy::offer(this, this, [this] { m_summary->copyReport(backgroundImage); },
                       [this] { return inSummary() && !settingsOpen(); });
@@ -259,7 +261,7 @@ void RecordPage::openSettings()
     if (!settingsPanel) {
         settingsPanel = new SettingsPanel(this, m_state, m_services);
         connect(settingsPanel, &SettingsPanel::aboutBoxRequested, this, &RecordPage::aboutBoxRequested);
-        settingsPanel->installEventFilter(this);
+        m_cover->follow(settingsPanel);
     }
     settingsPanel->open(!navigationBar->navLabels[NavEntry::Contents]->isHidden(),
                         !navigationBar->navLabels[NavEntry::ReturnVisits]->isHidden());
@@ -267,29 +269,6 @@ void RecordPage::openSettings()
     QWidget *focus = QApplication::focusWidget();
     if (!focus || !settingsPanel->isAncestorOf(focus))
         settingsPanel->yearGoalEdit->setFocus();
-}
-
-bool RecordPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == settingsPanel && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        coverDay(!settingsPanel->isHidden());
-    return QWidget::eventFilter(watched, event);
-}
-
-void RecordPage::coverDay(bool covered)
-{
-    const bool wasCovered = !dateRow->dateSpin->isEnabled();
-    if (wasCovered == covered)
-        return;
-    // Disabled, they take neither the focus nor a key while the settings lie over them.
-    dateRow->setControlsEnabled(!covered);
-    dayEntry->setControlsEnabled(!covered);
-    // Nor may a screen reader press a command the settings cover.
-    for (NavLabel *label : navigationBar->navLabels)
-        if (label)
-            label->setEnabled(!covered);
-    if (!covered && !inSummary() && !QApplication::focusWidget())
-        dateRow->dateSpin->setFocus();
 }
 
 void RecordPage::openNewFileDialog()

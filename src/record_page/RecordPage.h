@@ -8,6 +8,7 @@
 
 class DateRow;
 class DayController;
+class DayCover;
 class DayEntry;
 class DayModel;
 class FileMenu;
@@ -79,7 +80,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -88,8 +88,6 @@ private:
     bool takeCommandLine();
     void goToOverview(bool graph);
     void openSettings();
-    // While the settings page lies over the day, its controls take no key.
-    void coverDay(bool covered);
     void startSibling(const QString &program);
 
     NotebookState &m_state;
@@ -98,6 +96,7 @@ private:
     DataFilePrompts &m_prompts;
     RecordPageKeys *m_keys = nullptr;
     SummaryState *m_summary = nullptr;
+    DayCover *m_cover = nullptr;
     bool m_endingRun = false;
     // Closing for another window of the notebook, which goes on with the state.
     bool m_handingOver = false;
