@@ -8,6 +8,7 @@
 #include "data/YearSummary.h"
 #include "overview/DayListDrawing.h"
 #include "overview/HoursGraphDrawing.h"
+#include "overview/OverviewHover.h"
 #include "overview/OverviewPanel.h"
 #include "overview/PeriodLink.h"
 #include "overview/PeriodLinkAccessible.h"
@@ -105,7 +106,6 @@ OverviewPage::OverviewPage(NotebookState &state, Services &services, QWidget *pa
         if (!m_state.graphMode)
             onDayRowClicked(at.y());
     });
-    connect(viewPanel, &PictureBox::mouseMove, this, &OverviewPage::onViewHovered);
 
     periodLabels[PeriodLabel::Title] = makePeriodLabel(viewPanel, QStringLiteral("periodLabel_title"), 11.25,
                                                        true, 1560, 3375);
@@ -113,10 +113,8 @@ OverviewPage::OverviewPage(NotebookState &state, Services &services, QWidget *pa
                                                           9.75, false, 0, 1575);
     periodLabels[PeriodLabel::Next] = makePeriodLabel(viewPanel, QStringLiteral("periodLabel_next"), 9.75,
                                                       false, 4920, 1575);
-    for (PeriodLabel label : {PeriodLabel::Title, PeriodLabel::Previous, PeriodLabel::Next}) {
+    for (PeriodLabel label : {PeriodLabel::Title, PeriodLabel::Previous, PeriodLabel::Next})
         connect(periodLabels[label], &Label::mouseUp, this, [this, label] { onPeriodLabelClicked(label); });
-        connect(periodLabels[label], &Label::mouseMove, this, [this, label] { onPeriodLabelHovered(label); });
-    }
 
     const char *const pictures[] = {":/graph_book.png", ":/graph_clock.png"};
     const QRectF places[] = {{3720, 6000, 1260, 1155}, {5040, 6240, 1260, 990}};
@@ -130,8 +128,8 @@ OverviewPage::OverviewPage(NotebookState &state, Services &services, QWidget *pa
     }
 
     navigationBar = new NavigationBar(this, NavLayouts);
-    connect(navigationBar, &NavigationBar::hovered, this, &OverviewPage::onNavHovered);
     connect(navigationBar, &NavigationBar::clicked, this, &OverviewPage::onNavClicked);
+    m_hover = new OverviewHover(this, *navigationBar, periodLabels, viewPanel, m_state);
     new KeyPreview(this, [this](Qt::Key key) { return keyReleased(key); });
     ReportCopy::offer(this, viewPanel, [this] { copyMonthReport(); });
 }
@@ -392,48 +390,8 @@ void OverviewPage::startSibling(NavEntry entry, const QString &program)
         m_state.startupPage = 0;
 }
 
-void OverviewPage::setLinkEmphasis(PeriodLabel label, bool emphasised)
-{
-    periodLabels[label]->setFontBold(emphasised);
-    periodLabels[label]->setFontUnderline(emphasised);
-}
-
-void OverviewPage::onNavHovered(NavEntry entry)
-{
-    navigationBar->highlight(entry);
-    setLinkEmphasis(PeriodLabel::Previous, false);
-    setLinkEmphasis(PeriodLabel::Next, false);
-}
-
-void OverviewPage::onPeriodLabelHovered(PeriodLabel label)
-{
-    navigationBar->unhighlightHovered();
-    if (label == PeriodLabel::Title) {
-        setLinkEmphasis(PeriodLabel::Previous, false);
-        setLinkEmphasis(PeriodLabel::Next, false);
-    } else {
-        setLinkEmphasis(label, true);
-    }
-}
-
-void OverviewPage::onViewHovered()
-{
-    navigationBar->unhighlightHovered();
-    if (!m_state.graphMode) {
-        setLinkEmphasis(PeriodLabel::Previous, false);
-        setLinkEmphasis(PeriodLabel::Next, false);
-    }
-}
-
-void OverviewPage::onBackgroundHovered()
-{
-    navigationBar->unhighlightHovered();
-    setLinkEmphasis(PeriodLabel::Previous, false);
-    setLinkEmphasis(PeriodLabel::Next, false);
-}
-
 void OverviewPage::mouseMoveEvent(QMouseEvent *event)
 {
-    onBackgroundHovered();
+    m_hover->onBackgroundHovered();
     QWidget::mouseMoveEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/NavEntry.h"
+#include "overview/PeriodLabel.h"
 #include "page_parts/DataFilePrompts.h"
 #include "platform/core/EnumArray.h"
 
@@ -11,11 +12,10 @@
 class ImageControl;
 class Label;
 class NavigationBar;
+class OverviewHover;
 class OverviewPanel;
 struct NotebookState;
 struct Services;
-
-enum class PeriodLabel { Title = 0, Previous = 1, Next = 2 };
 
 // The second window: one month's day list, or one service year's graph of hours
 // with the year's totals. It reads the data file for every drawing, never writes it.
@@ -37,14 +37,10 @@ public:
     bool keyPressed(Qt::Key key, Qt::KeyboardModifiers modifiers);
 
     void onNavClicked(NavEntry entry);
-    void onNavHovered(NavEntry entry);
     void onPeriodLabelClicked(PeriodLabel label);
-    void onPeriodLabelHovered(PeriodLabel label);
     void onDayRowClicked(double y);
     // The listed month's day on the record page; days outside the month do nothing.
     void openDay(int day);
-    void onViewHovered();
-    void onBackgroundHovered();
 
     OverviewPanel *viewPanel = nullptr;
     EnumArray<PeriodLabel, Label *, 3> periodLabels{};
@@ -67,7 +63,6 @@ protected:
 private:
     void drawList();
     void drawGraph();
-    void setLinkEmphasis(PeriodLabel label, bool emphasised);
     void showListMonth(const QDate &month);
     void markDay(int day);
     void restoreFocus();
@@ -76,6 +71,7 @@ private:
     NotebookState &m_state;
     Services &m_services;
     DataFilePrompts m_prompts;
+    OverviewHover *m_hover = nullptr;
     int m_listedYear = 0;
     int m_listedMonth = 0;
     int m_listedMonthLength = 0;

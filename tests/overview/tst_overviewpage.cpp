@@ -466,6 +466,44 @@ private slots:
         QTRY_VERIFY(!next->fontBold());
     }
 
+    // Off a link the mouse turns it back to regular, except on the graph it lies over.
+    void hoverElsewhereEndsALinksEmphasis_data()
+    {
+        QTest::addColumn<NavEntry>("view");
+        QTest::addColumn<QString>("movedTo");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("the title") << NavEntry::Overview << u"periodLabel_title"_s << u"regular"_s;
+        QTest::newRow("a command, which lights") << NavEntry::Overview << u"navLabel_back"_s << u"regular, lit"_s;
+        QTest::newRow("the page's background") << NavEntry::Overview << u"overviewPage"_s << u"regular"_s;
+        QTest::newRow("the month list") << NavEntry::Overview << u"viewPanel"_s << u"regular"_s;
+        QTest::newRow("the graph") << NavEntry::Graph << u"viewPanel"_s << u"bold"_s;
+    }
+
+    void hoverElsewhereEndsALinksEmphasis()
+    {
+        QFETCH(NavEntry, view);
+        QFETCH(QString, movedTo);
+        QFETCH(QString, expected);
+        RecordPageRun run(TwoYears);
+        run.env.clock.day = QDate(2000, 9, 12);
+        run.start();
+        OverviewPage *overview = openOverview(run, view);
+        QVERIFY(QTest::qWaitForWindowActive(overview));
+        Label *next = overview->periodLabels[PeriodLabel::Next];
+        QTest::mouseMove(next);
+        QTRY_VERIFY(next->fontBold());
+        const bool background = movedTo == overview->objectName();
+        QWidget *target = background ? overview : overview->findChild<QWidget *>(movedTo);
+        QVERIFY(target);
+        // The page shows only in its corners; the view holds the links along its top.
+        QTest::mouseMove(target, background ? QPoint(2, 2) : target->rect().center());
+        QApplication::processEvents();
+        QString reached = next->fontBold() ? u"bold"_s : u"regular"_s;
+        if (auto *command = qobject_cast<NavLabel *>(target); command && command->isHighlighted())
+            reached += u", lit"_s;
+        QCOMPARE(reached, expected);
+    }
+
     void quitEndsTheRunFromTheOverview()
     {
         RecordPageRun run(TwoYears);
