@@ -1,18 +1,21 @@
 #include "record_page/DayCover.h"
 
+#include "data/DayModel.h"
 #include "page_parts/NavigationBar.h"
 #include "platform/ui/NavLabel.h"
 #include "platform/ui/SpinBar.h"
 #include "record_page/DateRow.h"
 #include "record_page/DayEntry.h"
-#include "record_page/RecordPage.h"
 
 #include <QApplication>
 #include <QEvent>
 
-DayCover::DayCover(RecordPage *page)
+DayCover::DayCover(QWidget *page, DayModel &day, DateRow &dateRow, DayEntry &dayEntry, NavigationBar &bar)
     : QObject(page)
-    , m_page(page)
+    , m_day(day)
+    , m_dateRow(dateRow)
+    , m_dayEntry(dayEntry)
+    , m_bar(bar)
 {
     setObjectName(QStringLiteral("dayCover"));
 }
@@ -31,17 +34,16 @@ bool DayCover::eventFilter(QObject *watched, QEvent *event)
 
 void DayCover::cover(bool covered)
 {
-    DateRow *dateRow = m_page->dateRow;
-    const bool wasCovered = !dateRow->dateSpin->isEnabled();
-    if (wasCovered == covered)
+    if (m_covered == covered)
         return;
+    m_covered = covered;
     // Disabled, they take neither the focus nor a key while the settings lie over them.
-    dateRow->setControlsEnabled(!covered);
-    m_page->dayEntry->setControlsEnabled(!covered);
+    m_dateRow.setControlsEnabled(!covered);
+    m_dayEntry.setControlsEnabled(!covered);
     // Nor may a screen reader press a command the settings cover.
-    for (NavLabel *label : m_page->navigationBar->navLabels)
+    for (NavLabel *label : m_bar.navLabels)
         if (label)
             label->setEnabled(!covered);
-    if (!covered && !m_page->inSummary() && !QApplication::focusWidget())
-        dateRow->dateSpin->setFocus();
+    if (!covered && m_day.mode() == DayModel::Mode::Entry && !QApplication::focusWidget())
+        m_dateRow.dateSpin->setFocus();
 }

@@ -99,7 +99,7 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
     connect(m_keys, &RecordPageKeys::commandChosen, this, &RecordPage::onNavClicked);
     connect(m_keys, &RecordPageKeys::aboutBoxRequested, this, &RecordPage::aboutBoxRequested);
     m_summary = new SummaryState(this, *day, m_prompts);
-    m_cover = new DayCover(this);
+    m_cover = new DayCover(this, *day, *dateRow, *dayEntry, *navigationBar);
     // Over any part of the page showing a month's totals: its labels leave the menu to it.
     ReportCopy::offer(this, this, [this] { m_summary->copyReport(backgroundImage); },
                       [this] { return inSummary() && !settingsOpen(); });
