@@ -108,7 +108,7 @@ public:
             text(this, QString::fromUtf8(caption), place, rowFont, Yellow);
 
         const QFont countFont = face("IPAPGothic", 12, true);
-        text(this, QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")), {184, 48, 105, 17}, countFont,
+        text(this, QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")), {184, 48, 103, 17}, countFont,
              Yellow);
         const std::pair<const char *, QRect> counts[] = {
             {StartupDay::Books, {216, 96, 25, 17}},    {StartupDay::Brochures, {215, 128, 25, 17}},
