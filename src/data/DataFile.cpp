@@ -75,17 +75,24 @@ bool writeTo(NotebookState &state, const QString &path, const std::optional<DayL
     return true;
 }
 
+// Room for the day's line, which a commit appends before writing. A file that
+// cannot be read keeps the lines last read, for a commit to save elsewhere.
+bool readBytes(NotebookState &state)
+{
+    if (!TextFile::readInto(state.dataFilePath, state.dataFileReadBuffer, 256))
+        return false;
+    std::swap(state.dataFileBytes, state.dataFileReadBuffer);
+    state.dataFileGone = false;
+    return true;
+}
+
 } // namespace
 
 DayRead readDay(NotebookState &state, const QDate &date)
 {
     DayRead result;
-    // Room for the day's line, which a commit appends before writing. A file that
-    // cannot be read keeps the lines last read, for a commit to save elsewhere.
-    if (!TextFile::readInto(state.dataFilePath, state.dataFileReadBuffer, 256))
+    if (!readBytes(state))
         return result;
-    std::swap(state.dataFileBytes, state.dataFileReadBuffer);
-    state.dataFileGone = false;
     result.read = true;
     if (const auto dayLine = state.dayLineIndex.lastDayLine(state.dataFileBytes, keyOf(date)))
         result.line = Cp932::decode(*dayLine);
@@ -119,7 +126,8 @@ CommitOutcome commitDay(NotebookState &state, const QDate &date, const DayRecord
     case FileLock::Outcome::Failed:
         return CommitOutcome::WriteFailed;
     }
-    if (!readDay(state, date).read)
+    // Only the bytes: the day's line and the goals are the selection's to show.
+    if (!readBytes(state))
         return CommitOutcome::ReadFailed;
     if (beforeChange)
         beforeChange(state.dataFileBytes);
