@@ -93,6 +93,10 @@ for dll in "${runtime[@]}"; do cp -f "$dll" "$build/tests/"; cp -f "$dll" "$buil
 mkdir -p "$build/tests/translations" "$build/bin/translations"
 cp -f /usr/share/qt6/translations/qtbase_ja.qm "$build/tests/translations/"
 cp -f /usr/share/qt6/translations/qtbase_ja.qm "$build/bin/translations/"
+# The first Wine program makes a fresh prefix: two tests starting at once would race
+# to make it, and one of them fail.
+"$wine" wineboot -i >/dev/null 2>&1 || true
+/usr/lib/wine/wineserver64 -w || true
 # Kept whole in a file of its own: the zip is packed also when a test fails.
 status=0
 (cd "$build" && ctest -j2 --output-on-failure) > "$build/ctest-wine.log" 2>&1 || status=$?
