@@ -7,14 +7,12 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/PictureButton.h"
 #include "platform/ui/SpinBar.h"
-#include "platform/ui/Twips.h"
 #include "record_page/DateRow.h"
 #include "record_page/NumberPad.h"
+#include "record_page/PadKeys.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QWidget>
-#include <algorithm>
 
 namespace {
 struct CaptionLayout
@@ -141,8 +139,15 @@ DayEntry::DayEntry(QWidget *page, DayModel &day, DateRow &dateRow)
     padPanel->setFontSize(8);
     padPanel->hide();
     connect(padPanel, &PictureBox::mouseDown, this, &DayEntry::onPadPressed);
-    padPanel->installEventFilter(this);
-    m_padKeyFrame = new FocusFrame(padPanel, Colors::Black);
+    m_padKeys = new PadKeys(padPanel);
+    connect(m_padKeys, &PadKeys::chosen, this, [this](int number) {
+        hidePad();
+        // As a press on the number: a change even where it picks the count shown.
+        m_day.setCount(m_padTarget, number);
+    });
+    connect(m_padKeys, &PadKeys::cancelled, this, &DayEntry::hidePad);
+    // The keys go back to the counter the pad belongs to, not on along the chain.
+    connect(m_padKeys, &PadKeys::hiddenWithFocus, this, [this] { countSpins[m_padTarget]->setFocus(); });
 
     // The Enter chain: the date spin, then the counters in page order, round again.
     QList<SpinBar *> chain{m_dateRow.dateSpin};
@@ -324,62 +329,8 @@ void DayEntry::openPadByKey(Counter counter)
             hidePad();
         togglePad(counter);
     }
-    framePadNumber(m_day.count(counter));
+    m_padKeys->frame(counter, m_day.count(counter));
     padPanel->setFocus();
-}
-
-void DayEntry::framePadNumber(int number)
-{
-    m_padKeyNumber = std::clamp(number, 0, int(upperLimitOf(m_padTarget)));
-    const double rowStep = m_padTarget == Counter::Minutes ? 215 : 200;
-    const int column = m_padKeyNumber % 10;
-    const int row = m_padKeyNumber / 10;
-    const QRectF cell(column * NumberPad::CellWidth + 5, row * rowStep + 5, NumberPad::CellWidth - 10, rowStep + 10);
-    const int border = padPanel->hasBorder() ? 1 : 0;
-    m_padKeyFrame->surround(Twips::toPixels(cell).translated(border, border));
-    padPanel->setAccessibleDescription(QString::number(m_padKeyNumber));
-}
-
-bool DayEntry::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == padPanel) {
-        if (event->type() == QEvent::KeyPress && onPadKey(static_cast<QKeyEvent *>(event)->key()))
-            return true;
-        if (event->type() == QEvent::Hide) {
-            m_padKeyFrame->hide();
-            // The keys go back to the counter the pad belongs to, not on along the chain.
-            if (padPanel->hasFocus())
-                countSpins[m_padTarget]->setFocus();
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-bool DayEntry::onPadKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Left: framePadNumber(m_padKeyNumber - 1); return true;
-    case Qt::Key_Right: framePadNumber(m_padKeyNumber + 1); return true;
-    // Up and Down keep the column: at the first or last row they stay.
-    case Qt::Key_Up:
-        if (m_padKeyNumber >= 10)
-            framePadNumber(m_padKeyNumber - 10);
-        return true;
-    case Qt::Key_Down:
-        if (m_padKeyNumber + 10 <= upperLimitOf(m_padTarget))
-            framePadNumber(m_padKeyNumber + 10);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        const int number = m_padKeyNumber;
-        hidePad();
-        // As a press on the number: a change even where it picks the count shown.
-        m_day.setCount(m_padTarget, number);
-        return true;
-    }
-    case Qt::Key_Escape: hidePad(); return true;
-    default: return false;
-    }
 }
 
 void DayEntry::drawPad(Surface &surface, double columnWidth)

@@ -11,6 +11,7 @@ class DateRow;
 class DayModel;
 class FocusFrame;
 class Label;
+class PadKeys;
 class PictureBox;
 class PictureButton;
 class QWidget;
@@ -49,12 +50,7 @@ public:
     // Shows which row the keys work on: the spinners lie hidden under the buttons.
     FocusFrame *focusFrame = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void framePadNumber(int number);
-    bool onPadKey(int key);
     void showCount(Counter counter, int value);
     void onSpinMoved(Counter counter);
     // Hidden in the summary state, when the labels show a month's totals.
@@ -68,6 +64,5 @@ private:
     DayModel &m_day;
     DateRow &m_dateRow;
     Counter m_padTarget = Counter::Books;
-    FocusFrame *m_padKeyFrame = nullptr;
-    int m_padKeyNumber = 0;
+    PadKeys *m_padKeys = nullptr;
 };
