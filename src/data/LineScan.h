@@ -5,7 +5,6 @@
 
 #include <bit>
 #include <cstring>
-#include <utility>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #define ZEL_LINE_SCAN_SSE2 1
@@ -148,40 +147,41 @@ bool forEachKey(QByteArrayView file, const KeyTest &test, Key &&key, Scan scan =
         const auto blocks = [&](auto passing) {
             const __m128i cr = _mm_set1_epi8('\r');
             const __m128i lf = _mm_set1_epi8('\n');
-            struct Masks
+            // Sixteen keys from `at`, the bytes after them at at + 8, one bit each.
+            struct Half
             {
-                unsigned ends, keys, lone;
+                __m128i ends, keys, lone;
             };
-            // Sixteen keys from `at`, the bytes after them at at + 8.
-            const auto half = [&](const char *at, bool &any) {
+            const auto half = [&](const char *at) {
                 const char *after = at + KeySize;
                 const __m128i here = detail::load(after);
                 const __m128i crs = _mm_cmpeq_epi8(here, cr);
                 const __m128i lfs = _mm_cmpeq_epi8(here, lf);
-                const __m128i ends = _mm_or_si128(crs, lfs);
-                const __m128i keys = _mm_and_si128(ends, passing(at));
-                __m128i lone = _mm_setzero_si128();
+                Half bits{_mm_or_si128(crs, lfs), _mm_setzero_si128(), _mm_setzero_si128()};
+                bits.keys = _mm_and_si128(bits.ends, passing(at));
                 if constexpr (StopAtLoneEnd) {
-                    lone = _mm_or_si128(_mm_andnot_si128(_mm_cmpeq_epi8(detail::load(after - 1), cr), lfs),
-                                        _mm_andnot_si128(_mm_cmpeq_epi8(detail::load(after + 1), lf), crs));
+                    bits.lone = _mm_or_si128(_mm_andnot_si128(_mm_cmpeq_epi8(detail::load(after - 1), cr), lfs),
+                                             _mm_andnot_si128(_mm_cmpeq_epi8(detail::load(after + 1), lf), crs));
                 }
-                const unsigned stops = unsigned(_mm_movemask_epi8(_mm_or_si128(keys, lone)));
-                any = any || stops;
-                return std::pair(ends, std::pair(keys, lone));
+                return bits;
+            };
+            const auto mask = [](__m128i low, __m128i high) {
+                return unsigned(_mm_movemask_epi8(low)) | unsigned(_mm_movemask_epi8(high)) << 16;
             };
             // Thirty-two keys a step; one more byte is read for a CR's partner.
             for (; p + KeySize + 32 + 1 <= size; p += 32) {
-                bool any = ManyKeys;
-                const auto low = half(data + p, any);
-                const auto high = half(data + p + 16, any);
-                // Most steps hold neither a lone line end nor a key worth a look.
-                if (!any)
-                    continue;
-                const auto mask = [](__m128i lowHalf, __m128i highHalf) {
-                    return unsigned(_mm_movemask_epi8(lowHalf)) | unsigned(_mm_movemask_epi8(highHalf)) << 16;
-                };
-                const Masks masks{mask(low.first, high.first), mask(low.second.first, high.second.first),
-                                  StopAtLoneEnd ? mask(low.second.second, high.second.second) : 0u};
+                const Half low = half(data + p);
+                const Half high = half(data + p + 16);
+                if constexpr (!ManyKeys) {
+                    // Most steps hold neither a lone line end nor a key worth a look.
+                    const __m128i stops = _mm_or_si128(_mm_or_si128(low.keys, low.lone), _mm_or_si128(high.keys, high.lone));
+                    if (!_mm_movemask_epi8(stops))
+                        continue;
+                }
+                const struct
+                {
+                    unsigned ends, keys, lone;
+                } masks{mask(low.ends, high.ends), mask(low.keys, high.keys), StopAtLoneEnd ? mask(low.lone, high.lone) : 0u};
                 if (StopAtLoneEnd && masks.lone)
                     return false;
                 for (unsigned keys = masks.keys; keys; keys &= keys - 1) {

@@ -45,14 +45,24 @@ void Label::setShrinkToFit(bool shrink)
     update();
 }
 
-std::shared_ptr<const LaidOutText> Label::fitted(qreal width)
+namespace {
+
+qreal widestLine(const LaidOutText &text)
 {
     qreal widest = 0;
-    for (const LaidOutText::Line &line : m_laidOut->lines)
+    for (const LaidOutText::Line &line : text.lines)
         widest = qMax(widest, line.naturalWidth);
+    return widest;
+}
+
+} // namespace
+
+std::shared_ptr<const LaidOutText> Label::fitted(qreal width)
+{
+    qreal widest = widestLine(*m_laidOut);
     if (widest <= width || width <= 0)
         return m_laidOut;
-    if (m_fitted && m_fittedFrom == m_laidOut.get() && m_fittedWidth == width)
+    if (m_fitted && m_fittedFrom == m_laidOut && m_fittedWidth == width)
         return m_fitted;
     // A stretch is rounded to whole percent and glyphs to pixels: narrow on until it fits.
     QFont narrow = m_laidOut->font;
@@ -60,14 +70,11 @@ std::shared_ptr<const LaidOutText> Label::fitted(qreal width)
     for (int stretch = int(100 * width / widest); stretch >= QFont::UltraCondensed; --stretch) {
         narrow.setStretch(stretch);
         laidOut = LaidOutText::of(text(), narrow, m_laidOut->dpi);
-        widest = 0;
-        for (const LaidOutText::Line &line : laidOut->lines)
-            widest = qMax(widest, line.naturalWidth);
-        if (widest <= width)
+        if (widestLine(*laidOut) <= width)
             break;
     }
     m_fitted = laidOut;
-    m_fittedFrom = m_laidOut.get();
+    m_fittedFrom = m_laidOut;
     m_fittedWidth = width;
     return m_fitted;
 }

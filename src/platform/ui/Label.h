@@ -57,6 +57,6 @@ private:
     std::shared_ptr<const LaidOutText> fitted(qreal width);
     bool m_shrinkToFit = false;
     std::shared_ptr<const LaidOutText> m_fitted;
-    const LaidOutText *m_fittedFrom = nullptr;
+    std::shared_ptr<const LaidOutText> m_fittedFrom; // held: a freed layout's address may come back
     qreal m_fittedWidth = 0;
 };
