@@ -1,7 +1,8 @@
 // The overview's figures beside their floors, each size's figures and floors taking
 // turns in one loop, so that a busy neighbour hits them alike:
 // - the month list's and the year summary's sums, read from the data file as the
-//   page reads it for every drawing, beside reading the file;
+//   page reads it for every drawing (compared with the bytes last read, the index of
+//   the days' lines standing for them), beside reading the file;
 // - the same with the whole drawing and the panel's repaint, beside reading the file
 //   and one plain widget painting the same texts, rules and bars once.
 // CPU time of the whole process; a row's ratio is the median of the repetitions'
@@ -12,6 +13,8 @@
 #include "SideBySide.h"
 
 #include "app/Application.h"
+#include "data/DataFile.h"
+#include "data/NotebookState.h"
 #include "data/MonthList.h"
 #include "data/YearSummary.h"
 #include "overview/DayListDrawing.h"
@@ -260,9 +263,26 @@ PictureBox &panel()
     return *view;
 }
 
-void drawMonthList(Surface &surface, const QByteArray &bytes)
+// The notebook's own state, which the page reads the file into.
+NotebookState &notebookState()
 {
-    const auto list = MonthList::fromDataFile(bytes, u"200010");
+    static NotebookState state;
+    return state;
+}
+
+::DataFile::SumsRead readAsThePage(const QString &path)
+{
+    NotebookState &state = notebookState();
+    state.dataFilePath = path;
+    ::DataFile::SumsRead read = ::DataFile::readForSums(state);
+    if (read.outcome != ::DataFile::SumsRead::Outcome::Read)
+        qFatal("cannot read");
+    return read;
+}
+
+void drawMonthList(Surface &surface, const ::DataFile::SumsRead &read)
+{
+    const auto list = MonthList::fromDataFile(read.bytes, u"200010", read.index);
     if (!list)
         qFatal("no month list");
     surface.clear();
@@ -270,9 +290,9 @@ void drawMonthList(Surface &surface, const QByteArray &bytes)
     drawDayList(surface, *list);
 }
 
-void drawYearSummary(Surface &surface, const QByteArray &bytes)
+void drawYearSummary(Surface &surface, const ::DataFile::SumsRead &read)
 {
-    const YearSummary summary = summarizeYear(bytes, 2000, 10);
+    const YearSummary summary = summarizeYear(read.bytes, 2000, 10, read.index);
     surface.clear();
     const qint16 scale = drawGraphFrame(surface, 42, 70);
     drawMonthBars(surface, summary, scale, 70);
@@ -283,17 +303,17 @@ void drawYearSummary(Surface &surface, const QByteArray &bytes)
 // A view of the overview: its sums alone, and its drawing of them.
 struct View
 {
-    void (*sum)(const QByteArray &bytes);
-    void (*draw)(Surface &surface, const QByteArray &bytes);
+    void (*sum)(const ::DataFile::SumsRead &read);
+    void (*draw)(Surface &surface, const ::DataFile::SumsRead &read);
 };
 
-const View MonthListView{[](const QByteArray &bytes) {
-                             auto list = MonthList::fromDataFile(bytes, u"200010");
+const View MonthListView{[](const ::DataFile::SumsRead &read) {
+                             auto list = MonthList::fromDataFile(read.bytes, u"200010", read.index);
                              benchmark::DoNotOptimize(list);
                          },
                          drawMonthList};
-const View YearSummaryView{[](const QByteArray &bytes) {
-                               YearSummary summary = summarizeYear(bytes, 2000, 10);
+const View YearSummaryView{[](const ::DataFile::SumsRead &read) {
+                               YearSummary summary = summarizeYear(read.bytes, 2000, 10, read.index);
                                benchmark::DoNotOptimize(summary);
                            },
                            drawYearSummary};
@@ -304,20 +324,20 @@ void measure(benchmark::State &state, const View &view)
     const QString &path = pathFor(int(state.range(0)));
     PictureBox &box = panel();
     StrokeRecorder recorder(box);
-    view.draw(recorder, readAll(path));
+    view.draw(recorder, readAsThePage(path));
     PaintedFloor floor(box.size(), recorder.strokes);
     showPainted(floor);
 
     const auto sums = SideBySide::interleave<4>(
         state,
         {[&] { benchmark::DoNotOptimize(readAll(path)); },
-         [&] { view.sum(readAll(path)); },
+         [&] { view.sum(readAsThePage(path)); },
          [&] {
              benchmark::DoNotOptimize(readAll(path));
              floor.repaint();
          },
          [&] {
-             view.draw(box, readAll(path));
+             view.draw(box, readAsThePage(path));
              box.repaint();
          }},
         [] {});

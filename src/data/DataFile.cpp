@@ -60,6 +60,8 @@ bool write(NotebookState &state, const QString &path, const DayLineSearch::Commi
 {
     if (!TextFile::writeBytes(path, edit.parts(state.dataFileBytes)))
         return false;
+    // The index would keep the old bytes alive and have the edit copy them all.
+    state.dayLineIndex.clear();
     edit.apply(state.dataFileBytes);
     state.dataFileGone = false;
     return true;
@@ -75,13 +77,32 @@ bool writeTo(NotebookState &state, const QString &path, const std::optional<DayL
     return true;
 }
 
+enum class Reading {
+    Copy,
+    // The index, which holds the bytes last read, is to answer: the file is compared
+    // with them as it is read, and copied only when it differs. Cheaper than a copy
+    // on long files, dearer on short ones.
+    ForTheIndex,
+};
+
 // Room for the day's line, which a commit appends before writing. A file that
 // cannot be read keeps the lines last read, for a commit to save elsewhere.
-bool readBytes(NotebookState &state)
+bool readBytes(NotebookState &state, Reading reading = Reading::Copy)
 {
-    if (!TextFile::readInto(state.dataFilePath, state.dataFileReadBuffer, 256))
+    TextFile::Reread outcome = TextFile::Reread::Failed;
+    if (reading == Reading::ForTheIndex && state.dayLineIndex.holds(state.dataFileBytes))
+        outcome = TextFile::rereadInto(state.dataFilePath, state.dataFileBytes, state.dataFileReadBuffer, 256);
+    else if (TextFile::readInto(state.dataFilePath, state.dataFileReadBuffer, 256))
+        outcome = TextFile::Reread::Read;
+    switch (outcome) {
+    case TextFile::Reread::Same:
+        break;
+    case TextFile::Reread::Read:
+        std::swap(state.dataFileBytes, state.dataFileReadBuffer);
+        break;
+    case TextFile::Reread::Failed:
         return false;
-    std::swap(state.dataFileBytes, state.dataFileReadBuffer);
+    }
     state.dataFileGone = false;
     return true;
 }
@@ -91,10 +112,15 @@ bool readBytes(NotebookState &state)
 DayRead readDay(NotebookState &state, const QDate &date)
 {
     DayRead result;
-    if (!readBytes(state))
+    const QByteArray key = keyOf(date);
+    // A day near the end is found there, with no need of the index.
+    const DayLineSearch::Index &index = state.dayLineIndex;
+    const bool byIndex = index.holds(state.dataFileBytes)
+                         && !DayLineSearch::Index::nearEndDayLine(state.dataFileBytes, key);
+    if (!readBytes(state, byIndex ? Reading::ForTheIndex : Reading::Copy))
         return result;
     result.read = true;
-    if (const auto dayLine = state.dayLineIndex.lastDayLine(state.dataFileBytes, keyOf(date)))
+    if (const auto dayLine = state.dayLineIndex.lastDayLine(state.dataFileBytes, key))
         result.line = Cp932::decode(*dayLine);
     // Goals that cannot be stored beside the file stay at the defaults in memory;
     // the settings page reports a failed save.
@@ -158,14 +184,14 @@ bool saveHeldDaysTo(NotebookState &state, const QString &path)
     return writeTo(state, path, keepAll);
 }
 
-SumsRead readForSums(const NotebookState &state)
+SumsRead readForSums(NotebookState &state)
 {
     if (state.dataFilePath.isEmpty())
-        return {SumsRead::Outcome::NoFile, {}};
-    auto bytes = TextFile::readAll(state.dataFilePath);
-    if (!bytes)
-        return {SumsRead::Outcome::Failed, {}};
-    return {SumsRead::Outcome::Read, std::move(*bytes)};
+        return {SumsRead::Outcome::NoFile, {}, nullptr};
+    if (!readBytes(state, Reading::ForTheIndex))
+        return {SumsRead::Outcome::Failed, {}, nullptr};
+    state.dayLineIndex.standFor(state.dataFileBytes);
+    return {SumsRead::Outcome::Read, state.dataFileBytes, &state.dayLineIndex};
 }
 
 } // namespace DataFile

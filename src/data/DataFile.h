@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DayLineSearch.h"
 #include "data/DayRecord.h"
 
 #include <QByteArray>
@@ -68,9 +69,13 @@ struct SumsRead
 {
     enum class Outcome { Read, NoFile, Failed } outcome = Outcome::NoFile;
     QByteArray bytes; // empty unless read
+    // Where the days' lines are in those bytes, while it stands for them: the
+    // months of one file are summed again and again, one at a time.
+    const DayLineSearch::Index *index = nullptr;
 };
 
-// The data file's bytes for a month's or a year's sums.
-SumsRead readForSums(const NotebookState &state);
+// The data file's bytes for a month's or a year's sums, which are then the bytes
+// last read.
+SumsRead readForSums(NotebookState &state);
 
 } // namespace DataFile

@@ -176,29 +176,69 @@ quint64 keyValue(const char *at)
 
 } // namespace
 
-bool Index::standsFor(QByteArrayView file) const
+bool Index::sharesMemoryWith(QByteArrayView file) const
 {
-    return !m_slots.empty() && file == QByteArrayView(m_bytes);
+    // Memory shared with the bytes kept cannot have changed: a change copies it first.
+    return file.data() == m_bytes.constData() && file.size() == m_bytes.size();
 }
 
-std::optional<QByteArrayView> Index::lastDayLine(QByteArrayView file, QByteArrayView key)
+bool Index::holds(const QByteArray &file) const
+{
+    return !m_slots.empty() && sharesMemoryWith(file);
+}
+
+bool Index::standsFor(QByteArrayView file) const
+{
+    return !m_slots.empty() && (sharesMemoryWith(file) || file == QByteArrayView(m_bytes));
+}
+
+std::optional<QByteArrayView> Index::nearEndDayLine(QByteArrayView file, QByteArrayView key)
+{
+    if (key.size() != KeySize || file.size() < KeySize)
+        return std::nullopt;
+    const qsizetype top = file.size() - KeySize;
+    const qsizetype p = LineScan::lastKey(file, key.data(), top, std::max<qsizetype>(0, top - NearEnd));
+    if (p < 0)
+        return std::nullopt;
+    return lineWithKeyAt(file, p);
+}
+
+void Index::standFor(const QByteArray &file)
+{
+    if (!standsFor(file))
+        build(file);
+    m_bytes = file;
+}
+
+qsizetype Index::lastKeyAt(QByteArrayView key) const
+{
+    if (m_slots.empty() || key.size() != KeySize)
+        return -1;
+    const qsizetype end = find(keyValue(key.data()));
+    return end < 0 ? -1 : end - KeySize;
+}
+
+void Index::clear()
+{
+    m_slots.clear();
+    m_bytes = QByteArray();
+}
+
+std::optional<QByteArrayView> Index::lastDayLine(const QByteArray &file, QByteArrayView key)
 {
     // A key with a line end in it never ends a line of the index's kind.
     if (key.size() != KeySize || file.size() < KeySize || std::any_of(key.begin(), key.end(), isLineEnd))
         return DayLineSearch::lastDayLine(file, key);
     // Near the end first: found there, the day needs no comparison of the whole file.
-    const qsizetype top = file.size() - KeySize;
-    const qsizetype p = LineScan::lastKey(file, key.data(), top, std::max<qsizetype>(0, top - NearEnd));
-    if (p >= 0)
-        return lineWithKeyAt(file, p);
-    if (!standsFor(file)) {
-        build(file);
-        m_bytes = file.toByteArray();
+    if (!holds(file)) {
+        if (const auto line = nearEndDayLine(file, key))
+            return line;
+        standFor(file);
     }
-    const qsizetype end = find(keyValue(key.data()));
-    if (end < 0)
+    const qsizetype at = lastKeyAt(key);
+    if (at < 0)
         return std::nullopt;
-    return lineWithKeyAt(file, end - KeySize);
+    return lineWithKeyAt(file, at);
 }
 
 void Index::build(QByteArrayView file)

@@ -56,10 +56,22 @@ class Index
 public:
     // The same answer as DayLineSearch::lastDayLine. The index serves only the very
     // bytes it was built from: a file's times can stay put while its bytes change.
-    std::optional<QByteArrayView> lastDayLine(QByteArrayView file, QByteArrayView key);
+    // It keeps them, shared with `file`, so that those same bytes are known at once.
+    std::optional<QByteArrayView> lastDayLine(const QByteArray &file, QByteArrayView key);
 
     // True while an index stands for exactly these bytes.
     bool standsFor(QByteArrayView file) const;
+    // True while it stands for these very bytes in memory, shared: no comparison needed.
+    bool holds(const QByteArray &file) const;
+    // The day's line when it lies near the end, where it is looked for first.
+    static std::optional<QByteArrayView> nearEndDayLine(QByteArrayView file, QByteArrayView key);
+    // Built for `file` unless it stands for it already.
+    void standFor(const QByteArray &file);
+    // Where the last line of the key has the key, in the bytes the index stands for;
+    // -1 when no line ends with it.
+    qsizetype lastKeyAt(QByteArrayView key) const;
+    // Stands for nothing, and lets go of the bytes it kept.
+    void clear();
 
 private:
     struct Slot
@@ -68,6 +80,7 @@ private:
         qsizetype end = 0; // after the key's last line's last byte; 0 for a free slot
     };
 
+    bool sharesMemoryWith(QByteArrayView file) const;
     void build(QByteArrayView file);
     std::size_t slotOf(quint64 key) const;
     void insert(quint64 key, qsizetype end);

@@ -65,11 +65,15 @@ inline void DayLineTable::takeKeyAt(qsizetype at, qsizetype start)
 // Only the keys whose year's last digits (and, for one month, the month's last) are
 // those of the run are read: the files run to hundreds of thousands of lines.
 DayLineTable::DayLineTable(QByteArrayView file, int firstYear, int firstMonth, int monthCount,
-                           LineScan::Scan scan)
+                           const DayLineSearch::Index *index, LineScan::Scan scan)
     : m_file(file)
     , m_first(firstYear * 12 + firstMonth - 1)
     , m_monthCount(qBound(0, monthCount, MaxMonths))
 {
+    if (index && index->standsFor(file)) {
+        lookUpEveryDay(*index);
+        return;
+    }
     const auto take = [this](qsizetype at, qsizetype start) { takeKeyAt(at, start); };
     if (m_monthCount == 1) {
         // Few lines are the month's: each finds its start when it is taken.
@@ -82,6 +86,25 @@ DayLineTable::DayLineTable(QByteArrayView file, int firstYear, int firstMonth, i
         const LineScan::KeyTest test{
             {{2, digitOf(firstYear, 1), digitOf(lastYear, 1)}, {3, digitOf(firstYear, 0), digitOf(lastYear, 0)}}, 2};
         LineScan::forEachKey<false, true>(file, test, take, scan);
+    }
+}
+
+void DayLineTable::lookUpEveryDay(const DayLineSearch::Index &index)
+{
+    for (int i = 0; i < m_monthCount; ++i) {
+        const int year = (m_first + i) / 12;
+        const int month = (m_first + i) % 12 + 1;
+        char key[8] = {digitOf(year, 3), digitOf(year, 2), digitOf(year, 1), digitOf(year, 0),
+                       digitOf(month, 1), digitOf(month, 0), '0', '0'};
+        for (int day = 1; day <= monthLength(year, month); ++day) {
+            key[6] = digitOf(day, 1);
+            key[7] = digitOf(day, 0);
+            const qsizetype at = index.lastKeyAt(QByteArrayView(key, sizeof key));
+            if (at >= 0) {
+                const qsizetype start = LineScan::lineStart(m_file, at);
+                m_places[i][day - 1] = {start, at + 8 - start};
+            }
+        }
     }
 }
 

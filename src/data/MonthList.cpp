@@ -24,7 +24,8 @@ MonthList::MonthList(int year, int month)
 {
 }
 
-std::optional<MonthList> MonthList::fromDataFile(QByteArrayView dataFile, QStringView monthKey)
+std::optional<MonthList> MonthList::fromDataFile(QByteArrayView dataFile, QStringView monthKey,
+                                                  const DayLineSearch::Index *index)
 {
     if (monthKey.size() != 6)
         return std::nullopt;
@@ -36,13 +37,13 @@ std::optional<MonthList> MonthList::fromDataFile(QByteArrayView dataFile, QStrin
     if (month < 1 || month > 12)
         return std::nullopt;
     MonthList list(monthKey.first(4).toInt(), month);
-    list.addDays(dataFile);
+    list.addDays(dataFile, index);
     return list;
 }
 
-void MonthList::addDays(QByteArrayView dataFile)
+void MonthList::addDays(QByteArrayView dataFile, const DayLineSearch::Index *index)
 {
-    const DayLineTable table(dataFile, m_year, m_month, 1);
+    const DayLineTable table(dataFile, m_year, m_month, 1, index);
     DayLineTable::LeftOut leftOut;
     for (int day = 1; day <= m_length; ++day) {
         const DayLineTable::Place &at = table.place(0, day);

@@ -25,14 +25,14 @@ int indexInServiceYear(int month)
 
 } // namespace
 
-YearSummary summarizeYear(QByteArrayView dataFile, int year, int month)
+YearSummary summarizeYear(QByteArrayView dataFile, int year, int month, const DayLineSearch::Index *index)
 {
     YearSummary summary;
     summary.year = year;
     summary.month = month;
     summary.serviceYear = serviceYearOf(year, month);
 
-    const DayLineTable table(dataFile, summary.serviceYear.endYear - 1, 9, 12);
+    const DayLineTable table(dataFile, summary.serviceYear.endYear - 1, 9, 12, index);
     std::array<DayRecord::LineCounts, 12> byMonth{};
     DayLineTable::LeftOut leftOut;
     auto addMonth = [&](int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DayLineSearch.h"
 #include "data/DayRecord.h"
 #include "data/LeftOutLines.h"
 #include "data/ServiceYear.h"
@@ -36,6 +37,8 @@ struct YearSummary
     LeftOutLines leftOut;
 };
 
-// One pass over the data file's bytes. The reference month is summed first and each
-// month's days in order, so that the reference month's totals are its list's.
-YearSummary summarizeYear(QByteArrayView dataFile, int year, int month);
+// One pass over the data file's bytes, or none with an index that stands for them.
+// The reference month is summed first and each month's days in order, so that the
+// reference month's totals are its list's.
+YearSummary summarizeYear(QByteArrayView dataFile, int year, int month,
+                          const DayLineSearch::Index *index = nullptr);

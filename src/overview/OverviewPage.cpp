@@ -259,8 +259,8 @@ void OverviewPage::drawList()
     viewPanel->hide();
     const QDate month = m_state.overviewMonth;
     const QString key = month.isValid() ? monthKey(month.year(), month.month()) : QString();
-    const QByteArray bytes = m_prompts.readForSums();
-    const auto list = MonthList::fromDataFile(bytes, key);
+    const DataFile::SumsRead read = m_prompts.readForSums();
+    const auto list = MonthList::fromDataFile(read.bytes, key, read.index);
     if (!list)
         return;
     drawListGrid(*viewPanel);
@@ -293,8 +293,8 @@ void OverviewPage::drawGraph()
     m_state.graphScale = drawGraphFrame(*viewPanel, m_state.graphScale, m_state.monthGoalHours);
     const int year = m_state.overviewMonth.year();
     const int month = m_state.overviewMonth.month();
-    const QByteArray bytes = m_prompts.readForSums();
-    const YearSummary summary = summarizeYear(bytes, year, month);
+    const DataFile::SumsRead read = m_prompts.readForSums();
+    const YearSummary summary = summarizeYear(read.bytes, year, month, read.index);
     drawMonthBars(*viewPanel, summary, m_state.graphScale, m_state.monthGoalHours);
     drawYearTotals(*viewPanel, summary);
     periodLabels[PeriodLabel::Title]->setCaption(summary.serviceYear.caption());

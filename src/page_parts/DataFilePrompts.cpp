@@ -258,12 +258,12 @@ bool DataFilePrompts::offerToSaveHeldDays()
     return true;
 }
 
-QByteArray DataFilePrompts::readForSums()
+DataFile::SumsRead DataFilePrompts::readForSums()
 {
     DataFile::SumsRead sums = DataFile::readForSums(m_state);
     switch (sums.outcome) {
     case DataFile::SumsRead::Outcome::Read:
-        return std::move(sums.bytes);
+        return sums;
     case DataFile::SumsRead::Outcome::NoFile:
         m_services.dialogs.message(m_owner,
                                    QStringLiteral("データーファイルがありませんので、集計できる記録はありません・・・"),
@@ -276,7 +276,7 @@ QByteArray DataFilePrompts::readForSums()
                                    Report, Dialogs::Buttons::Ok);
         break;
     }
-    return {};
+    return sums;
 }
 
 void DataFilePrompts::tellLinesLeftOut(const LeftOutLines &lines, bool rowsInRed)

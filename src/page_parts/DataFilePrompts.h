@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DataFile.h"
 #include "data/DayRecord.h"
 
 #include <QByteArray>
@@ -47,9 +48,9 @@ public:
     // not be written, and the window must stay.
     bool offerToSaveHeldDays();
 
-    // The data file's bytes for a month's or a year's sums; empty, and the user told,
-    // when there is none or it cannot be read.
-    QByteArray readForSums();
+    // The data file's bytes for a month's or a year's sums, with the index that stands
+    // for them; empty, and the user told, when there is none or it cannot be read.
+    DataFile::SumsRead readForSums();
     // Lines left out of the sums, so that no total passes for whole: the first by its
     // number and text, the rest by their count. `rowsInRed` when the view marks the
     // left-out days, for the user to find those the message cannot name.

@@ -26,8 +26,8 @@ bool SummaryState::isShown() const
 void SummaryState::showTotals()
 {
     const QDate date = m_day.date();
-    const QByteArray bytes = m_prompts.readForSums();
-    const YearSummary summary = summarizeYear(bytes, date.year(), date.month());
+    const DataFile::SumsRead read = m_prompts.readForSums();
+    const YearSummary summary = summarizeYear(read.bytes, date.year(), date.month(), read.index);
     DayModel::CountTexts totals;
     for (Counter counter : AllCounters)
         totals[counter] = QString::number(summary.monthTotals[lineIndexOf(counter)]);

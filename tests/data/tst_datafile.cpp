@@ -4,6 +4,7 @@
 #include "data/AppSettings.h"
 #include "data/DataFile.h"
 #include "data/DayLineSearch.h"
+#include "data/MonthList.h"
 #include "data/NotebookState.h"
 #include "platform/core/TextFile.h"
 
@@ -55,6 +56,16 @@ const DayRecord::LineCountTexts Nothing{u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, 
 const QDate Nov6(2000, 11, 6);
 
 using DataFile::CommitOutcome;
+
+// The day's line in January 1990's list, read as the overview reads it.
+QByteArray monthListDayLine(NotebookState &state, int day)
+{
+    const DataFile::SumsRead read = DataFile::readForSums(state);
+    if (read.outcome != DataFile::SumsRead::Outcome::Read || !read.index)
+        return "not read";
+    const auto list = MonthList::fromDataFile(read.bytes, u"199001", read.index);
+    return list ? list->dayLine(day) : "no list";
+}
 
 struct Fixture
 {
@@ -217,6 +228,7 @@ private slots:
             Fixture f(lines);
             QCOMPARE(f.dayLine(QDate(1990, 1, 1)), QString::fromLatin1(first));
             QVERIFY(f.state.dayLineIndex.standsFor(lines));
+            QCOMPARE(monthListDayLine(f.state, 1), first);
 
             // The day's line again at the second line's place: the last line of the day wins.
             QByteArray changed = lines;
@@ -232,7 +244,13 @@ private slots:
             } else {
                 QVERIFY(TextFile::writeBytes(f.state.dataFilePath, changed));
             }
+            // The month list first, and then the selection, each the first to read the change.
+            QVERIFY2(monthListDayLine(f.state, 1) == again, inPlace ? "in place" : "replaced");
+            QVERIFY(TextFile::writeBytes(f.state.dataFilePath, lines));
+            QCOMPARE(f.dayLine(QDate(1990, 1, 1)), QString::fromLatin1(first));
+            QVERIFY(TextFile::writeBytes(f.state.dataFilePath, changed));
             QVERIFY2(f.dayLine(QDate(1990, 1, 1)) == QString::fromLatin1(again), inPlace ? "in place" : "replaced");
+            QCOMPARE(monthListDayLine(f.state, 1), again);
         }
     }
 

@@ -111,13 +111,18 @@ private slots:
         }
         // A month and a run of months over a year's end, as the overview reads them.
         for (const auto &[year, month, months] : {std::tuple(2000, 11, 1), std::tuple(1999, 6, 12)}) {
-            const DayLineTable portable(file, year, month, months, Scan::Portable);
-            const DayLineTable vector(file, year, month, months, Scan::Vector);
+            const DayLineTable portable(file, year, month, months, nullptr, Scan::Portable);
+            const DayLineTable vector(file, year, month, months, nullptr, Scan::Vector);
+            DayLineSearch::Index index;
+            index.standFor(file);
+            const DayLineTable indexed(file, year, month, months, &index);
             int found = 0;
             for (int m = 0; m < months; ++m) {
                 for (int day = 1; day <= 31; ++day) {
-                    QCOMPARE(vector.place(m, day).start, portable.place(m, day).start);
-                    QCOMPARE(vector.place(m, day).size, portable.place(m, day).size);
+                    for (const DayLineTable *table : {&vector, &indexed}) {
+                        QCOMPARE(table->place(m, day).start, portable.place(m, day).start);
+                        QCOMPARE(table->place(m, day).size, portable.place(m, day).size);
+                    }
                     found += portable.place(m, day).found();
                 }
             }

@@ -319,7 +319,9 @@ private slots:
         if (fileNamed)
             f.state.dataFilePath = f.env.path(u"gone.zel"_s);
         f.env.dialogs.answers = {Dialogs::Answer::Ok};
-        QVERIFY(f.prompts.readForSums().isEmpty());
+        const DataFile::SumsRead read = f.prompts.readForSums();
+        QCOMPARE(read.outcome, fileNamed ? DataFile::SumsRead::Outcome::Failed : DataFile::SumsRead::Outcome::NoFile);
+        QVERIFY(read.bytes.isEmpty() && !read.index);
         QCOMPARE(f.texts(), QStringList{fileNamed ? said.arg(f.state.dataFilePath) : said});
         QCOMPARE(f.env.dialogs.messages[0].title, title);
     }

@@ -7,6 +7,8 @@
 #include <QSaveFile>
 
 #include <csignal>
+#include <cstring>
+#include <memory>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -86,13 +88,8 @@ bool openRegularFile(QFile &file, const QString &path)
 #endif
 }
 
-} // namespace
-
-bool readInto(const QString &path, QByteArray &buffer, qsizetype slack)
+bool readOpened(QFile &file, QByteArray &buffer, qsizetype slack)
 {
-    QFile file;
-    if (!openRegularFile(file, path))
-        return false;
     // Memory another holder still shares would be copied first; a fresh block costs less.
     if (!buffer.isDetached())
         buffer = QByteArray();
@@ -113,6 +110,46 @@ bool readInto(const QString &path, QByteArray &buffer, qsizetype slack)
         return false;
     buffer += rest;
     return true;
+}
+
+} // namespace
+
+bool readInto(const QString &path, QByteArray &buffer, qsizetype slack)
+{
+    QFile file;
+    return openRegularFile(file, path) && readOpened(file, buffer, slack);
+}
+
+Reread rereadInto(const QString &path, const QByteArray &known, QByteArray &buffer, qsizetype slack)
+{
+    QFile file;
+    if (!openRegularFile(file, path))
+        return Reread::Failed;
+    const qint64 size = file.size();
+    if (size == known.size() && size > 0) {
+        // Pieces small enough to stay in the cache: comparing them costs about what
+        // copying the whole file into a buffer of its size would.
+        constexpr qint64 Piece = 64 * 1024;
+        const auto piece = std::make_unique_for_overwrite<char[]>(std::size_t(Piece));
+        qint64 at = 0;
+        for (;;) {
+            const qint64 got = file.read(piece.get(), Piece);
+            if (got < 0)
+                return Reread::Failed;
+            if (got == 0)
+                break;
+            if (got > size - at || std::memcmp(piece.get(), known.constData() + at, std::size_t(got)) != 0) {
+                at = -1;
+                break;
+            }
+            at += got;
+        }
+        if (at == size)
+            return Reread::Same;
+        if (!file.seek(0))
+            return Reread::Failed;
+    }
+    return readOpened(file, buffer, slack) ? Reread::Read : Reread::Failed;
 }
 
 std::optional<QByteArray> readAll(const QString &path, qsizetype slack)

@@ -41,6 +41,16 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes)
 // for; the buffer then holds nothing of use.
 bool readInto(const QString &path, QByteArray &buffer, qsizetype slack = 0);
 
+enum class Reread {
+    Same,   // the file holds `known` byte for byte: nothing was copied
+    Read,   // the file differs and is in `buffer`, as readInto gives it
+    Failed, // as readInto's false
+};
+
+// A file read again whose last bytes are at hand: compared with them as it is read,
+// and copied only when it differs.
+Reread rereadInto(const QString &path, const QByteArray &known, QByteArray &buffer, qsizetype slack = 0);
+
 // The whole file as readInto gives it. Empty when the file cannot be read.
 std::optional<QByteArray> readAll(const QString &path, qsizetype slack = 0);
 

@@ -170,6 +170,45 @@ private slots:
         QVERIFY(!TextFile::readInto(dir.filePath(u"missing.zel"_s), buffer));
     }
 
+    void rereadCopiesOnlyAChangedFile_data()
+    {
+        QTest::addColumn<QByteArray>("known");
+        QTest::addColumn<QByteArray>("file");
+        // Longer than one piece read at a time, so that a change can lie in a later one.
+        QByteArray long_;
+        for (int i = 0; long_.size() < 150'000; ++i)
+            long_ += QByteArray::number(i) + "\r\n";
+        const auto changedAt = [&](qsizetype at) { return QByteArray(long_).replace(at, 1, "x"); };
+        QTest::newRow("the same") << long_ << long_;
+        QTest::newRow("first byte changed") << long_ << changedAt(0);
+        QTest::newRow("changed in a later piece") << long_ << changedAt(100'000);
+        QTest::newRow("last byte changed") << long_ << changedAt(long_.size() - 1);
+        QTest::newRow("grown") << long_ << long_ + "x";
+        QTest::newRow("cut short") << long_ << long_.chopped(1);
+        QTest::newRow("emptied") << long_ << QByteArray();
+        QTest::newRow("empty, known empty") << QByteArray() << QByteArray();
+    }
+    void rereadCopiesOnlyAChangedFile()
+    {
+        QFETCH(QByteArray, known);
+        QFETCH(QByteArray, file);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.zel"_s);
+        QVERIFY(TextFile::writeBytes(path, file));
+        const QByteArray knownBefore = known;
+        QByteArray buffer("old");
+        const TextFile::Reread outcome = TextFile::rereadInto(path, known, buffer, 64);
+        QCOMPARE(known, knownBefore);
+        if (!file.isEmpty() && file == known) {
+            QCOMPARE(outcome, TextFile::Reread::Same);
+            QCOMPARE(buffer, "old");
+        } else {
+            QCOMPARE(outcome, TextFile::Reread::Read);
+            QCOMPARE(buffer, file);
+        }
+        QCOMPARE(TextFile::rereadInto(dir.filePath(u"missing.zel"_s), known, buffer), TextFile::Reread::Failed);
+    }
+
     void readLinesAcceptsEveryEnding_data()
     {
         QTest::addColumn<QByteArray>("bytes");
