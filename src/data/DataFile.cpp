@@ -114,9 +114,7 @@ DayRead readDay(NotebookState &state, const QDate &date)
     DayRead result;
     const QByteArray key = keyOf(date);
     // A day near the end is found there, with no need of the index.
-    const DayLineSearch::Index &index = state.dayLineIndex;
-    const bool byIndex = index.holds(state.dataFileBytes)
-                         && !DayLineSearch::Index::nearEndDayLine(state.dataFileBytes, key);
+    const bool byIndex = state.dayLineIndex.findsFarDay(state.dataFileBytes, key);
     if (!readBytes(state, byIndex ? Reading::ForTheIndex : Reading::Copy))
         return result;
     result.read = true;

@@ -192,6 +192,14 @@ bool Index::standsFor(QByteArrayView file) const
     return !m_slots.empty() && (sharesMemoryWith(file) || file == QByteArrayView(m_bytes));
 }
 
+bool Index::findsFarDay(const QByteArray &file, QByteArrayView key) const
+{
+    if (!holds(file))
+        return false;
+    const qsizetype at = lastKeyAt(key);
+    return at < file.size() - KeySize - NearEnd;
+}
+
 std::optional<QByteArrayView> Index::nearEndDayLine(QByteArrayView file, QByteArrayView key)
 {
     if (key.size() != KeySize || file.size() < KeySize)
@@ -233,6 +241,8 @@ std::optional<QByteArrayView> Index::lastDayLine(const QByteArray &file, QByteAr
     if (!holds(file)) {
         if (const auto line = nearEndDayLine(file, key))
             return line;
+        if (file.size() - KeySize <= NearEnd)
+            return std::nullopt; // the search above saw the whole file
         standFor(file);
     }
     const qsizetype at = lastKeyAt(key);

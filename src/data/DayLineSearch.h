@@ -63,8 +63,9 @@ public:
     bool standsFor(QByteArrayView file) const;
     // True while it stands for these very bytes in memory, shared: no comparison needed.
     bool holds(const QByteArray &file) const;
-    // The day's line when it lies near the end, where it is looked for first.
-    static std::optional<QByteArrayView> nearEndDayLine(QByteArrayView file, QByteArrayView key);
+    // True when it holds these bytes and the day has no line near their end, where a
+    // search would find it without the index.
+    bool findsFarDay(const QByteArray &file, QByteArrayView key) const;
     // Built for `file` unless it stands for it already.
     void standFor(const QByteArray &file);
     // Where the last line of the key has the key, in the bytes the index stands for;
@@ -81,6 +82,7 @@ private:
     };
 
     bool sharesMemoryWith(QByteArrayView file) const;
+    static std::optional<QByteArrayView> nearEndDayLine(QByteArrayView file, QByteArrayView key);
     void build(QByteArrayView file);
     std::size_t slotOf(quint64 key) const;
     void insert(quint64 key, qsizetype end);
