@@ -290,6 +290,15 @@ void readBoth(Fixture &f)
     benchmark::DoNotOptimize(readFloor(f.settingsPath, f.floorSettingsBuffer));
 }
 
+// The same, and the day's key looked for from the end as a plain program would find
+// its line: the floor above shows the day's texts without finding them.
+void readBothAndSearch(Fixture &f, const QByteArray &key)
+{
+    const qint64 size = readFloor(f.path, f.floorBuffer);
+    benchmark::DoNotOptimize(readFloor(f.settingsPath, f.floorSettingsBuffer));
+    benchmark::DoNotOptimize(QByteArrayView(f.floorBuffer.constData(), size).lastIndexOf(key));
+}
+
 void selectDay(benchmark::State &state, Day kind)
 {
     Fixture &f = fixture(int(state.range(0)));
@@ -324,15 +333,20 @@ void loadDay(benchmark::State &state, Day kind)
     const auto days = daysOf(kind, f.lines);
     NotebookState &notebook = f.app->state();
     int loads = 0;
-    const auto sums = SideBySide::interleave<2>(
+    int searches = 0;
+    const std::array<QByteArray, 2> keys{days[0].toString(u"yyyyMMdd").toLatin1(),
+                                         days[1].toString(u"yyyyMMdd").toLatin1()};
+    const auto sums = SideBySide::interleave<3>(
         state,
         {[&] { readBoth(f); },
+         [&] { readBothAndSearch(f, keys[searches++ & 1]); },
          [&] {
              if (!DataFile::readDay(notebook, days[loads++ & 1]).read)
                  qFatal("load failed");
          }},
         [] {});
-    count(state, sums[1], sums[0]);
+    count(state, sums[2], sums[0]);
+    state.counters["search_floor_cpu_us"] = sums[1].cpuUs / double(state.iterations());
 }
 
 void SelectEnd(benchmark::State &state) { selectDay(state, Day::End); }
@@ -393,7 +407,9 @@ public:
             row.note += words;
             const std::string load = "Load" + run.substr(std::string("Select").size());
             if (const BenchTable::Row part = this->row(name, load, lines); part.floorCpuUs > 0) {
-                std::snprintf(words, sizeof words, " load_cpu_us=%.1f load_ratio=%.2f", part.cpuUs, part.ratio);
+                auto &l = runs[load + "/" + std::to_string(lines)];
+                std::snprintf(words, sizeof words, " load_cpu_us=%.1f load_ratio=%.2f load_search_ratio=%.2f",
+                              part.cpuUs, part.ratio, BenchTable::medianRatio(l["cpu_us"], l["search_floor_cpu_us"]));
                 row.note += words;
             }
         }
