@@ -42,8 +42,7 @@ void PictureBox::setBorder(bool single)
 
 QImage PictureBox::image() const
 {
-    syncImageSize();
-    return m_image;
+    return currentImage();
 }
 
 QRect PictureBox::drawingRect() const
@@ -62,6 +61,8 @@ void PictureBox::syncImageSize() const
     const QSize pixels = size * ratio;
     if (m_image.size() == pixels && m_image.devicePixelRatio() == ratio)
         return;
+    // What was drawn keeps the bounds it was drawn in.
+    drawKeptMarks();
     QImage grown(pixels, QImage::Format_RGB32);
     grown.setDevicePixelRatio(ratio);
     // Fonts are given in points: the image must count as many dots per inch as the
@@ -69,8 +70,8 @@ void PictureBox::syncImageSize() const
     const int dotsPerMetre = qRound(twipsPerInch / Twips::perPixel() / metresPerInch);
     grown.setDotsPerMeterX(dotsPerMetre);
     grown.setDotsPerMeterY(dotsPerMetre);
-    grown.fill(backColor());
-    if (!m_image.isNull()) {
+    if (!m_blank) {
+        grown.fill(backColor());
         QPainter painter(&grown);
         painter.drawImage(0, 0, m_image);
     }
@@ -91,12 +92,86 @@ QRect PictureBox::boxRect(double x1, double y1, double x2, double y2) const
                  QPoint(qMax(a.x(), b.x()), qMax(a.y(), b.y())));
 }
 
-void PictureBox::prepare(QPainter &painter) const
+void PictureBox::keep(Mark &&mark)
+{
+    m_marks.push_back(std::move(mark));
+    // Bounded, for a panel drawn on and on without a clear or a paint.
+    if (m_marks.size() >= 1024)
+        drawKeptMarks();
+    askRepaint();
+}
+
+void PictureBox::askRepaint()
+{
+    if (!m_repaintAsked) {
+        m_repaintAsked = true;
+        update();
+    }
+}
+
+void PictureBox::drawMarks(QPainter &painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setCompositionMode(m_drawMode == DrawMode::NotXor
-                                   ? QPainter::RasterOp_NotSourceXorDestination
-                                   : QPainter::CompositionMode_SourceOver);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    bool notXor = false;
+    // A pen is set only when it changes: the texts of a list share one colour.
+    std::optional<QColor> textPen;
+    for (const Mark &mark : m_marks) {
+        if (mark.notXor != notXor) {
+            notXor = mark.notXor;
+            painter.setCompositionMode(notXor ? QPainter::RasterOp_NotSourceXorDestination
+                                              : QPainter::CompositionMode_SourceOver);
+        }
+        if ((mark.kind == Mark::Kind::Glyphs || mark.kind == Mark::Kind::Text) && textPen != mark.color) {
+            painter.setPen(mark.color);
+            textPen = mark.color;
+        }
+        switch (mark.kind) {
+        case Mark::Kind::Fill:
+            painter.fillRect(mark.rect, mark.color);
+            break;
+        case Mark::Kind::Line:
+            painter.setPen(mark.pen);
+            textPen.reset();
+            painter.drawLine(mark.line);
+            break;
+        case Mark::Kind::Glyphs:
+            for (const LaidOutText::Line &line : mark.laidOut->lines)
+                for (const QGlyphRun &run : line.runs)
+                    painter.drawGlyphRun(mark.origin - QPointF(0, line.ascent), run);
+            break;
+        case Mark::Kind::Text:
+            painter.setFont(mark.font);
+            painter.drawText(mark.origin, mark.text);
+            break;
+        }
+    }
+}
+
+void PictureBox::drawKeptMarks() const
+{
+    if (m_marks.empty())
+        return;
+    if (m_blank) {
+        m_image.fill(backColor());
+        m_blank = false;
+    }
+    QPainter painter(&m_image);
+    drawMarks(painter);
+    painter.end();
+    m_marks.clear();
+}
+
+const QImage &PictureBox::currentImage() const
+{
+    syncImageSize();
+    if (m_blank) {
+        m_image.fill(backColor());
+        m_blank = false;
+    }
+    drawKeptMarks();
+    return m_image;
 }
 
 QFont PictureBox::controlFont() const
@@ -153,11 +228,12 @@ double PictureBox::textHeight(const QString &text) const
 
 void PictureBox::clear()
 {
-    syncImageSize();
-    m_image.fill(backColor());
+    // Filled when the image is next wanted, if it is.
+    m_marks.clear();
+    m_blank = true;
     m_currentX = 0.0;
     m_currentY = 0.0;
-    update();
+    askRepaint();
 }
 
 void PictureBox::setForeColor(const QColor &color)
@@ -169,51 +245,43 @@ void PictureBox::print(const QString &text)
 {
     syncImageSize();
     const Measures &drawn = measures();
-    {
-        QPainter painter(&m_image);
-        painter.setRenderHint(QPainter::TextAntialiasing, true);
-        painter.setPen(foreColor());
-        const double perPixel = Twips::perPixel();
-        const QPointF baseline(m_currentX / perPixel, m_currentY / perPixel + drawn.ascent);
-        if (fromKeptGlyphs(text)) {
-            const auto laidOut = LaidOutText::of(text, drawn.font, drawn.dpi);
-            for (const LaidOutText::Line &line : laidOut->lines)
-                for (const QGlyphRun &run : line.runs)
-                    painter.drawGlyphRun(baseline - QPointF(0, line.ascent), run);
-        } else {
-            painter.setFont(controlFont());
-            painter.drawText(baseline, text);
-        }
+    const double perPixel = Twips::perPixel();
+    Mark mark(fromKeptGlyphs(text) ? Mark::Kind::Glyphs : Mark::Kind::Text);
+    // Text is drawn in copy mode whatever the draw mode.
+    mark.color = foreColor();
+    mark.origin = QPointF(m_currentX / perPixel, m_currentY / perPixel + drawn.ascent);
+    if (mark.kind == Mark::Kind::Glyphs) {
+        mark.laidOut = LaidOutText::of(text, drawn.font, drawn.dpi);
+    } else {
+        mark.font = controlFont();
+        mark.text = text;
     }
+    keep(std::move(mark));
     m_currentY += textHeight(text);
     m_currentX = 0.0;
-    update();
 }
 
 void PictureBox::drawLine(double x1, double y1, double x2, double y2, const QColor &color)
 {
     syncImageSize();
-    {
-        QPainter painter(&m_image);
-        prepare(painter);
-        QPen pen(color, m_drawWidth);
-        pen.setCapStyle(m_drawWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
-        const qreal ratio = m_image.devicePixelRatio();
-        if (ratio != qRound(ratio)) {
-            // At 1.5 a point-wide pen covers one pixel or two by where it falls: a
-            // whole number of screen pixels keeps every rule of a table one width.
-            pen.setCosmetic(true);
-            pen.setWidth(qMax(1, qRound(m_drawWidth * ratio)));
-        }
-        painter.setPen(pen);
-        // Unscaled, Qt's aliased pen takes the pixels right of and below a point;
-        // scaled, it is centred on the point: aim at the pixel's centre instead.
-        const QPointF shift = m_image.devicePixelRatio() == 1.0 ? QPointF() : QPointF(0.5, 0.5);
-        painter.drawLine(QPointF(toImage(x1, y1)) + shift, QPointF(toImage(x2, y2)) + shift);
+    QPen pen(color, m_drawWidth);
+    pen.setCapStyle(m_drawWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
+    const qreal ratio = m_image.devicePixelRatio();
+    if (ratio != qRound(ratio)) {
+        // At 1.5 a point-wide pen covers one pixel or two by where it falls: a
+        // whole number of screen pixels keeps every rule of a table one width.
+        pen.setCosmetic(true);
+        pen.setWidth(qMax(1, qRound(m_drawWidth * ratio)));
     }
+    // Unscaled, Qt's aliased pen takes the pixels right of and below a point;
+    // scaled, it is centred on the point: aim at the pixel's centre instead.
+    const QPointF shift = ratio == 1.0 ? QPointF() : QPointF(0.5, 0.5);
+    Mark mark(Mark::Kind::Line, m_drawMode == DrawMode::NotXor);
+    mark.pen = pen;
+    mark.line = QLineF(QPointF(toImage(x1, y1)) + shift, QPointF(toImage(x2, y2)) + shift);
+    keep(std::move(mark));
     m_currentX = x2;
     m_currentY = y2;
-    update();
 }
 
 void PictureBox::drawBox(double x1, double y1, double x2, double y2, const QColor &color)
@@ -221,42 +289,42 @@ void PictureBox::drawBox(double x1, double y1, double x2, double y2, const QColo
     syncImageSize();
     const QRect box = boxRect(x1, y1, x2, y2);
     const int w = qMin(m_drawWidth, qMin(box.width(), box.height()));
-    {
-        // Four strips that never overlap, so not-xor touches each pixel once.
-        QPainter painter(&m_image);
-        prepare(painter);
-        painter.fillRect(QRect(box.left(), box.top(), box.width(), w), color);
-        if (box.height() > w)
-            painter.fillRect(QRect(box.left(), box.bottom() - w + 1, box.width(), w), color);
-        const int side = box.height() - 2 * w;
-        if (side > 0) {
-            painter.fillRect(QRect(box.left(), box.top() + w, w, side), color);
-            if (box.width() > w)
-                painter.fillRect(QRect(box.right() - w + 1, box.top() + w, w, side), color);
-        }
+    // Four strips that never overlap, so not-xor touches each pixel once.
+    const auto strip = [&](const QRect &rect) {
+        Mark mark(Mark::Kind::Fill, m_drawMode == DrawMode::NotXor);
+        mark.color = color;
+        mark.rect = rect;
+        keep(std::move(mark));
+    };
+    strip(QRect(box.left(), box.top(), box.width(), w));
+    if (box.height() > w)
+        strip(QRect(box.left(), box.bottom() - w + 1, box.width(), w));
+    const int side = box.height() - 2 * w;
+    if (side > 0) {
+        strip(QRect(box.left(), box.top() + w, w, side));
+        if (box.width() > w)
+            strip(QRect(box.right() - w + 1, box.top() + w, w, side));
     }
     m_currentX = x2;
     m_currentY = y2;
-    update();
 }
 
 void PictureBox::fillBox(double x1, double y1, double x2, double y2, const QColor &color)
 {
     syncImageSize();
-    {
-        // fillRect uses no pen: a pen would cover the edge pixels a second time.
-        QPainter painter(&m_image);
-        prepare(painter);
-        painter.fillRect(boxRect(x1, y1, x2, y2), color);
-    }
+    // fillRect uses no pen: a pen would cover the edge pixels a second time.
+    Mark mark(Mark::Kind::Fill, m_drawMode == DrawMode::NotXor);
+    mark.color = color;
+    mark.rect = boxRect(x1, y1, x2, y2);
+    keep(std::move(mark));
     m_currentX = x2;
     m_currentY = y2;
-    update();
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    syncImageSize();
+    m_repaintAsked = false;
+    currentImage();
     QPainter painter(this);
     // The border as a fill under the drawing: a pen straddles the edge on a scaled
     // screen and would cover the drawing's last pixels.

@@ -3,10 +3,18 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Surface.h"
 
+#include <QFont>
 #include <QImage>
-
-#include <optional>
+#include <QLineF>
+#include <QPen>
 #include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+struct LaidOutText;
 
 // A picture panel whose drawing lives in an image of its own, so it can be drawn
 // while hidden and survives hiding, showing and repainting. The drawing area is
@@ -70,16 +78,51 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    // A drawing call, kept until the image takes it in: a drawing of hundreds of
+    // calls then costs one painter, not one each.
+    struct Mark
+    {
+        enum class Kind : quint8 { Fill, Line, Glyphs, Text };
+        explicit Mark(Kind kind, bool notXor = false)
+            : kind(kind)
+            , notXor(notXor)
+        {
+        }
+        Kind kind;
+        bool notXor;
+        QColor color;   // Fill, Glyphs, Text
+        QRect rect;     // Fill
+        QLineF line;    // Line
+        QPen pen;       // Line
+        QPointF origin; // Glyphs, Text: the first line's baseline
+        std::shared_ptr<const LaidOutText> laidOut; // Glyphs
+        QFont font;     // Text
+        QString text;   // Text
+    };
+
     int borderWidth() const { return m_border ? 1 : 0; }
     QRect drawingRect() const;
     // The image follows the panel's size lazily: a hidden widget gets no resize event.
     void syncImageSize() const;
     QPoint toImage(double x, double y) const;
     QRect boxRect(double x1, double y1, double x2, double y2) const;
-    void prepare(QPainter &painter) const;
     QPointF drawingTwips(const QMouseEvent *event) const;
+    void keep(Mark &&mark);
+    // Until the next paint, one update() stands for every call.
+    void askRepaint();
+    void drawMarks(QPainter &painter) const;
+    // Brings the image, at the size it has, up to date with the calls kept.
+    void drawKeptMarks() const;
+    // The image at the panel's size, up to date.
+    const QImage &currentImage() const;
 
     mutable QImage m_image;
+    // The calls drawn since the image was last brought up to date.
+    mutable std::vector<Mark> m_marks;
+    // Cleared since: the image stands for the back colour alone, whatever it holds.
+    mutable bool m_blank = true;
+    // An update() was asked for since the last paint: one is enough.
+    bool m_repaintAsked = false;
     // The font text is drawn in, resolved for the image, measured once per font.
     struct Measures
     {

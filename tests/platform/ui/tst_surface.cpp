@@ -113,6 +113,22 @@ private slots:
         QVERIFY(panel->image() == before);
     }
 
+    void longDrawingWithoutAPaintAddsUp()
+    {
+        // The calendar marks and unmarks a day at every click; a hidden panel
+        // may take thousands of calls before it is painted.
+        auto panel = makePanel(2115, 1455);
+        panel->print(u"12"_s);
+        panel->setDrawMode(Surface::DrawMode::NotXor);
+        panel->fillBoxRelative(0, 0, 600, 300, black);
+        const QImage once = panel->image();
+        for (int i = 0; i < 3000; ++i)
+            panel->fillBoxRelative(0, 0, 600, 300, black);
+        QCOMPARE(panel->image(), once);
+        panel->fillBoxRelative(0, 0, 600, 300, black);
+        QVERIFY(panel->image() != once);
+    }
+
     void drawingHitsPixels_data()
     {
         QTest::addColumn<QString>("operation");
