@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -94,6 +95,7 @@ QRect PictureBox::boxRect(double x1, double y1, double x2, double y2) const
 
 void PictureBox::keep(Mark &&mark)
 {
+    m_imageOnlyMarks += mark.imageOnly;
     m_marks.push_back(std::move(mark));
     // Bounded, for a panel drawn on and on without a clear or a paint.
     if (m_marks.size() >= 1024)
@@ -161,6 +163,7 @@ void PictureBox::drawKeptMarks() const
     drawMarks(painter);
     painter.end();
     m_marks.clear();
+    m_imageOnlyMarks = 0;
 }
 
 const QImage &PictureBox::currentImage() const
@@ -196,6 +199,58 @@ bool fromKeptGlyphs(const QString &text)
               });
 }
 
+void drawSample(QPainter &painter, const LaidOutText &sample)
+{
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setPen(Qt::black);
+    for (const LaidOutText::Line &line : sample.lines)
+        for (const QGlyphRun &run : line.runs)
+            painter.drawGlyphRun(QPointF(2, 2), run);
+}
+
+// Paints a sample text as a panel's repaint would.
+class GlyphProbe : public QWidget
+{
+public:
+    explicit GlyphProbe(const LaidOutText &sample)
+        : m_sample(sample)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        drawSample(painter, m_sample);
+    }
+
+private:
+    const LaidOutText &m_sample;
+};
+
+// Whether glyphs of the font come out on a widget as on an image: where the
+// desktop asks for subpixel text, Qt gives it to widgets alone.
+bool glyphsAlikeOnWidgets(const QFont &font, int dpi)
+{
+    static QHash<std::pair<QFont, int>, bool> known;
+    const std::pair key(font, dpi);
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    const auto sample = LaidOutText::of(QStringLiteral("Wg明"), font, dpi);
+    const QSize size(qCeil(sample->lines.value(0).advance) + 4, qCeil(sample->lines.value(0).height) + 4);
+    QImage onImage(size, QImage::Format_RGB32);
+    onImage.fill(Qt::white);
+    QImage onWidget = onImage;
+    {
+        QPainter painter(&onImage);
+        drawSample(painter, *sample);
+    }
+    GlyphProbe probe(*sample);
+    probe.resize(size);
+    probe.render(&onWidget, QPoint(), QRegion(), {});
+    return *known.insert(key, onImage == onWidget);
+}
+
 } // namespace
 
 const PictureBox::Measures &PictureBox::measures() const
@@ -205,7 +260,7 @@ const PictureBox::Measures &PictureBox::measures() const
     // Measured once per font: the lists print hundreds of texts in one.
     if (!m_measures || font != m_measures->font || dpi != m_measures->dpi) {
         const QFontMetricsF metrics(font);
-        m_measures = Measures{font, dpi, metrics.ascent(), metrics.height()};
+        m_measures = Measures{font, dpi, metrics.ascent(), metrics.height(), {}};
     }
     return *m_measures;
 }
@@ -230,6 +285,7 @@ void PictureBox::clear()
 {
     // Filled when the image is next wanted, if it is.
     m_marks.clear();
+    m_imageOnlyMarks = 0;
     m_blank = true;
     m_currentX = 0.0;
     m_currentY = 0.0;
@@ -252,7 +308,13 @@ void PictureBox::print(const QString &text)
     mark.origin = QPointF(m_currentX / perPixel, m_currentY / perPixel + drawn.ascent);
     if (mark.kind == Mark::Kind::Glyphs) {
         mark.laidOut = LaidOutText::of(text, drawn.font, drawn.dpi);
+        if (!drawn.glyphsAlike)
+            drawn.glyphsAlike = glyphsAlikeOnWidgets(drawn.font, drawn.dpi);
+        mark.imageOnly = !*drawn.glyphsAlike;
     } else {
+        // Laid out by QPainter at the dots per inch of the device it draws on,
+        // which for a widget are its screen's, not the image's.
+        mark.imageOnly = true;
         mark.font = controlFont();
         mark.text = text;
     }
@@ -279,6 +341,8 @@ void PictureBox::drawLine(double x1, double y1, double x2, double y2, const QCol
     Mark mark(Mark::Kind::Line, m_drawMode == DrawMode::NotXor);
     mark.pen = pen;
     mark.line = QLineF(QPointF(toImage(x1, y1)) + shift, QPointF(toImage(x2, y2)) + shift);
+    // A slanting line cut at the edge of a larger device may take other pixels.
+    mark.imageOnly = mark.line.dx() != 0 && mark.line.dy() != 0;
     keep(std::move(mark));
     m_currentX = x2;
     m_currentY = y2;
@@ -321,16 +385,49 @@ void PictureBox::fillBox(double x1, double y1, double x2, double y2, const QColo
     m_currentY = y2;
 }
 
+bool PictureBox::drawsAsImage(const QPainter &painter) const
+{
+    if (m_imageOnlyMarks > 0 || (m_blank && backColor().alpha() != 255))
+        return false;
+    // Whole pixels of the image onto whole pixels of the device, one to one.
+    const qreal ratio = m_image.devicePixelRatio();
+    const QTransform device = painter.deviceTransform();
+    return ratio == qRound(ratio) && device.type() <= QTransform::TxScale && device.m11() == ratio
+           && device.m22() == ratio && device.dx() == qRound(device.dx()) && device.dy() == qRound(device.dy());
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     m_repaintAsked = false;
-    currentImage();
+    syncImageSize();
     QPainter painter(this);
+    const QRect area = drawingRect();
+    if (drawsAsImage(painter)) {
+        // The drawing straight onto the screen: no image to fill, draw into and
+        // copy when the calls since a clear are all there is.
+        if (m_border) {
+            const QColor shadow = palette().color(QPalette::Shadow);
+            const int b = borderWidth();
+            painter.fillRect(QRect(0, 0, width(), b), shadow);
+            painter.fillRect(QRect(0, height() - b, width(), b), shadow);
+            painter.fillRect(QRect(0, b, b, height() - 2 * b), shadow);
+            painter.fillRect(QRect(width() - b, b, b, height() - 2 * b), shadow);
+        }
+        painter.setClipRect(area);
+        painter.translate(area.topLeft());
+        if (m_blank)
+            painter.fillRect(QRect(QPoint(), area.size()), backColor());
+        else
+            painter.drawImage(0, 0, m_image);
+        drawMarks(painter);
+        return;
+    }
+    currentImage();
     // The border as a fill under the drawing: a pen straddles the edge on a scaled
     // screen and would cover the drawing's last pixels.
     if (m_border)
         painter.fillRect(rect(), palette().color(QPalette::Shadow));
-    painter.drawImage(drawingRect().topLeft(), m_image);
+    painter.drawImage(area.topLeft(), m_image);
 }
 
 QPointF PictureBox::drawingTwips(const QMouseEvent *event) const

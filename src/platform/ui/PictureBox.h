@@ -79,7 +79,8 @@ protected:
 
 private:
     // A drawing call, kept until the image takes it in: a drawing of hundreds of
-    // calls then costs one painter, not one each.
+    // calls then costs one painter, not one each, and a repaint can draw the
+    // calls straight onto the screen instead of copying the image there.
     struct Mark
     {
         enum class Kind : quint8 { Fill, Line, Glyphs, Text };
@@ -90,6 +91,8 @@ private:
         }
         Kind kind;
         bool notXor;
+        // The screen might not show it as the image would: drawn there first.
+        bool imageOnly = false;
         QColor color;   // Fill, Glyphs, Text
         QRect rect;     // Fill
         QLineF line;    // Line
@@ -115,10 +118,13 @@ private:
     void drawKeptMarks() const;
     // The image at the panel's size, up to date.
     const QImage &currentImage() const;
+    // Whether the painter shows the calls kept as the image would hold them.
+    bool drawsAsImage(const QPainter &painter) const;
 
     mutable QImage m_image;
     // The calls drawn since the image was last brought up to date.
     mutable std::vector<Mark> m_marks;
+    mutable int m_imageOnlyMarks = 0;
     // Cleared since: the image stands for the back colour alone, whatever it holds.
     mutable bool m_blank = true;
     // An update() was asked for since the last paint: one is enough.
@@ -130,6 +136,7 @@ private:
         int dpi = 0;
         qreal ascent = 0;
         qreal lineHeight = 0;
+        mutable std::optional<bool> glyphsAlike; // on a widget as on the image
     };
     const Measures &measures() const;
     mutable std::optional<Measures> m_measures;

@@ -117,6 +117,25 @@ private slots:
         QVERIFY(shown.copy(QRect(QPoint(2, 2), drawn.size())) == drawn);
     }
 
+    void shownAsTheImage_data()
+    {
+        QTest::addColumn<QString>("scene");
+        for (const QString &scene : sceneNames())
+            QTest::newRow(qPrintable(scene)) << scene;
+    }
+    void shownAsTheImage()
+    {
+        QFETCH(QString, scene);
+        auto panel = makePanel(2115, 1455);
+        drawScene(*panel, scene);
+        const QRegion parts = QRegion(0, 0, 30, 12) + QRegion(20, 15, 41, 17) + QRegion(100, 60, 41, 37);
+        const auto [inParts, expected] = drawnInPartsAndWhole(*panel, parts, 2);
+        QCOMPARE(inParts, expected);
+        const QImage shown = shownDrawing(*panel);
+        QCOMPARE(shown.devicePixelRatio(), 2.0);
+        QCOMPARE(shown, panel->image());
+    }
+
     // Pixel art is enlarged on purpose; the drawn pictures are drawn again at 2x,
     // so they must not be their 1x form with every pixel repeated.
     void picturesHaveTwiceAsManyPixels_data()

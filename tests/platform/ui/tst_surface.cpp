@@ -4,6 +4,7 @@
 #include "platform/ui/PictureBox.h"
 
 #include "PanelDrawing.h"
+#include "PartialPaint.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -250,6 +251,38 @@ private slots:
         QVERIFY(!link->font().bold());
         QCOMPARE(link->font().pointSizeF(), panel->font().pointSizeF());
         QVERIFY(panel->font().pointSizeF() != 12.0);
+    }
+
+    // A repaint draws the calls since a clear straight onto the screen; what it
+    // shows must be the image, pixel for pixel.
+    void shownAsTheImage_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<bool>("border");
+        for (const QString &scene : sceneNames()) {
+            QTest::newRow(qPrintable(scene + u", bordered"_s)) << scene << true;
+            QTest::newRow(qPrintable(scene + u", no border"_s)) << scene << false;
+        }
+    }
+    void shownAsTheImage()
+    {
+        QFETCH(QString, scene);
+        QFETCH(bool, border);
+        auto panel = makePanel(2115, 1455, paleYellow, border);
+        drawScene(*panel, scene);
+        const QImage shown = shownDrawing(*panel);
+        QCOMPARE(shown, panel->image());
+        // Again once the image has taken the calls in.
+        QCOMPARE(shownDrawing(*panel), shown);
+    }
+
+    void partsRepaintAsTheWhole()
+    {
+        auto panel = makePanel(2115, 1455);
+        drawScene(*panel, u"since a clear"_s);
+        const QRegion parts = QRegion(0, 0, 30, 12) + QRegion(20, 15, 41, 17) + QRegion(100, 60, 41, 37);
+        const auto [inParts, expected] = drawnInPartsAndWhole(*panel, parts, 1);
+        QCOMPARE(inParts, expected);
     }
 
     void drawingSurvivesHidingAndShowing()
