@@ -77,6 +77,7 @@ void PictureBox::syncImageSize() const
         painter.drawImage(0, 0, m_image);
     }
     m_image = grown;
+    m_currentMeasures = nullptr;
 }
 
 QPoint PictureBox::toImage(double x, double y) const
@@ -186,6 +187,15 @@ void PictureBox::setControlFont(const QFont &font)
 {
     m_drawingFont = font;
     m_ownFont = true;
+    m_currentMeasures = nullptr;
+}
+
+void PictureBox::changeEvent(QEvent *event)
+{
+    // The font inherited until one is set.
+    if (event->type() == QEvent::FontChange)
+        m_currentMeasures = nullptr;
+    QWidget::changeEvent(event);
 }
 
 namespace {
@@ -255,21 +265,37 @@ bool glyphsAlikeOnWidgets(const QFont &font, int dpi)
 
 const PictureBox::Measures &PictureBox::measures() const
 {
+    if (m_currentMeasures)
+        return *m_currentMeasures;
     const QFont font(controlFont(), &m_image);
     const int dpi = m_image.logicalDpiY();
-    // Measured once per font: the lists print hundreds of texts in one.
-    if (!m_measures || font != m_measures->font || dpi != m_measures->dpi) {
-        const QFontMetricsF metrics(font);
-        m_measures = Measures{font, dpi, metrics.ascent(), metrics.height(), {}};
+    for (const auto &kept : m_measures) {
+        if (kept->font == font && kept->dpi == dpi)
+            return *(m_currentMeasures = kept.get());
     }
-    return *m_measures;
+    // Bounded: a panel draws in a handful of fonts.
+    if (m_measures.size() >= 16)
+        m_measures.clear();
+    const QFontMetricsF metrics(font);
+    m_measures.push_back(std::make_unique<Measures>(Measures{font, dpi, metrics.ascent(), metrics.height(), {}, {}}));
+    return *(m_currentMeasures = m_measures.back().get());
+}
+
+std::shared_ptr<const LaidOutText> PictureBox::laidOut(const Measures &drawn, const QString &text) const
+{
+    if (const auto found = drawn.laidOut.constFind(text); found != drawn.laidOut.cend())
+        return *found;
+    // Bounded like the shared store behind it.
+    if (drawn.laidOut.size() >= 1024)
+        drawn.laidOut.clear();
+    return *drawn.laidOut.insert(text, LaidOutText::of(text, drawn.font, drawn.dpi));
 }
 
 double PictureBox::textWidth(const QString &text) const
 {
     syncImageSize();
     const Measures &drawn = measures();
-    const qreal pixels = fromKeptGlyphs(text) ? LaidOutText::of(text, drawn.font, drawn.dpi)->lines.value(0).advance
+    const qreal pixels = fromKeptGlyphs(text) ? laidOut(drawn, text)->lines.value(0).advance
                                               : QFontMetricsF(drawn.font).horizontalAdvance(text);
     return pixels * Twips::perPixel();
 }
@@ -307,7 +333,7 @@ void PictureBox::print(const QString &text)
     mark.color = foreColor();
     mark.origin = QPointF(m_currentX / perPixel, m_currentY / perPixel + drawn.ascent);
     if (mark.kind == Mark::Kind::Glyphs) {
-        mark.laidOut = LaidOutText::of(text, drawn.font, drawn.dpi);
+        mark.laidOut = laidOut(drawn, text);
         if (!drawn.glyphsAlike)
             drawn.glyphsAlike = glyphsAlikeOnWidgets(drawn.font, drawn.dpi);
         mark.imageOnly = !*drawn.glyphsAlike;

@@ -4,6 +4,7 @@
 #include "platform/ui/Surface.h"
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QLineF>
 #include <QPen>
@@ -72,6 +73,7 @@ protected:
     // The text colour is drawing state too.
     void applyForeColor(const QColor &) override {}
 
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -129,7 +131,9 @@ private:
     mutable bool m_blank = true;
     // An update() was asked for since the last paint: one is enough.
     bool m_repaintAsked = false;
-    // The font text is drawn in, resolved for the image, measured once per font.
+    // A font text is drawn in, resolved for the image, measured once, with the
+    // texts laid out in it: kept for the few fonts a drawing goes back and forth
+    // between, so that a text printed again costs a lookup by its characters alone.
     struct Measures
     {
         QFont font;
@@ -137,9 +141,13 @@ private:
         qreal ascent = 0;
         qreal lineHeight = 0;
         mutable std::optional<bool> glyphsAlike; // on a widget as on the image
+        mutable QHash<QString, std::shared_ptr<const LaidOutText>> laidOut;
     };
+    // The current font's, found again only when the font has changed.
     const Measures &measures() const;
-    mutable std::optional<Measures> m_measures;
+    std::shared_ptr<const LaidOutText> laidOut(const Measures &drawn, const QString &text) const;
+    mutable std::vector<std::unique_ptr<Measures>> m_measures;
+    mutable const Measures *m_currentMeasures = nullptr;
     QFont m_drawingFont;
     bool m_ownFont = false; // until set, the panel draws in the font it inherits
     bool m_border = true;

@@ -231,6 +231,30 @@ private slots:
         QCOMPARE(panel->textWidth(text), QFontMetricsF(font, &expected).horizontalAdvance(text) * 15);
     }
 
+    void measuresFollowTheFont()
+    {
+        // Until the drawing sets a font, the panel draws in the one it inherits.
+        QWidget window;
+        auto *panel = new PictureBox(&window);
+        panel->setTwipsGeometry(0, 0, 4500, 900);
+        const double inherited = panel->textWidth(u"WWWW"_s);
+        const double inheritedHeight = panel->textHeight(u"W"_s);
+        QFont larger = window.font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        window.setFont(larger);
+        QVERIFY(panel->textWidth(u"WWWW"_s) > inherited * 1.5);
+        QVERIFY(panel->textHeight(u"W"_s) > inheritedHeight * 1.5);
+
+        // Back and forth between two sizes, as the graph draws its numbers and bars.
+        panel->setFontSize(9);
+        const double nine = panel->textWidth(u"128"_s);
+        panel->setFontSize(10);
+        const double ten = panel->textWidth(u"128"_s);
+        QVERIFY(ten > nine);
+        panel->setFontSize(9);
+        QCOMPARE(panel->textWidth(u"128"_s), nine);
+    }
+
     void drawingStateStaysOffControlsOnThePanel()
     {
         // The graph draws bold and in colours on the panel that carries the year
