@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +59,8 @@ inline void drawScene(PictureBox &panel, const QString &scene)
         panel.setFontSize(9);
         panel.setFontBold(true);
         panel.fillBoxRelative(0, 255, 1800, 230, Colors::White);
+        // Past the panel's edges, as the list's bands reach.
+        panel.fillBox(1800, 1200, 3000, 2200, Colors::Green);
         panel.drawBox(0, 255, 1800, 715, Colors::Black);
         panel.drawLine(900, 100, 900, 1400, Colors::Black);
         panel.setForeColor(Colors::Red);
@@ -92,10 +95,10 @@ inline void drawScene(PictureBox &panel, const QString &scene)
     }
 }
 
-// What the screen shows inside the panel's border, in device pixels, as drawn in
-// a window larger than the panel; asked for before the image, so that the calls
-// kept are drawn straight.
-inline QImage shownDrawing(PictureBox &panel)
+// What the screen shows of the panel, border included, in device pixels, as drawn
+// in a window larger than the panel; asked for before the image, so that the
+// calls kept are drawn straight.
+inline QImage shownPanel(PictureBox &panel)
 {
     const qreal ratio = panel.devicePixelRatioF();
     const QPoint at(40, 30);
@@ -103,11 +106,22 @@ inline QImage shownDrawing(PictureBox &panel)
     window.setDevicePixelRatio(ratio);
     window.fill(Qt::black);
     panel.render(&window, at);
+    QImage shown = window.copy(QRect(at * ratio, panel.size() * ratio));
+    shown.setDevicePixelRatio(ratio);
+    return shown;
+}
+
+// The panel as it should be shown: its image inside its border.
+inline QImage panelWithImage(PictureBox &panel)
+{
+    const QImage image = panel.image();
+    QImage whole(panel.size() * image.devicePixelRatio(), QImage::Format_RGB32);
+    whole.setDevicePixelRatio(image.devicePixelRatio());
+    whole.fill(panel.palette().color(QPalette::Shadow));
+    QPainter painter(&whole);
     const int border = panel.hasBorder() ? 1 : 0;
-    QImage inside = window.copy(QRect((at + QPoint(border, border)) * ratio,
-                                      (panel.size() - QSize(2 * border, 2 * border)) * ratio));
-    inside.setDevicePixelRatio(ratio);
-    return inside;
+    painter.drawImage(QPoint(border, border), image);
+    return whole;
 }
 
 // The rightmost column holding a pixel other than the background; -1 when none.

@@ -19,6 +19,8 @@ inline std::pair<QImage, QImage> drawnInPartsAndWhole(QWidget &widget, const QRe
         widget.render(&out, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
         return out;
     };
+    // The parts first: a widget may paint its first paint otherwise than later ones.
+    const QImage inParts = drawn(parts);
     const QImage whole = drawn(QRegion(widget.rect()));
     QImage cut(whole.size(), whole.format());
     cut.setDevicePixelRatio(pixelRatio);
@@ -27,5 +29,5 @@ inline std::pair<QImage, QImage> drawnInPartsAndWhole(QWidget &widget, const QRe
     painter.setClipRegion(parts);
     painter.drawImage(QPoint(), whole);
     painter.end();
-    return {drawn(parts), cut};
+    return {inParts, cut};
 }

@@ -165,6 +165,7 @@ void PictureBox::drawKeptMarks() const
     painter.end();
     m_marks.clear();
     m_imageOnlyMarks = 0;
+    m_marksShown = 0;
 }
 
 const QImage &PictureBox::currentImage() const
@@ -312,6 +313,7 @@ void PictureBox::clear()
     // Filled when the image is next wanted, if it is.
     m_marks.clear();
     m_imageOnlyMarks = 0;
+    m_marksShown = 0;
     m_blank = true;
     m_currentX = 0.0;
     m_currentY = 0.0;
@@ -428,7 +430,10 @@ void PictureBox::paintEvent(QPaintEvent *)
     syncImageSize();
     QPainter painter(this);
     const QRect area = drawingRect();
-    if (drawsAsImage(painter)) {
+    // Calls are drawn straight once: a repaint of the same drawing (a row marked,
+    // the focus moving) takes them into the image and copies it, as later ones do.
+    const bool unshown = m_marks.size() > m_marksShown || (m_blank && m_marks.empty());
+    if (unshown && drawsAsImage(painter)) {
         // The drawing straight onto the screen: no image to fill, draw into and
         // copy when the calls since a clear are all there is.
         if (m_border) {
@@ -446,6 +451,7 @@ void PictureBox::paintEvent(QPaintEvent *)
         else
             painter.drawImage(0, 0, m_image);
         drawMarks(painter);
+        m_marksShown = m_marks.size();
         return;
     }
     currentImage();

@@ -128,12 +128,14 @@ private slots:
         QFETCH(QString, scene);
         auto panel = makePanel(2115, 1455);
         drawScene(*panel, scene);
+        const QImage shown = shownPanel(*panel);
+        QCOMPARE(shown.devicePixelRatio(), 2.0);
+        QCOMPARE(shown, panelWithImage(*panel));
+        // Drawn again and repainted in parts, each as the whole shows it.
+        drawScene(*panel, scene);
         const QRegion parts = QRegion(0, 0, 30, 12) + QRegion(20, 15, 41, 17) + QRegion(100, 60, 41, 37);
         const auto [inParts, expected] = drawnInPartsAndWhole(*panel, parts, 2);
         QCOMPARE(inParts, expected);
-        const QImage shown = shownDrawing(*panel);
-        QCOMPARE(shown.devicePixelRatio(), 2.0);
-        QCOMPARE(shown, panel->image());
     }
 
     // Pixel art is enlarged on purpose; the drawn pictures are drawn again at 2x,

@@ -73,8 +73,8 @@ private slots:
         panel->setForeColor(Colors::Blue);
         panel->printAt(150, 150, u"12月 合計 Wg"_s);
         // Shown first: asked for first, the image would take the calls in.
-        const QImage shown = shownDrawing(*panel);
-        QCOMPARE(shown, panel->image());
+        const QImage shown = shownPanel(*panel);
+        QCOMPARE(shown, panelWithImage(*panel));
     }
 };
 

@@ -294,10 +294,11 @@ private slots:
         QFETCH(bool, border);
         auto panel = makePanel(2115, 1455, paleYellow, border);
         drawScene(*panel, scene);
-        const QImage shown = shownDrawing(*panel);
-        QCOMPARE(shown, panel->image());
-        // Again once the image has taken the calls in.
-        QCOMPARE(shownDrawing(*panel), shown);
+        const QImage shown = shownPanel(*panel);
+        // Repainted, the same drawing is copied from the image.
+        const QImage shownAgain = shownPanel(*panel);
+        QCOMPARE(shown, panelWithImage(*panel));
+        QCOMPARE(shownAgain, shown);
     }
 
     void partsRepaintAsTheWhole()
