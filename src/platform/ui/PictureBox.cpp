@@ -145,8 +145,8 @@ void PictureBox::drawMarks(QPainter &painter) const
                     painter.drawGlyphRun(mark.origin - QPointF(0, line.ascent), run);
             break;
         case Mark::Kind::Text:
-            painter.setFont(mark.font);
-            painter.drawText(mark.origin, mark.text);
+            painter.setFont(mark.plain->font);
+            painter.drawText(mark.origin, mark.plain->text);
             break;
         }
     }
@@ -189,6 +189,20 @@ void PictureBox::setControlFont(const QFont &font)
     m_drawingFont = font;
     m_ownFont = true;
     m_currentMeasures = nullptr;
+}
+
+// The drawing code sets the size and weight before nearly every text: one that is
+// already so keeps the font, and the measures found for it.
+void PictureBox::setFontBold(bool bold)
+{
+    if (!m_ownFont || m_drawingFont.weight() != (bold ? QFont::Bold : QFont::Normal))
+        Control::setFontBold(bold);
+}
+
+void PictureBox::setFontSize(double points)
+{
+    if (!m_ownFont || m_drawingFont.pointSizeF() != points)
+        Control::setFontSize(points);
 }
 
 void PictureBox::changeEvent(QEvent *event)
@@ -343,8 +357,7 @@ void PictureBox::print(const QString &text)
         // Laid out by QPainter at the dots per inch of the device it draws on,
         // which for a widget are its screen's, not the image's.
         mark.imageOnly = true;
-        mark.font = controlFont();
-        mark.text = text;
+        mark.plain = std::make_shared<const Mark::Plain>(Mark::Plain{controlFont(), text});
     }
     keep(std::move(mark));
     m_currentY += textHeight(text);

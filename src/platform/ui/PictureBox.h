@@ -43,9 +43,9 @@ public:
     void clear() override;
     void setForeColor(const QColor &color) override;
     QColor foreColor() const override { return Control::foreColor(); }
-    void setFontBold(bool bold) override { Control::setFontBold(bold); }
+    void setFontBold(bool bold) override;
     bool fontBold() const override { return Control::fontBold(); }
-    void setFontSize(double points) override { Control::setFontSize(points); }
+    void setFontSize(double points) override;
     double fontSize() const override { return Control::fontSize(); }
     void setDrawMode(DrawMode mode) override { m_drawMode = mode; }
     DrawMode drawMode() const override { return m_drawMode; }
@@ -101,8 +101,13 @@ private:
         QPen pen;       // Line
         QPointF origin; // Glyphs, Text: the first line's baseline
         std::shared_ptr<const LaidOutText> laidOut; // Glyphs
-        QFont font;     // Text
-        QString text;   // Text
+        // Text: rare, and kept apart so that the other kinds carry no font.
+        struct Plain
+        {
+            QFont font;
+            QString text;
+        };
+        std::shared_ptr<const Plain> plain;
     };
 
     int borderWidth() const { return m_border ? 1 : 0; }
