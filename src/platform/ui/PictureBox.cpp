@@ -165,7 +165,7 @@ void PictureBox::drawKeptMarks() const
     painter.end();
     m_marks.clear();
     m_imageOnlyMarks = 0;
-    m_marksShown = 0;
+    m_shownStraight = false;
 }
 
 const QImage &PictureBox::currentImage() const
@@ -176,6 +176,7 @@ const QImage &PictureBox::currentImage() const
         m_blank = false;
     }
     drawKeptMarks();
+    m_shownStraight = false;
     return m_image;
 }
 
@@ -327,7 +328,7 @@ void PictureBox::clear()
     // Filled when the image is next wanted, if it is.
     m_marks.clear();
     m_imageOnlyMarks = 0;
-    m_marksShown = 0;
+    m_shownStraight = false;
     m_blank = true;
     m_currentX = 0.0;
     m_currentY = 0.0;
@@ -443,10 +444,10 @@ void PictureBox::paintEvent(QPaintEvent *)
     syncImageSize();
     QPainter painter(this);
     const QRect area = drawingRect();
-    // Calls are drawn straight once: a repaint of the same drawing (a row marked,
-    // the focus moving) takes them into the image and copies it, as later ones do.
-    const bool unshown = m_marks.size() > m_marksShown || (m_blank && m_marks.empty());
-    if (unshown && drawsAsImage(painter)) {
+    // Calls are drawn straight by the first repaint to show them; a later one (a
+    // row marked, the focus moving, a day ticked on) takes them into the image and
+    // copies it, so that a drawing is drawn twice at most.
+    if (!m_shownStraight && drawsAsImage(painter)) {
         // The drawing straight onto the screen: no image to fill, draw into and
         // copy when the calls since a clear are all there is.
         if (m_border) {
@@ -464,7 +465,7 @@ void PictureBox::paintEvent(QPaintEvent *)
         else
             painter.drawImage(0, 0, m_image);
         drawMarks(painter);
-        m_marksShown = m_marks.size();
+        m_shownStraight = true;
         return;
     }
     currentImage();

@@ -132,8 +132,8 @@ private:
     // The calls drawn since the image was last brought up to date.
     mutable std::vector<Mark> m_marks;
     mutable int m_imageOnlyMarks = 0;
-    // How many of them a repaint has drawn straight onto the screen.
-    mutable std::size_t m_marksShown = 0;
+    // A repaint has drawn them straight onto the screen.
+    mutable bool m_shownStraight = false;
     // Cleared since: the image stands for the back colour alone, whatever it holds.
     mutable bool m_blank = true;
     // An update() was asked for since the last paint: one is enough.
