@@ -316,11 +316,19 @@ double PictureBox::textWidth(const QString &text) const
     return pixels * Twips::perPixel();
 }
 
+namespace {
+
+int lineCount(const QString &text)
+{
+    return qMax<int>(1, text.count(QLatin1Char('\n')) + 1);
+}
+
+} // namespace
+
 double PictureBox::textHeight(const QString &text) const
 {
     syncImageSize();
-    const int lines = qMax<int>(1, text.count(QLatin1Char('\n')) + 1);
-    return measures().lineHeight * lines * Twips::perPixel();
+    return measures().lineHeight * lineCount(text) * Twips::perPixel();
 }
 
 void PictureBox::clear()
@@ -361,7 +369,7 @@ void PictureBox::print(const QString &text)
         mark.plain = std::make_shared<const Mark::Plain>(Mark::Plain{controlFont(), text});
     }
     keep(std::move(mark));
-    m_currentY += textHeight(text);
+    m_currentY += drawn.lineHeight * lineCount(text) * perPixel;
     m_currentX = 0.0;
 }
 
