@@ -102,7 +102,7 @@ void DayLineTable::lookUpEveryDay(const DayLineSearch::Index &index)
             const qsizetype at = index.lastKeyAt(QByteArrayView(key, sizeof key));
             if (at >= 0) {
                 const qsizetype start = LineScan::lineStart(m_file, at);
-                m_places[i][day - 1] = {start, at + 8 - start};
+                m_places[i][day - 1] = {start, at + LineScan::KeySize - start};
             }
         }
     }

@@ -96,7 +96,6 @@ QRect PictureBox::boxRect(double x1, double y1, double x2, double y2) const
 
 void PictureBox::keep(Mark &&mark)
 {
-    m_imageOnlyMarks += mark.imageOnly;
     m_marks.push_back(std::move(mark));
     // Bounded, for a panel drawn on and on without a clear or a paint.
     if (m_marks.size() >= 1024)
@@ -164,7 +163,6 @@ void PictureBox::drawKeptMarks() const
     drawMarks(painter);
     painter.end();
     m_marks.clear();
-    m_imageOnlyMarks = 0;
     m_shownStraight = false;
 }
 
@@ -335,7 +333,6 @@ void PictureBox::clear()
 {
     // Filled when the image is next wanted, if it is.
     m_marks.clear();
-    m_imageOnlyMarks = 0;
     m_shownStraight = false;
     m_blank = true;
     m_currentX = 0.0;
@@ -437,7 +434,9 @@ void PictureBox::fillBox(double x1, double y1, double x2, double y2, const QColo
 
 bool PictureBox::drawsAsImage(const QPainter &painter) const
 {
-    if (m_imageOnlyMarks > 0 || (m_blank && backColor().alpha() != 255))
+    const bool imageOnly =
+        std::any_of(m_marks.begin(), m_marks.end(), [](const Mark &mark) { return mark.imageOnly; });
+    if (imageOnly || (m_blank && backColor().alpha() != 255))
         return false;
     // Whole pixels of the image onto whole pixels of the device, one to one.
     const qreal ratio = m_image.devicePixelRatio();

@@ -131,7 +131,6 @@ private:
     mutable QImage m_image;
     // The calls drawn since the image was last brought up to date.
     mutable std::vector<Mark> m_marks;
-    mutable int m_imageOnlyMarks = 0;
     // A repaint has drawn them straight onto the screen.
     mutable bool m_shownStraight = false;
     // Cleared since: the image stands for the back colour alone, whatever it holds.
