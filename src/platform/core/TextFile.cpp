@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <memory>
@@ -64,51 +66,123 @@ bool exists(const QString &path)
 
 namespace {
 
-// Opened without waiting and only when it is a regular file: a pipe would block the
-// open for ever, and a device such as /dev/zero never ends.
-bool openRegularFile(QFile &file, const QString &path)
+// A regular file opened for reading, without waiting: a pipe would block the open
+// for ever, and a device such as /dev/zero never ends. Read with the system's own
+// calls where there is one, as a selection reads two files and a stat or seek more
+// per file is a good part of its cost.
+class OpenFile
+{
+public:
+    OpenFile() = default;
+    OpenFile(const OpenFile &) = delete;
+    OpenFile &operator=(const OpenFile &) = delete;
+    ~OpenFile();
+
+    bool open(const QString &path);
+    // The size when opened; the file may grow or shrink while it is read.
+    qint64 size() const { return m_size; }
+    // Fewer bytes than asked for only at the end, or for a reason a later read tells.
+    qint64 read(char *into, qint64 most);
+    bool rewind();
+
+private:
+#ifdef Q_OS_WIN
+    QFile m_file;
+#else
+    int m_handle = -1;
+#endif
+    qint64 m_size = 0;
+};
+
+#ifdef Q_OS_WIN
+
+OpenFile::~OpenFile() = default;
+
+bool OpenFile::open(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    m_size = m_file.size();
+    return true;
+}
+
+qint64 OpenFile::read(char *into, qint64 most)
+{
+    return m_file.read(into, most);
+}
+
+bool OpenFile::rewind()
+{
+    return m_file.seek(0);
+}
+
+#else
+
+OpenFile::~OpenFile()
+{
+    if (m_handle >= 0)
+        ::close(m_handle);
+}
+
+bool OpenFile::open(const QString &path)
 {
     if (path.isEmpty())
         return false;
-#ifdef Q_OS_WIN
-    if (!QFileInfo(path).isFile())
-        return false;
-    file.setFileName(path);
-    return file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-#else
-    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (handle < 0)
+    m_handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (m_handle < 0)
         return false;
     struct stat info;
-    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(handle);
+    if (::fstat(m_handle, &info) != 0 || !S_ISREG(info.st_mode))
         return false;
-    }
-    return file.open(handle, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
-#endif
+    m_size = info.st_size;
+    return true;
 }
 
-bool readOpened(QFile &file, QByteArray &buffer, qsizetype slack)
+qint64 OpenFile::read(char *into, qint64 most)
+{
+    for (;;) {
+        const ssize_t got = ::read(m_handle, into, std::size_t(most));
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
+
+bool OpenFile::rewind()
+{
+    return ::lseek(m_handle, 0, SEEK_SET) == 0;
+}
+
+#endif
+
+// Each read asks for more than the file was said to hold, so that a short one tells
+// the end without a further call; a file that grew while being read is read on.
+bool readOpened(OpenFile &file, QByteArray &buffer, qsizetype slack)
 {
     // Memory another holder still shares would be copied first; a fresh block costs less.
     if (!buffer.isDetached())
         buffer = QByteArray();
     buffer.resize(0);
     const qint64 expected = file.size();
-    if (expected > 0 && expected < (qint64(1) << 31)) {
-        if (buffer.capacity() < qsizetype(expected) + slack)
-            buffer.reserve(qsizetype(expected) + slack);
-        buffer.resize(qsizetype(expected));
-        const qint64 got = file.read(buffer.data(), expected);
-        if (got < 0)
+    if (expected > 0 && expected < (qint64(1) << 31) && buffer.capacity() < qsizetype(expected) + slack + 1)
+        buffer.reserve(qsizetype(expected) + slack + 1);
+    qsizetype have = 0;
+    for (;;) {
+        if (buffer.capacity() - have < 1)
+            buffer.reserve(have + std::max<qsizetype>(have / 2, 64 * 1024));
+        buffer.resize(buffer.capacity());
+        const qint64 got = file.read(buffer.data() + have, buffer.size() - have);
+        if (got < 0) {
+            buffer.resize(0);
             return false;
-        buffer.resize(qsizetype(got));
+        }
+        have += qsizetype(got);
+        if (got == 0 || (have >= expected && have < buffer.size()))
+            break;
     }
-    // A file that grew while being read, or whose size the system does not tell.
-    const QByteArray rest = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    buffer += rest;
+    buffer.resize(have);
     return true;
 }
 
@@ -116,37 +190,39 @@ bool readOpened(QFile &file, QByteArray &buffer, qsizetype slack)
 
 bool readInto(const QString &path, QByteArray &buffer, qsizetype slack)
 {
-    QFile file;
-    return openRegularFile(file, path) && readOpened(file, buffer, slack);
+    OpenFile file;
+    return file.open(path) && readOpened(file, buffer, slack);
 }
 
 Reread rereadInto(const QString &path, const QByteArray &known, QByteArray &buffer, qsizetype slack)
 {
-    QFile file;
-    if (!openRegularFile(file, path))
+    OpenFile file;
+    if (!file.open(path))
         return Reread::Failed;
     const qint64 size = file.size();
     if (size == known.size() && size > 0) {
         // Pieces small enough to stay in the cache: comparing them costs about what
-        // copying the whole file into a buffer of its size would.
+        // copying the whole file into a buffer of its size would. The last asks for a
+        // byte more, so that a short read tells the end.
         constexpr qint64 Piece = 64 * 1024;
         const auto piece = std::make_unique_for_overwrite<char[]>(std::size_t(Piece));
         qint64 at = 0;
         for (;;) {
-            const qint64 got = file.read(piece.get(), Piece);
+            const qint64 want = std::min(Piece, size - at + 1);
+            const qint64 got = file.read(piece.get(), want);
             if (got < 0)
                 return Reread::Failed;
-            if (got == 0)
-                break;
             if (got > size - at || std::memcmp(piece.get(), known.constData() + at, std::size_t(got)) != 0) {
                 at = -1;
                 break;
             }
             at += got;
+            if (got == 0 || (at == size && got < want))
+                break;
         }
         if (at == size)
             return Reread::Same;
-        if (!file.seek(0))
+        if (!file.rewind())
             return Reread::Failed;
     }
     return readOpened(file, buffer, slack) ? Reread::Read : Reread::Failed;

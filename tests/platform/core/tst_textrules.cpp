@@ -187,6 +187,11 @@ private slots:
         QTest::newRow("cut short") << long_ << long_.chopped(1);
         QTest::newRow("emptied") << long_ << QByteArray();
         QTest::newRow("empty, known empty") << QByteArray() << QByteArray();
+        // Ending where a piece does, the end is told by one more read.
+        const QByteArray twoPieces = long_.left(2 * 64 * 1024);
+        QTest::newRow("two whole pieces") << twoPieces << twoPieces;
+        QTest::newRow("two whole pieces, grown") << twoPieces << twoPieces + "x";
+        QTest::newRow("two whole pieces, cut short") << twoPieces << twoPieces.chopped(1);
     }
     void rereadCopiesOnlyAChangedFile()
     {
