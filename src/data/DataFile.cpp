@@ -46,12 +46,17 @@ std::optional<DayLineSearch::CommitEdit> editFor(const NotebookState &state, con
                                                  const DayRecord::LineCountTexts &counts)
 {
     const QByteArray key = keyOf(date);
-    if (DayRecord::isEmptyDay(counts))
-        return DayLineSearch::commitEdit(state.dataFileBytes, key, std::nullopt);
-    const auto line = Cp932::encode(DayRecord::build(date, counts));
-    if (!line)
-        return std::nullopt;
-    return DayLineSearch::commitEdit(state.dataFileBytes, key, QByteArrayView(*line));
+    std::optional<QByteArray> line;
+    if (!DayRecord::isEmptyDay(counts)) {
+        line = Cp932::encode(DayRecord::build(date, counts));
+        if (!line)
+            return std::nullopt;
+    }
+    const std::optional<QByteArrayView> dayLine = line ? std::optional<QByteArrayView>(*line) : std::nullopt;
+    // The same day committed again over the bytes the last commit wrote.
+    if (auto known = state.lastCommit.edit(state.dataFileBytes, key, dayLine))
+        return known;
+    return DayLineSearch::commitEdit(state.dataFileBytes, key, dayLine);
 }
 
 // Written from pieces of the bytes held, which are then edited in place: the file is
@@ -60,8 +65,9 @@ bool write(NotebookState &state, const QString &path, const DayLineSearch::Commi
 {
     if (!TextFile::writeBytes(path, edit.parts(state.dataFileBytes)))
         return false;
-    // The index would keep the old bytes alive and have the edit copy them all.
+    // Either would keep the old bytes alive and have the edit copy them all.
     state.dayLineIndex.clear();
+    state.lastCommit.clear();
     edit.apply(state.dataFileBytes);
     state.dataFileGone = false;
     return true;
@@ -79,10 +85,10 @@ bool writeTo(NotebookState &state, const QString &path, const std::optional<DayL
 
 enum class Reading {
     Copy,
-    // The index, which holds the bytes last read, is to answer: the file is compared
-    // with them as it is read, and copied only when it differs. Cheaper than a copy
-    // on long files, dearer on short ones.
-    ForTheIndex,
+    // What is known of the bytes last read (the index, or the last commit) is to
+    // serve: the file is compared with them as it is read, and copied only when it
+    // differs. Cheaper than a copy on long files, dearer on short ones.
+    Compare,
 };
 
 // Room for the day's line, which a commit appends before writing. A file that
@@ -90,7 +96,7 @@ enum class Reading {
 bool readBytes(NotebookState &state, Reading reading = Reading::Copy)
 {
     TextFile::Reread outcome = TextFile::Reread::Failed;
-    if (reading == Reading::ForTheIndex && state.dayLineIndex.holds(state.dataFileBytes))
+    if (reading == Reading::Compare)
         outcome = TextFile::rereadInto(state.dataFilePath, state.dataFileBytes, state.dataFileReadBuffer, 256);
     else if (TextFile::readInto(state.dataFilePath, state.dataFileReadBuffer, 256))
         outcome = TextFile::Reread::Read;
@@ -98,6 +104,8 @@ bool readBytes(NotebookState &state, Reading reading = Reading::Copy)
     case TextFile::Reread::Same:
         break;
     case TextFile::Reread::Read:
+        // Known of the old bytes only, which it would keep for the next read to copy.
+        state.lastCommit.clear();
         std::swap(state.dataFileBytes, state.dataFileReadBuffer);
         break;
     case TextFile::Reread::Failed:
@@ -115,7 +123,7 @@ DayRead readDay(NotebookState &state, const QDate &date)
     const QByteArray key = keyOf(date);
     // A day near the end is found there, with no need of the index.
     const bool byIndex = state.dayLineIndex.findsFarDay(state.dataFileBytes, key);
-    if (!readBytes(state, byIndex ? Reading::ForTheIndex : Reading::Copy))
+    if (!readBytes(state, byIndex ? Reading::Compare : Reading::Copy))
         return result;
     result.read = true;
     if (const auto dayLine = state.dayLineIndex.lastDayLine(state.dataFileBytes, key))
@@ -151,13 +159,15 @@ CommitOutcome commitDay(NotebookState &state, const QDate &date, const DayRecord
         return CommitOutcome::WriteFailed;
     }
     // Only the bytes: the day's line and the goals are the selection's to show.
-    if (!readBytes(state))
+    const bool known = state.lastCommit.edit(state.dataFileBytes, keyOf(date), std::nullopt).has_value();
+    if (!readBytes(state, known ? Reading::Compare : Reading::Copy))
         return CommitOutcome::ReadFailed;
     if (beforeChange)
         beforeChange(state.dataFileBytes);
     const auto edit = editFor(state, date, counts);
     if (!edit || !write(state, state.dataFilePath, *edit))
         return CommitOutcome::WriteFailed;
+    state.lastCommit.remember(state.dataFileBytes, keyOf(date));
     return CommitOutcome::Saved;
 }
 
@@ -186,7 +196,7 @@ SumsRead readForSums(NotebookState &state)
 {
     if (state.dataFilePath.isEmpty())
         return {SumsRead::Outcome::NoFile, {}, nullptr};
-    if (!readBytes(state, Reading::ForTheIndex))
+    if (!readBytes(state, state.dayLineIndex.holds(state.dataFileBytes) ? Reading::Compare : Reading::Copy))
         return {SumsRead::Outcome::Failed, {}, nullptr};
     state.dayLineIndex.standFor(state.dataFileBytes);
     return {SumsRead::Outcome::Read, state.dataFileBytes, &state.dayLineIndex};

@@ -112,6 +112,14 @@ void CommitEdit::apply(QByteArray &file) const
         file.remove(0, 2);
 }
 
+namespace {
+
+// The edit of a file whose lines all end with CR LF but perhaps the last, once the
+// day's lines in it are known.
+CommitEdit editWithout(QByteArrayView file, std::optional<QByteArrayView> dayLine, CommitEdit edit);
+
+} // namespace
+
 CommitEdit commitEdit(QByteArrayView file, QByteArrayView key, std::optional<QByteArrayView> dayLine,
                       Scan scan)
 {
@@ -129,7 +137,13 @@ CommitEdit commitEdit(QByteArrayView file, QByteArrayView key, std::optional<QBy
         edit.appended = lines + "\r\n";
         return edit;
     }
+    return editWithout(file, dayLine, std::move(edit));
+}
 
+namespace {
+
+CommitEdit editWithout(QByteArrayView file, std::optional<QByteArrayView> dayLine, CommitEdit edit)
+{
     // The bytes left run from `first` to `last`, whole lines ending with CR LF but
     // perhaps the last, which otherLines would join with one.
     qsizetype first = 0;
@@ -150,6 +164,37 @@ CommitEdit commitEdit(QByteArrayView file, QByteArrayView key, std::optional<QBy
         edit.dropFirstLineEnd = !nothingLeft && crLfAt(first);
     }
     return edit;
+}
+
+} // namespace
+
+void CommittedDay::remember(const QByteArray &file, QByteArrayView key)
+{
+    m_bytes = file;
+    m_key = key.toByteArray();
+    m_dayLineStart = -1;
+    if (key.size() == KeySize && file.size() >= KeySize + 2 && file.endsWith("\r\n")
+        && QByteArrayView(file).sliced(file.size() - 2 - KeySize, KeySize) == key)
+        m_dayLineStart = LineScan::lineStart(file, file.size() - 2 - KeySize);
+}
+
+std::optional<CommitEdit> CommittedDay::edit(const QByteArray &file, QByteArrayView key,
+                                             std::optional<QByteArrayView> dayLine) const
+{
+    if (m_bytes.isNull() || m_bytes.constData() != file.constData() || m_bytes.size() != file.size()
+        || key != m_key)
+        return std::nullopt;
+    CommitEdit edit;
+    if (m_dayLineStart >= 0)
+        edit.removed.append({m_dayLineStart, file.size()});
+    return editWithout(file, dayLine, std::move(edit));
+}
+
+void CommittedDay::clear()
+{
+    m_bytes = QByteArray();
+    m_key.clear();
+    m_dayLineStart = -1;
 }
 
 namespace {

@@ -48,6 +48,27 @@ struct CommitEdit
 CommitEdit commitEdit(QByteArrayView file, QByteArrayView key, std::optional<QByteArrayView> dayLine,
                       Scan scan = Fastest);
 
+// What a commit leaves known of the bytes it made: every line ends with CR LF, and
+// the day's one line, if it has one, comes last. A commit of the same day again,
+// while these very bytes are held, then needs no pass over them.
+class CommittedDay
+{
+public:
+    // Right after `file` was made by a commit of the day with this key.
+    void remember(const QByteArray &file, QByteArrayView key);
+    // The edit that commitEdit would make, when `file` is the very bytes remembered
+    // with this key; none otherwise.
+    std::optional<CommitEdit> edit(const QByteArray &file, QByteArrayView key,
+                                   std::optional<QByteArrayView> dayLine) const;
+    // Lets go of the bytes, so that an edit in place does not copy them.
+    void clear();
+
+private:
+    QByteArray m_bytes; // shared: the same memory cannot have changed
+    QByteArray m_key;
+    qsizetype m_dayLineStart = -1;
+};
+
 // Where the last line of every key ends in one version of the file: once built, a
 // day far from the end, or one the file does not hold, is found without a pass over
 // the bytes. A day near the end is found sooner by looking there first.

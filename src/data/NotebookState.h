@@ -28,6 +28,8 @@ struct NotebookState
     bool dataFileGone = false;
     // Where the days' lines are in the data file's bytes as last read.
     DayLineSearch::Index dayLineIndex;
+    // What the last commit left known of the bytes it wrote, for the next commit.
+    DayLineSearch::CommittedDay lastCommit;
     // The file in use before the open or save-as command took another; the page goes
     // back to it when a day of the new one cannot be read.
     QString previousDataFilePath;

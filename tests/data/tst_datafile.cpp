@@ -33,14 +33,17 @@ QByteArray committed(const QByteArray &file, const char *key, const std::optiona
     return lines + "\r\n";
 }
 
-// The edit, written from its parts and applied in place, against that file.
+// The edit, written from its parts and applied in place, against that file; then
+// the same day committed again over what the first commit made, as the commit
+// remembers it, against a search of those bytes.
 void checkCommitEdit(const QByteArray &file, const char *key)
 {
-    for (const std::optional<QByteArray> &dayLine :
-         {std::optional<QByteArray>(), std::optional<QByteArray>("2000,11,6,5,0,0,0,0,0,20001106")}) {
+    using DayLine = std::optional<QByteArray>;
+    const auto view = [](const DayLine &line) { return line ? std::optional<QByteArrayView>(*line) : std::nullopt; };
+    const DayLine lines[] = {DayLine(), DayLine("2000,11,6,5,0,0,0,0,0,20001106")};
+    for (const DayLine &dayLine : lines) {
         const QByteArray expected = committed(file, key, dayLine);
-        const auto edit = DayLineSearch::commitEdit(file, key, dayLine ? std::optional<QByteArrayView>(*dayLine)
-                                                                       : std::nullopt);
+        const auto edit = DayLineSearch::commitEdit(file, key, view(dayLine));
         QByteArray written;
         for (QByteArrayView part : edit.parts(file))
             written += part;
@@ -48,6 +51,18 @@ void checkCommitEdit(const QByteArray &file, const char *key)
         QByteArray inPlace = file;
         edit.apply(inPlace);
         QCOMPARE(inPlace, expected);
+
+        DayLineSearch::CommittedDay last;
+        last.remember(inPlace, key);
+        QVERIFY(!last.edit(QByteArray(inPlace.constData(), inPlace.size()), key, std::nullopt));
+        QVERIFY(!last.edit(inPlace, QByteArray(key) == "19990101" ? "19990102" : "19990101", std::nullopt));
+        for (const DayLine &again : lines) {
+            const auto known = last.edit(inPlace, key, view(again));
+            QVERIFY(known);
+            QByteArray twice = inPlace;
+            known->apply(twice);
+            QCOMPARE(twice, committed(inPlace, key, again));
+        }
     }
 }
 
@@ -308,6 +323,34 @@ private slots:
         QCOMPARE(f.state.monthGoalHours, qint16(70));
         QVERIFY(QFile::exists(f.env.path(u"d.ini"_s)));
         QCOMPARE(f.dayLine(QDate(2000, 11, 7)), std::nullopt);
+    }
+
+    void commitAfterACommitSeesTheFileChangedBetween_data()
+    {
+        QTest::addColumn<QByteArray>("between");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray a = "2000,1,1,1,0,0,0,0,0,20000101\r\n";
+        // Another program's line of the day, in place of one of the same length: the
+        // size alone tells nothing.
+        QTest::newRow("a line made the day's, same size")
+            << QByteArray("2000,11,6,10,0,0,0,0,20001106\r\n2000,11,6,2,0,0,0,0,0,20001106\r\n") << QByteArray();
+        QTest::newRow("the day's line added") << a + "2000,11,6,9,0,0,0,0,0,20001106\r\n"
+                                                       + "2000,11,6,2,0,0,0,0,0,20001106\r\n" + a
+                                              << a + a;
+        QTest::newRow("LF only") << QByteArray("2000,1,1,1,0,0,0,0,0,20000101\n2000,11,6,2,0,0,0,0,0,20001106\n")
+                                 << a;
+    }
+    void commitAfterACommitSeesTheFileChangedBetween()
+    {
+        QFETCH(QByteArray, between);
+        QFETCH(QByteArray, expected);
+        Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n");
+        QCOMPARE(f.commit(Nov6, TwoHours), CommitOutcome::Saved);
+        QCOMPARE(f.file(), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n2000,11,6,2,0,0,0,0,0,20001106\r\n"));
+        f.env.write(u"d.zel"_s, between);
+        const DayRecord::LineCountTexts threeHours{u"3"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
+        QCOMPARE(f.commit(Nov6, threeHours), CommitOutcome::Saved);
+        QCOMPARE(f.file(), expected + "2000,11,6,3,0,0,0,0,0,20001106\r\n");
     }
 
     void commitAppendsLastAndRemovesEmptyDays()
