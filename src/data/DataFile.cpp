@@ -34,12 +34,6 @@ QByteArray keyOf(const QDate &date)
     return DayRecord::dayKey(date).toLatin1();
 }
 
-// Beside the data file, so that every notebook committing to it finds the same one.
-QString lockPathOf(const QString &dataFilePath)
-{
-    return dataFilePath + QStringLiteral(".lock");
-}
-
 // What a commit makes of the bytes held: every line of the day goes, and the day's
 // line, unless its counts are all "0", comes last. Empty when the line has no CP932 form.
 std::optional<DayLineSearch::CommitEdit> editFor(const NotebookState &state, const QDate &date,
@@ -150,7 +144,7 @@ CommitOutcome commitDay(NotebookState &state, const QDate &date, const DayRecord
     // Held from reading the file to writing it: another notebook's commit in between
     // would be written over. A lock left by a notebook that was killed is taken over.
     FileLock lock;
-    switch (lock.lock(lockPathOf(state.dataFilePath), lockWait)) {
+    switch (lock.lock(state.dataFilePath, lockWait)) {
     case FileLock::Outcome::Locked:
         break;
     case FileLock::Outcome::Busy:

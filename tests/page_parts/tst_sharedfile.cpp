@@ -47,7 +47,7 @@ int commitDays(const QString &path, int parity)
 int holdLock(const QString &path)
 {
     FileLock lock;
-    if (lock.lock(path + u".lock"_s, std::chrono::seconds(30)) != FileLock::Outcome::Locked)
+    if (lock.lock(path, std::chrono::seconds(30)) != FileLock::Outcome::Locked)
         return 2;
     std::puts("held");
     std::fflush(stdout);
@@ -131,10 +131,6 @@ private slots:
         auto holder = lockHolder(path);
         holder->kill();
         QVERIFY(holder->waitForFinished());
-#ifndef Q_OS_WIN
-        QVERIFY(QFile::exists(path + u".lock"_s)); // left behind, as by a crash
-#endif // Windows removes it with the killed holder's last handle
-
         NotebookState state;
         state.dataFilePath = path;
         QCOMPARE(DataFile::commitDay(state, QDate(2000, 11, 6), FiveHours, {}), DataFile::CommitOutcome::Saved);

@@ -29,7 +29,8 @@ FileLock::Outcome FileLock::lock(const QString &path, std::chrono::milliseconds 
 {
     unlock();
     const QDeadlineTimer deadline(wait);
-    const std::wstring name = QString(path).replace(u'/', u'\\').toStdWString();
+    // The file itself cannot be renamed over while a handle to it is open.
+    const std::wstring name = (path + QStringLiteral(".lock")).replace(u'/', u'\\').toStdWString();
     for (;;) {
         // Shared with no one, and gone with the last handle, also a killed holder's.
         HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
@@ -64,7 +65,8 @@ FileLock::Outcome FileLock::lock(const QString &path, std::chrono::milliseconds 
     const QDeadlineTimer deadline(wait);
     const QByteArray name = QFile::encodeName(path);
     for (;;) {
-        const int handle = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        // Not waited for when a pipe has taken the name.
+        const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (handle < 0)
             return Outcome::Failed;
         if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
@@ -79,13 +81,12 @@ FileLock::Outcome FileLock::lock(const QString &path, std::chrono::milliseconds 
             QThread::msleep(RetryMs);
             continue;
         }
-        // The holder before may have removed the file after this one opened it: a lock
-        // on a file no longer named there excludes no one.
+        // The holder before may have put a new file in its place after this one was
+        // opened: a lock on a file no longer named there excludes no one.
         struct stat held, named;
         if (::fstat(handle, &held) == 0 && ::stat(name.constData(), &named) == 0
             && held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
             m_handle = handle;
-            m_path = name;
             return Outcome::Locked;
         }
         ::close(handle);
@@ -96,8 +97,6 @@ void FileLock::unlock()
 {
     if (m_handle < 0)
         return;
-    // Removed while still held, so that no one locks a file that is about to go.
-    ::unlink(m_path.constData());
     ::close(m_handle);
     m_handle = -1;
 }

@@ -1,20 +1,21 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <chrono>
 
-// An exclusive lock held through a file of its own, while this object holds it. The
-// system lets go of it when the holder ends, even when it is killed, so a lock is
-// never left behind for good; the file goes when the lock is released.
+// An exclusive lock on a file that is replaced whole, held while this object holds
+// it. Linux locks the file itself: replacing it leaves waiters on the old one, which
+// they find gone from its name and leave for the new. Windows locks a hidden file
+// beside it, which goes with the last handle. The system lets go of a lock when its
+// holder ends, even when it is killed, so a lock is never left behind for good.
 class FileLock
 {
 public:
     enum class Outcome {
         Locked,
         Busy,   // another holder kept it past the wait
-        Failed, // the lock's file cannot be made there: a read-only folder, a full disk
+        Failed, // the file cannot be opened, or the lock's own file made beside it
     };
 
     FileLock() = default;
@@ -22,7 +23,7 @@ public:
     FileLock(const FileLock &) = delete;
     FileLock &operator=(const FileLock &) = delete;
 
-    // Waits up to `wait` for another holder to let go.
+    // The file at `path`, waiting up to `wait` for another holder to let go.
     Outcome lock(const QString &path, std::chrono::milliseconds wait);
     void unlock();
 
@@ -31,6 +32,5 @@ private:
     void *m_handle = nullptr;
 #else
     int m_handle = -1;
-    QByteArray m_path;
 #endif
 };
