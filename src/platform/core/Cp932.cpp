@@ -3,8 +3,7 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "platform/core/Cp932Table.h"
 #endif
 
 #include <algorithm>
@@ -45,8 +44,38 @@ bool isTrailByte(uchar byte)
     return byte >= 0x40 && byte <= 0xfc && byte != 0x7f;
 }
 
-// The system's converter over complete characters only, none of them ASCII; empty
-// when any of them is unassigned. The converters differ on ASCII control codes and
+#ifndef Q_OS_WIN
+
+constexpr char16_t FirstHalfWidthKana = u'\uFF61';
+
+// The table's place of a lead and trail byte pair.
+int pairIndex(uchar lead, uchar trail)
+{
+    return (lead <= 0x9f ? lead - 0x81 : lead - 0xe0 + 0x1f) * Cp932Table::TrailCount + (trail - 0x40);
+}
+
+// A character is written with its lowest code outside the rows ED and EE, which
+// repeat IBM's characters that later rows hold too; 0 when it has none.
+quint16 codeOf(char16_t character)
+{
+    quint16 found = 0;
+    for (int lead = 0x81; lead <= 0xfc; lead = lead == 0x9f ? 0xe0 : lead + 1) {
+        for (int trail = 0x40; trail <= 0xfc; ++trail) {
+            if (Cp932Table::DoubleByte[pairIndex(uchar(lead), uchar(trail))] != character)
+                continue;
+            if (lead != 0xed && lead != 0xee)
+                return quint16(lead << 8 | trail);
+            if (!found)
+                found = quint16(lead << 8 | trail);
+        }
+    }
+    return found;
+}
+
+#endif
+
+// Complete characters only, none of them ASCII; empty when any of them is
+// unassigned. Windows' converter and the table differ on ASCII control codes and
 // on what an unassigned character becomes, so neither is left to them.
 std::optional<QString> decodeCharacters(QByteArrayView bytes)
 {
@@ -59,12 +88,22 @@ std::optional<QString> decodeCharacters(QByteArrayView bytes)
                         reinterpret_cast<wchar_t *>(text.data()), size);
     return text;
 #else
-    // Opening the converter costs more than decoding a name: one is kept. Its error
-    // flag outlives a reset, so an unassigned character is known by what it gives.
-    thread_local QStringDecoder decoder("CP932", QStringConverter::Flag::Stateless);
-    QString text = decoder(bytes);
-    if (text.contains(QChar::ReplacementCharacter))
-        return std::nullopt;
+    QString text;
+    text.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size();) {
+        const uchar byte = uchar(bytes[i]);
+        char16_t character = 0;
+        if (isHalfWidthKana(byte)) {
+            character = char16_t(FirstHalfWidthKana + (byte - 0xa1));
+            ++i;
+        } else if (isLeadByte(byte) && i + 1 < bytes.size() && isTrailByte(uchar(bytes[i + 1]))) {
+            character = Cp932Table::DoubleByte[pairIndex(byte, uchar(bytes[i + 1]))];
+            i += 2;
+        }
+        if (!character)
+            return std::nullopt;
+        text += QChar(character);
+    }
     return text;
 #endif
 }
@@ -83,11 +122,20 @@ std::optional<QByteArray> encodeCharacters(QStringView text)
     WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide, int(text.size()), bytes.data(), size, nullptr, &defaulted);
     return bytes;
 #else
-    // A fresh converter each time: a kept one would remember an earlier error.
-    QStringEncoder encoder("CP932", QStringConverter::Flag::Stateless);
-    QByteArray bytes = encoder(text);
-    if (!encoder.isValid() || encoder.hasError())
-        return std::nullopt;
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (QChar c : text) {
+        const char16_t character = c.unicode();
+        if (character >= FirstHalfWidthKana && character < FirstHalfWidthKana + (0xdf - 0xa1 + 1)) {
+            bytes += char(0xa1 + (character - FirstHalfWidthKana));
+            continue;
+        }
+        const quint16 code = character < 0x80 ? 0 : codeOf(character);
+        if (!code)
+            return std::nullopt;
+        bytes += char(code >> 8);
+        bytes += char(code & 0xff);
+    }
     return bytes;
 #endif
 }
@@ -144,7 +192,7 @@ bool available()
 #ifdef Q_OS_WIN
     return IsValidCodePage(932);
 #else
-    return QStringDecoder("CP932").isValid() && QStringEncoder("CP932").isValid();
+    return true; // the notebook's own table
 #endif
 }
 

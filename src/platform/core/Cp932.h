@@ -8,8 +8,9 @@
 // The code page every file of the notebook is written in.
 namespace Cp932 {
 
-// False where the toolkit was built without the converter: then no file can be
-// read or written faithfully, and the program must not start.
+// False where the system lacks code page 932 (elsewhere the notebook brings its
+// own table): then no file can be read or written faithfully, and the program
+// must not start.
 bool available();
 
 // ASCII bytes are themselves, control codes included. What is not a CP932 character
