@@ -153,7 +153,7 @@ CommitOutcome commitDay(NotebookState &state, const QDate &date, const DayRecord
         return CommitOutcome::WriteFailed;
     }
     // Only the bytes: the day's line and the goals are the selection's to show.
-    const bool known = state.lastCommit.edit(state.dataFileBytes, keyOf(date), std::nullopt).has_value();
+    const bool known = state.lastCommit.knows(state.dataFileBytes, keyOf(date));
     if (!readBytes(state, known ? Reading::Compare : Reading::Copy))
         return CommitOutcome::ReadFailed;
     if (beforeChange)

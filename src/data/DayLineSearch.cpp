@@ -116,32 +116,6 @@ namespace {
 
 // The edit of a file whose lines all end with CR LF but perhaps the last, once the
 // day's lines in it are known.
-CommitEdit editWithout(QByteArrayView file, std::optional<QByteArrayView> dayLine, CommitEdit edit);
-
-} // namespace
-
-CommitEdit commitEdit(QByteArrayView file, QByteArrayView key, std::optional<QByteArrayView> dayLine,
-                      Scan scan)
-{
-    CommitEdit edit;
-    if (key.size() != KeySize || !findDayLines(file, key.data(), scan, edit.removed)) {
-        // Other line ends: every line is rebuilt, so all of it is replaced.
-        QByteArray lines = rebuiltOtherLines(file, key);
-        if (dayLine) {
-            lines += "\r\n";
-            lines += *dayLine;
-            if (lines.startsWith("\r\n"))
-                lines.remove(0, 2);
-        }
-        edit.removed = {{0, file.size()}};
-        edit.appended = lines + "\r\n";
-        return edit;
-    }
-    return editWithout(file, dayLine, std::move(edit));
-}
-
-namespace {
-
 CommitEdit editWithout(QByteArrayView file, std::optional<QByteArrayView> dayLine, CommitEdit edit)
 {
     // The bytes left run from `first` to `last`, whole lines ending with CR LF but
@@ -168,6 +142,26 @@ CommitEdit editWithout(QByteArrayView file, std::optional<QByteArrayView> dayLin
 
 } // namespace
 
+CommitEdit commitEdit(QByteArrayView file, QByteArrayView key, std::optional<QByteArrayView> dayLine,
+                      Scan scan)
+{
+    CommitEdit edit;
+    if (key.size() != KeySize || !findDayLines(file, key.data(), scan, edit.removed)) {
+        // Other line ends: every line is rebuilt, so all of it is replaced.
+        QByteArray lines = rebuiltOtherLines(file, key);
+        if (dayLine) {
+            lines += "\r\n";
+            lines += *dayLine;
+            if (lines.startsWith("\r\n"))
+                lines.remove(0, 2);
+        }
+        edit.removed = {{0, file.size()}};
+        edit.appended = lines + "\r\n";
+        return edit;
+    }
+    return editWithout(file, dayLine, std::move(edit));
+}
+
 void CommittedDay::remember(const QByteArray &file, QByteArrayView key)
 {
     m_bytes = file;
@@ -178,11 +172,17 @@ void CommittedDay::remember(const QByteArray &file, QByteArrayView key)
         m_dayLineStart = LineScan::lineStart(file, file.size() - 2 - KeySize);
 }
 
+bool CommittedDay::knows(const QByteArray &file, QByteArrayView key) const
+{
+    // Memory shared with the bytes kept cannot have changed: a change copies it first.
+    return !m_bytes.isNull() && m_bytes.constData() == file.constData() && m_bytes.size() == file.size()
+           && key == m_key;
+}
+
 std::optional<CommitEdit> CommittedDay::edit(const QByteArray &file, QByteArrayView key,
                                              std::optional<QByteArrayView> dayLine) const
 {
-    if (m_bytes.isNull() || m_bytes.constData() != file.constData() || m_bytes.size() != file.size()
-        || key != m_key)
+    if (!knows(file, key))
         return std::nullopt;
     CommitEdit edit;
     if (m_dayLineStart >= 0)

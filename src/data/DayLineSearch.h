@@ -56,8 +56,9 @@ class CommittedDay
 public:
     // Right after `file` was made by a commit of the day with this key.
     void remember(const QByteArray &file, QByteArrayView key);
-    // The edit that commitEdit would make, when `file` is the very bytes remembered
-    // with this key; none otherwise.
+    // True when `file` is the very bytes remembered, and remembered with this key.
+    bool knows(const QByteArray &file, QByteArrayView key) const;
+    // The edit that commitEdit would make, when it knows them; none otherwise.
     std::optional<CommitEdit> edit(const QByteArray &file, QByteArrayView key,
                                    std::optional<QByteArrayView> dayLine) const;
     // Lets go of the bytes, so that an edit in place does not copy them.
