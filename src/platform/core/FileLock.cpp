@@ -30,7 +30,7 @@ FileLock::Outcome FileLock::lock(const QString &path, std::chrono::milliseconds 
     unlock();
     const QDeadlineTimer deadline(wait);
     // The file itself cannot be renamed over while a handle to it is open.
-    const std::wstring name = (path + QStringLiteral(".lock")).replace(u'/', u'\\').toStdWString();
+    const std::wstring name = QString(path + QStringLiteral(".lock")).replace(u'/', u'\\').toStdWString();
     for (;;) {
         // Shared with no one, and gone with the last handle, also a killed holder's.
         HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
