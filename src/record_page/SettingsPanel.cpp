@@ -1,5 +1,7 @@
 #include "record_page/SettingsPanel.h"
 
+#include "record_page/SettingsForm.h"
+
 #include "data/AppSettings.h"
 #include "data/NotebookState.h"
 #include "data/PersonalSettings.h"
@@ -22,71 +24,10 @@
 #include <QGuiApplication>
 
 namespace {
-const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
 const QString NewEntryPlaceholder = QStringLiteral("新規登録");
-
-Label *makeLabel(QWidget *parent, const QString &name, const QString &caption, double size,
-                 QRectF twips)
-{
-    auto *label = new Label(parent);
-    label->setObjectName(name);
-    label->setCaption(caption);
-    label->setFontName(Mincho);
-    label->setFontSize(size);
-    label->setTwipsGeometry(twips.x(), twips.y(), twips.width(), twips.height());
-    return label;
-}
-
-Label *makeCaption(QWidget *parent, const QString &name, const QString &caption, QRectF twips)
-{
-    Label *label = makeLabel(parent, name, caption, 9.75, twips);
-    label->setTransparent(true);
-    label->setForeColor(Colors::Yellow);
-    return label;
-}
-
-Label *makeTitle(QWidget *parent, const QString &name, const QString &caption, const QColor &color,
-                 double size, QRectF twips)
-{
-    Label *label = makeLabel(parent, name, caption, size, twips);
-    label->setForeColor(color);
-    label->setBackColor(Colors::PaleYellow);
-    label->setBorder(true);
-    label->setFontBold(true);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-TextBox *makeEdit(QWidget *parent, const QString &name, QRectF twips)
-{
-    auto *edit = new TextBox(parent);
-    edit->setObjectName(name);
-    edit->setTwipsGeometry(twips.x(), twips.y(), twips.width(), twips.height());
-    return edit;
-}
-
-TextBox *makeGoalEdit(QWidget *parent, const QString &name, QRectF twips)
-{
-    TextBox *edit = makeEdit(parent, name, twips);
-    edit->setForeColor(Colors::Black);
-    edit->setBackColor(Colors::PaleYellow);
-    edit->setFontName(Mincho);
-    edit->setFontSize(9.75);
-    edit->setToolTip(QStringLiteral("半角数字で入力"));
-    return edit;
-}
-
-ListBox *makeList(QWidget *parent, const QString &name, QRectF twips)
-{
-    auto *list = new ListBox(parent);
-    list->setObjectName(name);
-    list->setBackColor(Colors::PaleYellow);
-    list->setFontName(Mincho);
-    list->setFontSize(9);
-    list->setTwipsGeometry(twips.x(), twips.y(), twips.width(), twips.height());
-    return list;
-}
 } // namespace
+
+using namespace SettingsForm;
 
 SettingsPanel::SettingsPanel(QWidget *page, NotebookState &state, Services &services)
     : Frame(page)
