@@ -65,8 +65,9 @@ FileLock::Outcome FileLock::lock(const QString &path, std::chrono::milliseconds 
     const QDeadlineTimer deadline(wait);
     const QByteArray name = QFile::encodeName(path);
     for (;;) {
-        // Not waited for when a pipe has taken the name.
-        const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        // For writing: NFS takes an exclusive lock only on a file so opened. Not
+        // waited for when a pipe has taken the name.
+        const int handle = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
         if (handle < 0)
             return Outcome::Failed;
         if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
