@@ -153,7 +153,8 @@ CommitOutcome commitDay(NotebookState &state, const QDate &date, const DayRecord
         return CommitOutcome::WriteFailed;
     }
     // Only the bytes: the day's line and the goals are the selection's to show.
-    const bool known = state.lastCommit.knows(state.dataFileBytes, keyOf(date));
+    const QByteArray key = keyOf(date);
+    const bool known = state.lastCommit.knows(state.dataFileBytes, key);
     if (!readBytes(state, known ? Reading::Compare : Reading::Copy))
         return CommitOutcome::ReadFailed;
     if (beforeChange)
@@ -161,7 +162,7 @@ CommitOutcome commitDay(NotebookState &state, const QDate &date, const DayRecord
     const auto edit = editFor(state, date, counts);
     if (!edit || !write(state, state.dataFilePath, *edit))
         return CommitOutcome::WriteFailed;
-    state.lastCommit.remember(state.dataFileBytes, keyOf(date));
+    state.lastCommit.remember(state.dataFileBytes, key);
     return CommitOutcome::Saved;
 }
 

@@ -22,6 +22,13 @@ QByteArrayView lineWithKeyAt(QByteArrayView file, qsizetype p)
     return file.sliced(start, p + KeySize - start);
 }
 
+// Bytes kept, shared, are these very bytes: memory shared cannot have changed, as a
+// change copies it first.
+bool sameMemory(const QByteArray &kept, QByteArrayView file)
+{
+    return !kept.isNull() && file.data() == kept.constData() && file.size() == kept.size();
+}
+
 using LineRange = CommitEdit::Range;
 
 // One pass over a file that is expected to end every line with CR LF: the day's
@@ -174,9 +181,7 @@ void CommittedDay::remember(const QByteArray &file, QByteArrayView key)
 
 bool CommittedDay::knows(const QByteArray &file, QByteArrayView key) const
 {
-    // Memory shared with the bytes kept cannot have changed: a change copies it first.
-    return !m_bytes.isNull() && m_bytes.constData() == file.constData() && m_bytes.size() == file.size()
-           && key == m_key;
+    return sameMemory(m_bytes, file) && key == m_key;
 }
 
 std::optional<CommitEdit> CommittedDay::edit(const QByteArray &file, QByteArrayView key,
@@ -221,20 +226,14 @@ quint64 keyValue(const char *at)
 
 } // namespace
 
-bool Index::sharesMemoryWith(QByteArrayView file) const
-{
-    // Memory shared with the bytes kept cannot have changed: a change copies it first.
-    return file.data() == m_bytes.constData() && file.size() == m_bytes.size();
-}
-
 bool Index::holds(const QByteArray &file) const
 {
-    return !m_slots.empty() && sharesMemoryWith(file);
+    return !m_slots.empty() && sameMemory(m_bytes, file);
 }
 
 bool Index::standsFor(QByteArrayView file) const
 {
-    return !m_slots.empty() && (sharesMemoryWith(file) || file == QByteArrayView(m_bytes));
+    return !m_slots.empty() && (sameMemory(m_bytes, file) || file == QByteArrayView(m_bytes));
 }
 
 bool Index::findsFarDay(const QByteArray &file, QByteArrayView key) const

@@ -103,7 +103,6 @@ private:
         qsizetype end = 0; // after the key's last line's last byte; 0 for a free slot
     };
 
-    bool sharesMemoryWith(QByteArrayView file) const;
     static std::optional<QByteArrayView> nearEndDayLine(QByteArrayView file, QByteArrayView key);
     void build(QByteArrayView file);
     std::size_t slotOf(quint64 key) const;
