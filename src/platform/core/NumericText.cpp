@@ -23,6 +23,15 @@ std::optional<double> leadingNumber(QStringView text)
         ++i;
         ++digits;
     }
+    // Whole numbers, nearly every count, need no conversion through a double's text
+    // form: each double up to 15 digits is exact, as toDouble gives it.
+    const bool whole = digits > 0 && digits <= 15 && (i == n || (text[i] != u'.' && text[i] != u'e' && text[i] != u'E'));
+    if (whole) {
+        qint64 value = 0;
+        for (qsizetype k = i - digits; k < i; ++k)
+            value = value * 10 + (text[k].unicode() - u'0');
+        return text[start] == u'-' ? -double(value) : double(value);
+    }
     if (i < n && text[i] == u'.') {
         qsizetype j = i + 1;
         qsizetype fraction = 0;

@@ -35,6 +35,10 @@ private slots:
         QTest::newRow("negative") << u"-5 "_s << true << -5.0;
         QTest::newRow("digits then letters") << u"12abc"_s << true << 12.0;
         QTest::newRow("fraction") << u"2.5x"_s << true << 2.5;
+        QTest::newRow("plus and leading zeros") << u"+007,"_s << true << 7.0;
+        QTest::newRow("fifteen digits") << u"999999999999999"_s << true << 999999999999999.0;
+        QTest::newRow("sixteen digits") << u"-12345678901234567"_s << true << -12345678901234567.0;
+        QTest::newRow("point without fraction") << u"12."_s << true << 12.0;
         QTest::newRow("exponent") << u"1e3"_s << true << 1000.0;
         QTest::newRow("bare e is not an exponent") << u"3e"_s << true << 3.0;
         QTest::newRow("letters") << u"abc"_s << false << 0.0;
