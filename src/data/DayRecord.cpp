@@ -9,9 +9,43 @@ QString dayKey(QStringView dateText)
     return dateText.mid(0, 4).toString() + dateText.mid(5, 2).toString() + dateText.mid(8, 2).toString();
 }
 
+namespace {
+// Written digit by digit: through QDate::toString, the calendar and the locale made
+// the dates a large share of showing a day.
+QString dateDigits(const QDate &date, char16_t separator)
+{
+    const int year = date.isValid() ? date.year() : 0;
+    if (year < 1 || year > 9999) {
+        const QString format = separator ? QStringLiteral("yyyy%1MM%1dd").arg(QChar(separator))
+                                         : QStringLiteral("yyyyMMdd");
+        return date.toString(format);
+    }
+    char16_t text[10];
+    qsizetype n = 0;
+    const auto put = [&](int value, int width) {
+        for (int k = width - 1; k >= 0; --k, value /= 10)
+            text[n + k] = char16_t(u'0' + value % 10);
+        n += width;
+    };
+    put(year, 4);
+    if (separator)
+        text[n++] = separator;
+    put(date.month(), 2);
+    if (separator)
+        text[n++] = separator;
+    put(date.day(), 2);
+    return QString(reinterpret_cast<const QChar *>(text), n);
+}
+} // namespace
+
 QString dayKey(const QDate &date)
 {
-    return date.toString(QStringLiteral("yyyyMMdd"));
+    return dateDigits(date, 0);
+}
+
+QString dateLabel(const QDate &date)
+{
+    return dateDigits(date, u'/');
 }
 
 namespace {
@@ -35,7 +69,7 @@ QString build(QStringView dateLabel, const LineCountTexts &counts)
 
 QString build(const QDate &date, const LineCountTexts &counts)
 {
-    return build(date.toString(QStringLiteral("yyyy/MM/dd")), counts);
+    return build(dateLabel(date), counts);
 }
 
 QString zeroRecord(QStringView dateLabel)
@@ -58,7 +92,7 @@ bool isEmptyDay(const LineCountTexts &counts)
 ReadResult read(QStringView line)
 {
     ReadResult result;
-    std::array<QString, 9> field;
+    std::array<QStringView, 9> field;
 
     qsizetype comma = line.indexOf(u',');
     if (comma < 0) {
@@ -66,7 +100,7 @@ ReadResult read(QStringView line)
         result.field = 1;
         return result;
     }
-    field[0] = line.first(comma).toString();
+    field[0] = line.first(comma);
     for (int k = 1; k < 9; ++k) {
         const qsizetype start = comma + 1;
         const qsizetype next = start + 1 <= line.size() ? line.indexOf(u',', start + 1) : -1;
@@ -75,16 +109,23 @@ ReadResult read(QStringView line)
             result.field = k + 1;
             return result;
         }
-        field[k] = line.sliced(start, next - start).toString();
+        field[k] = line.sliced(start, next - start);
         comma = next;
     }
 
-    auto padded = [](const QString &part) { return part.size() == 1 ? u'0' + part : part; };
-    result.fields.dateLabel = field[0] + u'/' + padded(field[1]) + u'/' + padded(field[2]);
+    QString &date = result.fields.dateLabel;
+    date.reserve(field[0].size() + field[1].size() + field[2].size() + 4);
+    date += field[0];
+    for (QStringView part : {field[1], field[2]}) {
+        date += u'/';
+        if (part.size() == 1)
+            date += u'0';
+        date += part;
+    }
 
     for (int i = 0; i < LineCountFields; ++i) {
-        const QString &text = field[3 + i];
-        result.fields.countTexts[i] = text;
+        const QStringView text = field[3 + i];
+        result.fields.countTexts[i] = text.toString();
         const auto value = NumericText::toInt16(NumericText::leadingNumber(text).value_or(0.0));
         if (!value) {
             result.error = ReadError::NotInt16;

@@ -23,6 +23,8 @@ QString dayKey(QStringView dateText);
 
 // The eight digits yyyyMMdd that end the date's line.
 QString dayKey(const QDate &date);
+// The date as the page shows it: "yyyy/MM/dd".
+QString dateLabel(const QDate &date);
 
 // The line stored for a day, built from the date label and the six count texts.
 QString build(QStringView dateLabel, const LineCountTexts &counts);

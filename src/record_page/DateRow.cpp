@@ -1,6 +1,7 @@
 #include "record_page/DateRow.h"
 
 #include "data/DayModel.h"
+#include "data/DayRecord.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/FocusFrame.h"
@@ -96,7 +97,8 @@ QDate DateRow::withinRange(const QDate &date)
 void DateRow::showDate()
 {
     const bool summary = m_day.mode() == DayModel::Mode::MonthSummary;
-    dateLabel->setCaption(m_day.date().toString(summary ? QStringLiteral("yyyy年MM月") : QStringLiteral("yyyy/MM/dd")));
+    dateLabel->setCaption(summary ? m_day.date().toString(QStringLiteral("yyyy年MM月"))
+                                  : DayRecord::dateLabel(m_day.date()));
     if (summary)
         return;
     m_calendar.calendarDate = m_day.date();
@@ -161,7 +163,7 @@ void DateRow::frameDay(int day)
                       0.9 * m_calendar.cellWidth, m_calendar.cellHeight);
     const int border = calendarPanel->hasBorder() ? 1 : 0;
     m_keyFrame->surround(Twips::toPixels(cell).translated(border, border));
-    calendarPanel->setAccessibleDescription(framedDate().toString(QStringLiteral("yyyy/MM/dd")));
+    calendarPanel->setAccessibleDescription(DayRecord::dateLabel(framedDate()));
 }
 
 QDate DateRow::framedDate() const

@@ -22,6 +22,25 @@ private slots:
         QCOMPARE(DayRecord::zeroRecord(u"2000/03/06"), u"2000,03,06,0,0,0,0,0,0,"_s);
     }
 
+    void dateTextsAreTheDatesDigits_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("padded") << QDate(2000, 3, 6);
+        QTest::newRow("two-digit month and day") << QDate(2024, 12, 31);
+        QTest::newRow("first year") << QDate(1, 1, 1);
+        QTest::newRow("three-digit year") << QDate(999, 10, 9);
+        QTest::newRow("last four-digit year") << QDate(9999, 12, 31);
+        QTest::newRow("five-digit year") << QDate(10000, 1, 2);
+        QTest::newRow("before the first year") << QDate(-5, 6, 7);
+        QTest::newRow("no date") << QDate();
+    }
+    void dateTextsAreTheDatesDigits()
+    {
+        QFETCH(QDate, date);
+        QCOMPARE(DayRecord::dayKey(date), date.toString(u"yyyyMMdd"));
+        QCOMPARE(DayRecord::dateLabel(date), date.toString(u"yyyy/MM/dd"));
+    }
+
     void emptyDayIsComparedAsText()
     {
         QVERIFY(DayRecord::isEmptyDay({u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
