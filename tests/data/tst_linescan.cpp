@@ -1,6 +1,8 @@
 #include "data/DayLineTable.h"
 #include "data/LineScan.h"
 
+#include <QDate>
+#include <QHash>
 #include <QTest>
 
 #include <tuple>
@@ -128,6 +130,56 @@ private slots:
             }
             QVERIFY(file.size() < 1000 || found > 0);
         }
+    }
+
+    // Days in runs, days far apart that share the index's slots, days twice over and
+    // keys of no date: the index finds every key's last line, and none for a key that
+    // ends no line.
+    void indexFindsEveryKeyOnItsLastLine_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const auto line = [](const QDate &day, int n) {
+            return QByteArray::number(n) + ',' + day.toString(u"yyyyMMdd").toLatin1() + "\r\n";
+        };
+        QByteArray years;
+        for (QDate day(1980, 1, 1); day < QDate(2020, 1, 1); day = day.addDays(1))
+            years += line(day, 1);
+        QTest::newRow("forty years of days") << years;
+        QByteArray apart;
+        for (int i = 0; i < 3000; ++i)
+            apart += line(QDate(1900, 1, 1).addDays(i * 97), i);
+        QTest::newRow("days far apart") << apart;
+        QByteArray mixed;
+        for (int i = 0; i < 2000; ++i) {
+            mixed += line(QDate(2000, 2, 1).addDays(i % 700), i);
+            if (i % 3 == 0)
+                mixed += "7," + QByteArray::number(i * 7919, 36).rightJustified(8, '0') + "\r\n";
+        }
+        QTest::newRow("days twice, and keys of no date") << mixed;
+    }
+
+    void indexFindsEveryKeyOnItsLastLine()
+    {
+        QFETCH(QByteArray, file);
+        QHash<QByteArray, qsizetype> last;
+        QDate first, end;
+        for (const auto &[at, start] : keysOfEveryLine(file)) {
+            const QByteArray key = file.sliced(at, LineScan::KeySize);
+            last[key] = at;
+            const QDate day = QDate::fromString(QString::fromLatin1(key), u"yyyyMMdd");
+            if (day.isValid()) {
+                first = first.isValid() ? std::min(first, day) : day;
+                end = std::max(end, day);
+            }
+        }
+        DayLineSearch::Index index;
+        index.standFor(file);
+        QList<QByteArray> asked = last.keys();
+        for (QDate day = first.addDays(-400); day <= end.addDays(400); day = day.addDays(1))
+            asked += day.toString(u"yyyyMMdd").toLatin1();
+        asked += {"00000000", "99999999", "2000013a", "zzzzzzzz"};
+        for (const QByteArray &key : asked)
+            QCOMPARE(index.lastKeyAt(key), last.value(key, -1));
     }
 
     void lineNumbersCountEveryKindOfEnd()
