@@ -1,10 +1,10 @@
 #include "platform/ui/LaidOutText.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QTextLayout>
 
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -52,15 +52,36 @@ std::shared_ptr<const LaidOutText> layOut(const QString &text, const QFont &font
 
 } // namespace
 
+namespace {
+
+struct Kept
+{
+    QString text;
+    QFont font;
+    int dpi;
+    bool operator==(const Kept &) const = default;
+};
+
+// Not the font: its own hash goes through its families' names, and a text is shown
+// in few fonts, which the comparison tells apart.
+struct KeptHash
+{
+    std::size_t operator()(const Kept &key) const noexcept
+    {
+        return TextHash()(key.text) ^ std::size_t(key.dpi) * 0x9E3779B97F4A7C15ull;
+    }
+};
+
+} // namespace
+
 std::shared_ptr<const LaidOutText> LaidOutText::of(const QString &text, const QFont &font, int dpi)
 {
-    using Key = std::pair<std::pair<QString, QFont>, int>;
-    static QHash<Key, std::shared_ptr<const LaidOutText>> kept;
-    const Key key({text, font}, dpi);
-    if (const auto found = kept.constFind(key); found != kept.cend())
-        return *found;
+    static std::unordered_map<Kept, std::shared_ptr<const LaidOutText>, KeptHash> kept;
+    Kept key{text, font, dpi};
+    if (const auto found = kept.find(key); found != kept.end())
+        return found->second;
     // Bounded: a page shows a few hundred texts at most.
     if (kept.size() >= 1024)
         kept.clear();
-    return *kept.insert(key, layOut(text, font, dpi));
+    return kept.emplace(std::move(key), layOut(text, font, dpi)).first->second;
 }

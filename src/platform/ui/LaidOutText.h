@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 
 // A text's glyphs laid out once, left to right and unwrapped, line by line as
@@ -31,4 +32,18 @@ struct LaidOutText
     // same resolution; `font` must be the font as resolved for that device (two
     // fonts alike but for their resolution compare equal).
     static std::shared_ptr<const LaidOutText> of(const QString &text, const QFont &font, int dpi);
+};
+
+// A plain hash of a text's characters, for the caches of texts laid out: the texts
+// are a few short words and numbers, and Qt's seeded hash of them was a measurable
+// share of drawing a page.
+struct TextHash
+{
+    std::size_t operator()(QStringView text) const noexcept
+    {
+        quint64 hash = 14695981039346656037ull;
+        for (const QChar c : text)
+            hash = (hash ^ c.unicode()) * 1099511628211ull;
+        return std::size_t(hash ^ (hash >> 32));
+    }
 };

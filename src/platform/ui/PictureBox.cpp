@@ -1,6 +1,5 @@
 #include "platform/ui/PictureBox.h"
 
-#include "platform/ui/LaidOutText.h"
 #include "platform/ui/Twips.h"
 
 #include <QFontMetricsF>
@@ -297,12 +296,12 @@ const PictureBox::Measures &PictureBox::measures() const
 
 std::shared_ptr<const LaidOutText> PictureBox::laidOut(const Measures &drawn, const QString &text) const
 {
-    if (const auto found = drawn.laidOut.constFind(text); found != drawn.laidOut.cend())
-        return *found;
+    if (const auto found = drawn.laidOut.find(text); found != drawn.laidOut.end())
+        return found->second;
     // Bounded like the shared store behind it.
     if (drawn.laidOut.size() >= 1024)
         drawn.laidOut.clear();
-    return *drawn.laidOut.insert(text, LaidOutText::of(text, drawn.font, drawn.dpi));
+    return drawn.laidOut.emplace(text, LaidOutText::of(text, drawn.font, drawn.dpi)).first->second;
 }
 
 double PictureBox::textWidth(const QString &text) const

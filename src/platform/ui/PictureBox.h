@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/ui/Control.h"
+#include "platform/ui/LaidOutText.h"
 #include "platform/ui/Surface.h"
 
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QLineF>
 #include <QPen>
@@ -12,10 +12,10 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
-struct LaidOutText;
 
 // A picture panel whose drawing lives in an image of its own, so it can be drawn
 // while hidden and survives hiding, showing and repainting. The drawing area is
@@ -147,7 +147,7 @@ private:
         qreal ascent = 0;
         qreal lineHeight = 0;
         mutable std::optional<bool> glyphsAlike; // on a widget as on the image
-        mutable QHash<QString, std::shared_ptr<const LaidOutText>> laidOut;
+        mutable std::unordered_map<QString, std::shared_ptr<const LaidOutText>, TextHash> laidOut;
     };
     // The current font's, found again only when the font has changed.
     const Measures &measures() const;
