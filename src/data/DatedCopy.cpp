@@ -1,5 +1,6 @@
 #include "data/DatedCopy.h"
 
+#include "data/DayRecord.h"
 #include "platform/core/AppFolder.h"
 #include "platform/core/TextFile.h"
 
@@ -48,14 +49,34 @@ QString folderIn(const QString &appFolder)
 
 QString copyName(const QString &dataFilePath, const QDate &day)
 {
-    return nameOf(dataFilePath) + u'-' + day.toString(DateForm) + QStringLiteral(".zel");
+    return nameOf(dataFilePath) + u'-' + DayRecord::dateDigits(day, u'-') + QStringLiteral(".zel");
 }
+
+namespace {
+
+// Made once per data file and day, as every commit asks for it: the name takes a
+// parse of the path and a date's text.
+QString copyPathOf(const QString &dataFilePath, const QString &appFolder, const QDate &today)
+{
+    struct Made
+    {
+        QString dataFilePath, appFolder;
+        QDate today;
+        QString copy;
+    };
+    static Made last;
+    if (last.dataFilePath != dataFilePath || last.appFolder != appFolder || last.today != today)
+        last = {dataFilePath, appFolder, today, AppFolder::join(folderIn(appFolder), copyName(dataFilePath, today))};
+    return last.copy;
+}
+
+} // namespace
 
 Outcome keepBeforeChange(const QString &dataFilePath, const QString &appFolder, const QDate &today)
 {
     if (!TextFile::exists(dataFilePath))
         return Outcome::NoFile;
-    if (QFileInfo::exists(AppFolder::join(folderIn(appFolder), copyName(dataFilePath, today))))
+    if (TextFile::exists(copyPathOf(dataFilePath, appFolder, today)))
         return Outcome::AlreadyKept;
     const auto bytes = TextFile::readAll(dataFilePath);
     if (!bytes)
@@ -65,10 +86,10 @@ Outcome keepBeforeChange(const QString &dataFilePath, const QString &appFolder, 
 
 Outcome keep(const QString &dataFilePath, QByteArrayView bytes, const QString &appFolder, const QDate &today)
 {
-    const QString folder = folderIn(appFolder);
-    const QString copy = AppFolder::join(folder, copyName(dataFilePath, today));
-    if (QFileInfo::exists(copy))
+    const QString copy = copyPathOf(dataFilePath, appFolder, today);
+    if (TextFile::exists(copy))
         return Outcome::AlreadyKept;
+    const QString folder = folderIn(appFolder);
     if (!QDir().mkpath(folder) || !TextFile::writeBytes(copy, {bytes}))
         return Outcome::Failed;
     removeAllButNewest(folder, nameOf(dataFilePath));

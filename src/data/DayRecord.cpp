@@ -9,7 +9,6 @@ QString dayKey(QStringView dateText)
     return dateText.mid(0, 4).toString() + dateText.mid(5, 2).toString() + dateText.mid(8, 2).toString();
 }
 
-namespace {
 // Written digit by digit: through QDate::toString, the calendar and the locale made
 // the dates a large share of showing a day.
 QString dateDigits(const QDate &date, char16_t separator)
@@ -36,7 +35,6 @@ QString dateDigits(const QDate &date, char16_t separator)
     put(date.day(), 2);
     return QString(reinterpret_cast<const QChar *>(text), n);
 }
-} // namespace
 
 QString dayKey(const QDate &date)
 {

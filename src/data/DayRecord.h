@@ -21,6 +21,10 @@ constexpr std::array<qint16, LineCountFields> LineCountLimits = {23, 59, 29, 29,
 // Characters 1-4, 6-7 and 9-10 of a date text, in label ("yyyy/mm/dd") or comma form.
 QString dayKey(QStringView dateText);
 
+// "yyyy", "MM" and "dd" with the separator between them, or none when it is 0: what
+// QDate::toString gives for that form.
+QString dateDigits(const QDate &date, char16_t separator);
+
 // The eight digits yyyyMMdd that end the date's line.
 QString dayKey(const QDate &date);
 // The date as the page shows it: "yyyy/MM/dd".

@@ -39,6 +39,7 @@ private slots:
         QFETCH(QDate, date);
         QCOMPARE(DayRecord::dayKey(date), date.toString(u"yyyyMMdd"));
         QCOMPARE(DayRecord::dateLabel(date), date.toString(u"yyyy/MM/dd"));
+        QCOMPARE(DayRecord::dateDigits(date, u'-'), date.toString(u"yyyy-MM-dd"));
     }
 
     void emptyDayIsComparedAsText()
