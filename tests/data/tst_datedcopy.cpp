@@ -4,6 +4,7 @@
 #include "data/DatedCopy.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -49,6 +50,10 @@ private slots:
         QCOMPARE(f.change(Dec1.addDays(1), "d\r\n"), O::Kept);
         QCOMPARE(f.copy(Dec1.addDays(1)), "c\r\n");
         QCOMPARE(f.copies(), QStringList({u"d-2026-12-01.zel"_s, u"d-2026-12-02.zel"_s}));
+        // A copy the user removed is made again at the next change.
+        QVERIFY(QFile::remove(f.env.path(u"backups/d-2026-12-02.zel"_s)));
+        QCOMPARE(f.change(Dec1.addDays(1), "e\r\n"), O::Kept);
+        QCOMPARE(f.copy(Dec1.addDays(1)), "d\r\n");
     }
 
     void theNewestThirtyOfEachFileStay()
@@ -78,6 +83,11 @@ private slots:
         f.env.write(u"backups"_s, "a file where the folder would be");
         QCOMPARE(f.change(Dec1, "y\r\n"), DatedCopy::Outcome::Failed);
         QCOMPARE(f.env.read(u"backups"_s), "a file where the folder would be");
+
+        // A folder where the copy would be is no copy.
+        QVERIFY(QFile::remove(f.env.path(u"backups"_s)));
+        QVERIFY(QDir(f.env.folder.path()).mkpath(u"backups/d-2026-12-01.zel"_s));
+        QCOMPARE(f.change(Dec1, "z\r\n"), DatedCopy::Outcome::Failed);
     }
 };
 
