@@ -50,10 +50,6 @@ std::shared_ptr<const LaidOutText> layOut(const QString &text, const QFont &font
     return laidOut;
 }
 
-} // namespace
-
-namespace {
-
 struct Kept
 {
     QString text;
