@@ -16,6 +16,12 @@
 #include <iostream>
 #include <string>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -137,6 +143,32 @@ private slots:
         QCOMPARE(env.read(u"d.zel"_s), QByteArray("2000,11,6,5,0,0,0,0,0,20001106\r\n"));
         QVERIFY(!QFile::exists(path + u".lock"_s));
     }
+
+#ifndef Q_OS_WIN
+    // Another commit may put a new file in the name between this one's opening the
+    // file and locking it: a lock on the file replaced would exclude no one.
+    void lockIsTakenOnTheFileThatReplacedTheOneOpened()
+    {
+        TestEnvironment env;
+        env.write(u"d.zel"_s, "old\r\n");
+        env.write(u"new.zel"_s, "new\r\n");
+        const QByteArray path = QFile::encodeName(env.path(u"d.zel"_s));
+        int opened = 0;
+        int replaced = -1;
+        FileLock lock([&] {
+            if (opened++ == 0)
+                replaced = ::rename(QFile::encodeName(env.path(u"new.zel"_s)).constData(), path.constData());
+        });
+        QCOMPARE(lock.lock(env.path(u"d.zel"_s), std::chrono::seconds(5)), FileLock::Outcome::Locked);
+        QCOMPARE(replaced, 0);
+        QCOMPARE(opened, 2);
+        const int other = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(other >= 0);
+        const bool taken = ::flock(other, LOCK_EX | LOCK_NB) != 0;
+        ::close(other);
+        QVERIFY(taken);
+    }
+#endif
 
     void lockHeldTooLongIsToldAndTheDayKept()
     {

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QThread>
 
+#include <utility>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
@@ -16,6 +18,11 @@
 
 namespace {
 constexpr int RetryMs = 10;
+}
+
+FileLock::FileLock(std::function<void()> afterOpen)
+    : m_afterOpen(std::move(afterOpen))
+{
 }
 
 FileLock::~FileLock()
@@ -70,6 +77,8 @@ FileLock::Outcome FileLock::lock(const QString &path, std::chrono::milliseconds 
         const int handle = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
         if (handle < 0)
             return Outcome::Failed;
+        if (m_afterOpen)
+            m_afterOpen();
         if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             ::close(handle);

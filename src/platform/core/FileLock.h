@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 // An exclusive lock on a file that is replaced whole, held while this object holds
 // it. Linux locks the file itself: replacing it leaves waiters on the old one, which
@@ -19,6 +20,9 @@ public:
     };
 
     FileLock() = default;
+    // For tests: `afterOpen` runs between opening the file and locking it on Linux,
+    // where another commit may put a new file in its place.
+    explicit FileLock(std::function<void()> afterOpen);
     ~FileLock();
     FileLock(const FileLock &) = delete;
     FileLock &operator=(const FileLock &) = delete;
@@ -28,6 +32,7 @@ public:
     void unlock();
 
 private:
+    std::function<void()> m_afterOpen;
 #ifdef Q_OS_WIN
     void *m_handle = nullptr;
 #else
