@@ -322,19 +322,13 @@ void Index::build(QByteArrayView file)
 
 std::size_t Index::slotOf(quint64 key) const
 {
-    // Eight digits: a date's key. Dates take slots in their order, so that the days
-    // of a month or a year, looked up together, share cache lines: spread by a hash,
-    // each day of a year's summary was a miss of its own.
-    constexpr quint64 High = 0xF0F0F0F0F0F0F0F0ull;
-    constexpr quint64 Zeros = 0x3030303030303030ull;
-    if ((key & High) == Zeros && ((key + 0x0606060606060606ull) & High) == Zeros) {
-        const quint64 digits = key - Zeros;
-        const auto digit = [digits](int i) { return std::size_t((digits >> (8 * i)) & 0xFF); };
-        const std::size_t year = digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3);
-        const std::size_t month = digit(4) * 10 + digit(5);
-        const std::size_t day = digit(6) * 10 + digit(7);
-        return ((year * 13 + month) * 32 + day) & (m_slots.size() - 1);
-    }
+    // A date's key: dates take slots in their order, so that the days of a month or a
+    // year, looked up together, share cache lines; spread by a hash, each day of a
+    // year's summary was a miss of its own.
+    char text[KeySize];
+    std::memcpy(text, &key, sizeof text);
+    if (LineScan::KeyDate date; LineScan::readKeyDate(text, date))
+        return std::size_t((date.year * 13 + date.month) * 32 + date.day) & (m_slots.size() - 1);
     return std::size_t((key * 0x9E3779B97F4A7C15ull) >> m_shift);
 }
 

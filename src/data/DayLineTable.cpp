@@ -3,35 +3,11 @@
 #include "data/LineScan.h"
 #include "platform/core/Cp932.h"
 
-#include <QtEndian>
-
 namespace {
 
 bool isLeapYear(int year)
 {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-struct KeyDate
-{
-    int year, month, day;
-};
-
-// The date of eight digits, read eight bytes at once: every line of a year is read.
-bool readKey(const char *text, KeyDate &date)
-{
-    const quint64 bytes = qFromLittleEndian<quint64>(text); // text[0] in the lowest byte
-    const quint64 highNibbles = 0xF0F0F0F0F0F0F0F0ULL;
-    const quint64 zeros = 0x3030303030303030ULL;
-    const quint64 digits = bytes - zeros;
-    // A digit is 0x30-0x39: high nibble 3, and the low one not past 9.
-    if ((bytes & highNibbles) != zeros || ((digits + 0x0606060606060606ULL) & highNibbles) != 0)
-        return false;
-    auto digit = [digits](int i) { return int(digits >> (8 * i) & 0xF); };
-    date.year = digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3);
-    date.month = digit(4) * 10 + digit(5);
-    date.day = digit(6) * 10 + digit(7);
-    return true;
 }
 
 char digitOf(int value, int place)
@@ -51,8 +27,8 @@ int DayLineTable::monthLength(int year, int month)
 
 inline void DayLineTable::takeKeyAt(qsizetype at, qsizetype start)
 {
-    KeyDate key;
-    if (!readKey(m_file.data() + at, key))
+    LineScan::KeyDate key;
+    if (!LineScan::readKeyDate(m_file.data() + at, key))
         return;
     const unsigned index = unsigned(key.year * 12 + key.month - 1 - m_first);
     // A month 00 or 13 may land on a neighbour's index: it is no month.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QtEndian>
 #include <QtGlobal>
 
 #include <bit>
@@ -20,6 +21,29 @@
 namespace LineScan {
 
 constexpr qsizetype KeySize = 8;
+
+struct KeyDate
+{
+    int year, month, day;
+};
+
+// The date of a key's eight digits, read eight bytes at once, as every line of a year
+// is read; false when they are not all digits.
+inline bool readKeyDate(const char *key, KeyDate &date)
+{
+    const quint64 bytes = qFromLittleEndian<quint64>(key); // key[0] in the lowest byte
+    const quint64 highNibbles = 0xF0F0F0F0F0F0F0F0ULL;
+    const quint64 zeros = 0x3030303030303030ULL;
+    const quint64 digits = bytes - zeros;
+    // A digit is 0x30-0x39: high nibble 3, and the low one not past 9.
+    if ((bytes & highNibbles) != zeros || ((digits + 0x0606060606060606ULL) & highNibbles) != 0)
+        return false;
+    auto digit = [digits](int i) { return int(digits >> (8 * i) & 0xF); };
+    date.year = digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3);
+    date.month = digit(4) * 10 + digit(5);
+    date.day = digit(6) * 10 + digit(7);
+    return true;
+}
 
 enum class Scan { Portable, Vector };
 
