@@ -3,6 +3,8 @@
 #include "data/LineScan.h"
 #include "platform/core/Cp932.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isLeapYear(int year)
@@ -98,17 +100,20 @@ int DayLineTable::lineNumber(const Place &place) const
 void DayLineTable::LeftOut::add(const Place &place, BadLine::Why why)
 {
     ++m_count;
-    if (!m_first || place.start < m_first->start) {
-        m_first = &place;
-        m_why = why;
-    }
+    const auto at = std::find_if(m_first.begin(), m_first.end(),
+                                 [&place](const Kept &kept) { return place.start < kept.place->start; });
+    if (at == m_first.end() && m_first.size() >= std::size_t(LeftOutLines::MostNamed))
+        return;
+    m_first.insert(at, {&place, why});
+    if (m_first.size() > std::size_t(LeftOutLines::MostNamed))
+        m_first.pop_back();
 }
 
 LeftOutLines DayLineTable::LeftOut::named(const DayLineTable &table) const
 {
     LeftOutLines lines;
     lines.count = m_count;
-    if (m_first)
-        lines.first = BadLine{table.lineNumber(*m_first), Cp932::decode(table.line(*m_first)), m_why};
+    for (const Kept &kept : m_first)
+        lines.named.append(BadLine{table.lineNumber(*kept.place), Cp932::decode(table.line(*kept.place)), kept.why});
     return lines;
 }

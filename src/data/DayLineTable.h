@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <vector>
 
 // The day's line of every date in a run of up to twelve months, by the one rule every
 // view finds a day by: a line is a day's line when its last eight bytes are the key
@@ -27,8 +28,8 @@ public:
         bool found() const { return size >= 0; }
     };
 
-    // Days left out of a sum, counted; the first of them in the file is named once
-    // all are in, since a line's number takes a pass over the bytes before it.
+    // Days left out of a sum, counted; the first few of them in the file are named
+    // once all are in, since a line's number takes a pass over the bytes before it.
     class LeftOut
     {
     public:
@@ -36,8 +37,12 @@ public:
         LeftOutLines named(const DayLineTable &table) const;
 
     private:
-        const Place *m_first = nullptr;
-        BadLine::Why m_why = BadLine::Why::Unreadable;
+        struct Kept
+        {
+            const Place *place;
+            BadLine::Why why;
+        };
+        std::vector<Kept> m_first; // in file order, LeftOutLines::MostNamed at the most
         int m_count = 0;
     };
 

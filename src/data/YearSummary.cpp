@@ -4,6 +4,9 @@
 #include "data/DataLines.h"
 #include "data/DayLineTable.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace DataLines;
 
 namespace {
@@ -25,7 +28,8 @@ int indexInServiceYear(int month)
 
 } // namespace
 
-YearSummary summarizeYear(QByteArrayView dataFile, int year, int month, const DayLineSearch::Index *index)
+YearSummary summarizeYear(QByteArrayView dataFile, int year, int month, const DayLineSearch::Index *index,
+                          SumOrder order)
 {
     YearSummary summary;
     summary.year = year;
@@ -35,31 +39,51 @@ YearSummary summarizeYear(QByteArrayView dataFile, int year, int month, const Da
     const DayLineTable table(dataFile, summary.serviceYear.endYear - 1, 9, 12, index);
     std::array<DayRecord::LineCounts, 12> byMonth{};
     DayLineTable::LeftOut leftOut;
+    auto addDay = [&](int index, const DayLineTable::Place &at) {
+        const auto values = counts(table.line(at));
+        DayRecord::LineCounts monthSums = byMonth[index];
+        DayRecord::LineCounts yearSums = summary.yearTotals;
+        if (values && addCounts(monthSums, *values) && addCounts(yearSums, *values)) {
+            byMonth[index] = monthSums;
+            summary.yearTotals = yearSums;
+        } else {
+            leftOut.add(at, values ? BadLine::Why::TotalTooLarge : BadLine::Why::Unreadable);
+        }
+    };
     auto addMonth = [&](int index) {
         for (int day = 1; day <= 31; ++day) {
             const DayLineTable::Place &at = table.place(index, day);
-            if (!at.found())
-                continue;
-            const auto values = counts(table.line(at));
-            DayRecord::LineCounts monthSums = byMonth[index];
-            DayRecord::LineCounts yearSums = summary.yearTotals;
-            if (values && addCounts(monthSums, *values) && addCounts(yearSums, *values)) {
-                byMonth[index] = monthSums;
-                summary.yearTotals = yearSums;
-            } else {
-                leftOut.add(at, values ? BadLine::Why::TotalTooLarge : BadLine::Why::Unreadable);
-            }
+            if (at.found())
+                addDay(index, at);
         }
     };
-    // First, the year's total is the month's while the month is added: the month
-    // loses no line to the year's limit that its list would count.
     const bool monthInYear = month >= 1 && month <= 12;
     const int reference = monthInYear ? indexInServiceYear(month) : -1;
-    if (monthInYear)
-        addMonth(reference);
-    for (int index = 0; index < 12; ++index) {
-        if (index != reference)
-            addMonth(index);
+    if (order == SumOrder::FileOrder) {
+        struct Found
+        {
+            int index;
+            const DayLineTable::Place *place;
+        };
+        std::vector<Found> found;
+        found.reserve(366);
+        for (int index = 0; index < 12; ++index)
+            for (int day = 1; day <= 31; ++day)
+                if (const DayLineTable::Place &at = table.place(index, day); at.found())
+                    found.push_back({index, &at});
+        std::sort(found.begin(), found.end(),
+                  [](const Found &a, const Found &b) { return a.place->start < b.place->start; });
+        for (const Found &day : found)
+            addDay(day.index, *day.place);
+    } else {
+        // First, the year's total is the month's while the month is added: the month
+        // loses no line to the year's limit that its list would count.
+        if (monthInYear)
+            addMonth(reference);
+        for (int index = 0; index < 12; ++index) {
+            if (index != reference)
+                addMonth(index);
+        }
     }
 
     summary.leftOut = leftOut.named(table);

@@ -37,8 +37,17 @@ struct YearSummary
     LeftOutLines leftOut;
 };
 
+// Which lines a total past the 16-bit limit leaves out.
+enum class SumOrder {
+    // The reference month first, and each month's days in order, so that the
+    // reference month's totals are its list's.
+    ReferenceMonthFirst,
+    // The lines in the order of the file, whatever the month: the year the same
+    // from whichever month it is looked at.
+    FileOrder,
+};
+
 // One pass over the data file's bytes, or none with an index that stands for them.
-// The reference month is summed first and each month's days in order, so that the
-// reference month's totals are its list's.
 YearSummary summarizeYear(QByteArrayView dataFile, int year, int month,
-                          const DayLineSearch::Index *index = nullptr);
+                          const DayLineSearch::Index *index = nullptr,
+                          SumOrder order = SumOrder::ReferenceMonthFirst);

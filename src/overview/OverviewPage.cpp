@@ -142,10 +142,12 @@ void OverviewPage::copyMonthReport()
 
 void OverviewPage::showPage()
 {
-    load();
+    // Shown before the view is drawn, so that a message about the file stands over
+    // the page; the view's panel is drawn hidden, as ever.
     FormSetup::centreOnScreen(this);
     show();
     activateWindow();
+    load();
 }
 
 void OverviewPage::load()
@@ -294,7 +296,7 @@ void OverviewPage::drawGraph()
     const int year = m_state.overviewMonth.year();
     const int month = m_state.overviewMonth.month();
     const DataFile::SumsRead read = m_prompts.readForSums();
-    const YearSummary summary = summarizeYear(read.bytes, year, month, read.index);
+    const YearSummary summary = summarizeYear(read.bytes, year, month, read.index, SumOrder::FileOrder);
     drawMonthBars(*viewPanel, summary, m_state.graphScale, m_state.monthGoalHours);
     drawYearTotals(*viewPanel, summary);
     periodLabels[PeriodLabel::Title]->setCaption(summary.serviceYear.caption());

@@ -281,17 +281,20 @@ DataFile::SumsRead DataFilePrompts::readForSums()
 
 void DataFilePrompts::tellLinesLeftOut(const LeftOutLines &lines, bool rowsInRed)
 {
-    if (!lines.first)
+    if (lines.named.isEmpty())
         return;
-    const BadLine &first = *lines.first;
-    QString text = first.why == BadLine::Why::Unreadable
-                       ? QStringLiteral("%1行目のデーターを読み取れません。\r\n").arg(first.number)
-                       : QStringLiteral("%1行目を加えると合計が大きすぎます。\r\n").arg(first.number);
-    text += first.text;
+    QStringList named;
+    for (const BadLine &line : lines.named)
+        named << (line.why == BadLine::Why::Unreadable ? QStringLiteral("%1行目のデーターを読み取れません。\r\n")
+                                                       : QStringLiteral("%1行目を加えると合計が大きすぎます。\r\n"))
+                         .arg(line.number)
+                     + line.text;
+    QString text = named.join(QStringLiteral("\r\n"));
     if (lines.count == 1) {
         text += QStringLiteral("\r\nこの行を除いて集計しています・・・");
     } else {
-        text += QStringLiteral("\r\nほかに%1行、集計できない行があります。").arg(lines.count - 1);
+        if (lines.count > lines.named.size())
+            text += QStringLiteral("\r\nほかに%1行、集計できない行があります。").arg(lines.count - lines.named.size());
         if (rowsInRed)
             text += QStringLiteral("\r\n赤い行は合計に含まれていません。");
         text += QStringLiteral("\r\nこれらの行を除いて集計しています・・・");

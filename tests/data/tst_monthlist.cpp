@@ -222,10 +222,12 @@ private slots:
         const auto list = MonthList::fromDataFile(file, u"200009");
         QVERIFY(list);
         const LeftOutLines &leftOut = list->leftOut();
-        QVERIFY(leftOut.first);
-        QCOMPARE(leftOut.first->number, number);
-        QCOMPARE(leftOut.first->text, text);
-        QCOMPARE(leftOut.first->why, tooLarge ? BadLine::Why::TotalTooLarge : BadLine::Why::Unreadable);
+        QCOMPARE(leftOut.named.size(), count);
+        QCOMPARE(leftOut.named.first().number, number);
+        QCOMPARE(leftOut.named.first().text, text);
+        QCOMPARE(leftOut.named.first().why, tooLarge ? BadLine::Why::TotalTooLarge : BadLine::Why::Unreadable);
+        for (qsizetype i = 1; i < leftOut.named.size(); ++i)
+            QVERIFY(leftOut.named[i - 1].number < leftOut.named[i].number);
         QCOMPARE(leftOut.count, count);
         QCOMPARE(totalsRowText(*list), totalsRow);
         QList<int> daysLeftOut;
@@ -234,6 +236,22 @@ private slots:
                 daysLeftOut << day;
         }
         QCOMPARE(daysLeftOut, leftOutDays);
+    }
+
+    void tenLinesAreNamedAndTheRestCounted()
+    {
+        // Written last day first: the lines are named in the file's order.
+        QByteArray file;
+        for (int day = 12; day >= 1; --day)
+            file += QStringLiteral("2000,9,%1,1,0,0,0,0,99999,200009%2\r\n").arg(day).arg(day, 2, 10, QChar(u'0')).toLatin1();
+        const auto list = MonthList::fromDataFile(file, u"200009");
+        QVERIFY(list);
+        const LeftOutLines &leftOut = list->leftOut();
+        QCOMPARE(leftOut.count, 12);
+        QCOMPARE(leftOut.named.size(), LeftOutLines::MostNamed);
+        for (int i = 0; i < LeftOutLines::MostNamed; ++i)
+            QCOMPARE(leftOut.named[i].number, i + 1);
+        QCOMPARE(leftOut.named.last().text, u"2000,9,3,1,0,0,0,0,99999,20000903"_s);
     }
 
     void malformedKeyIsRefused_data()

@@ -161,6 +161,28 @@ ExpectedYear yearAsSummed(const QMap<QDate, DayLine> &days, int year, int month)
     return expected;
 }
 
+// The service year's days as the graph adds them: in the order of the file.
+ExpectedYear yearInFileOrder(const QMap<QDate, DayLine> &days, int endYear)
+{
+    QList<QPair<DayLine, QDate>> inYear;
+    for (auto day = days.begin(); day != days.end(); ++day)
+        if (day.key() >= QDate(endYear - 1, 9, 1) && day.key() <= QDate(endYear, 8, 31))
+            inYear.append({day.value(), day.key()});
+    std::sort(inYear.begin(), inYear.end(), [](const auto &a, const auto &b) { return a.first.number < b.first.number; });
+    ExpectedYear expected;
+    for (const auto &[line, date] : inYear) {
+        Sums &inMonth = expected.months[date.month() - 1];
+        const auto counts = countsOf(line.text);
+        if (counts && fits(inMonth, *counts) && fits(expected.year.totals, *counts)) {
+            add(inMonth, *counts);
+            add(expected.year.totals, *counts);
+        } else {
+            leaveOut(expected.year, line.number);
+        }
+    }
+    return expected;
+}
+
 int wholeHours(const Sums &sums)
 {
     const int minutes = sums[1];
@@ -302,7 +324,8 @@ private slots:
                 const QString at = where + u", list of "_s + month.toString(u"yyyy-MM"_s);
                 QVERIFY2(toSums(list->totals()) == expected.totals, qPrintable(at));
                 QVERIFY2(list->leftOut().count == expected.leftOutCount, qPrintable(at));
-                QVERIFY2((list->leftOut().first ? list->leftOut().first->number : 0) == expected.firstLeftOut,
+                QVERIFY2((list->leftOut().named.isEmpty() ? 0 : list->leftOut().named.first().number)
+                             == expected.firstLeftOut,
                          qPrintable(at));
             }
 
@@ -314,8 +337,18 @@ private slots:
                 QVERIFY2(summary.monthHours[m - 1] == wholeHours(expected.months[m - 1]),
                          qPrintable(where + u", graph of month %1"_s.arg(m)));
             QVERIFY2(summary.leftOut.count == expected.year.leftOutCount, qPrintable(where));
-            QVERIFY2((summary.leftOut.first ? summary.leftOut.first->number : 0) == expected.year.firstLeftOut,
+            QVERIFY2((summary.leftOut.named.isEmpty() ? 0 : summary.leftOut.named.first().number)
+                         == expected.year.firstLeftOut,
                      qPrintable(where));
+            // The graph's year, the same from whichever month it is opened.
+            const YearSummary graph = summarizeYear(file, reference.year(), reference.month(), nullptr,
+                                                    SumOrder::FileOrder);
+            const ExpectedYear inFileOrder = yearInFileOrder(days, graph.serviceYear.endYear);
+            QVERIFY2(toSums(graph.yearTotals) == inFileOrder.year.totals, qPrintable(where));
+            QVERIFY2(graph.leftOut.count == inFileOrder.year.leftOutCount, qPrintable(where));
+            for (int m = 1; m <= 12; ++m)
+                QVERIFY2(graph.monthHours[m - 1] == wholeHours(inFileOrder.months[m - 1]),
+                         qPrintable(where + u", graph in file order, month %1"_s.arg(m)));
             // The reference month is the list's, whatever the year's limit cost.
             const auto list = MonthList::fromDataFile(file, reference.toString(u"yyyyMM"_s));
             QVERIFY2(summary.monthTotals == list->totals(), qPrintable(where));

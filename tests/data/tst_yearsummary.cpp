@@ -201,13 +201,29 @@ private slots:
         QFETCH(QString, yearText);
 
         const YearSummary summary = summarizeYear(file, 2000, 10);
-        QVERIFY(summary.leftOut.first);
-        QCOMPARE(summary.leftOut.first->number, number);
-        QCOMPARE(summary.leftOut.first->text, text);
-        QCOMPARE(summary.leftOut.first->why, tooLarge ? BadLine::Why::TotalTooLarge : BadLine::Why::Unreadable);
+        QVERIFY(!summary.leftOut.named.isEmpty());
+        QCOMPARE(summary.leftOut.named.first().number, number);
+        QCOMPARE(summary.leftOut.named.first().text, text);
+        QCOMPARE(summary.leftOut.named.first().why, tooLarge ? BadLine::Why::TotalTooLarge : BadLine::Why::Unreadable);
         QCOMPARE(summary.leftOut.count, count);
         QCOMPARE(summary.monthHoursText, monthText);
         QCOMPARE(summary.yearHoursText, yearText);
+    }
+
+    // The graph leaves out the lines that come later in the file, whichever month it
+    // was opened from; the year summary puts its own month first.
+    void theGraphsYearIsTheSameFromEveryMonth()
+    {
+        const QByteArray file = "2000,12,1,20000,0,0,0,0,0,20001201\r\n2000,10,1,20000,0,0,0,0,0,20001001\r\n";
+        for (int month : {10, 12, 3}) {
+            const YearSummary graph = summarizeYear(file, month == 3 ? 2001 : 2000, month, nullptr, SumOrder::FileOrder);
+            QCOMPARE(graph.yearHoursText, u"20000:00"_s);
+            QCOMPARE(graph.monthHours[11], 20000);
+            QCOMPARE(graph.monthHours[9], 0);
+            QCOMPARE(graph.leftOut.count, 1);
+            QCOMPARE(graph.leftOut.named.first().number, 2);
+        }
+        QCOMPARE(summarizeYear(file, 2000, 10).monthHours[9], 20000);
     }
 
     // Only the year's day lines are read past their key; other lines are no one's.

@@ -190,12 +190,19 @@ private slots:
                                 "2000,9,2,20000,0,0,0,0,0,20000902\r\n"
                                 "2000,9,3,20000,0,0,0,0,0,20000903\r\n";
         const QString leftOut = u"2行目を加えると合計が大きすぎます。\r\n2000,9,2,20000,0,0,0,0,0,20000902\r\n"
-                                u"ほかに1行、集計できない行があります。\r\n"_s;
+                                u"3行目を加えると合計が大きすぎます。\r\n2000,9,3,20000,0,0,0,0,0,20000903\r\n"_s;
         const QString summed = u"これらの行を除いて集計しています・・・"_s;
         RecordPageRun run(file);
         run.env.clock.day = QDate(2000, 9, 12);
         RecordPage *page = run.start();
         run.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+        // Each message stands over a page already shown, not over one still to come.
+        QList<bool> overAShownPage;
+        run.env.dialogs.whileShown = [&](const ScriptedDialogs::Message &) {
+            QWidget *asking = run.app->overviewPage() ? static_cast<QWidget *>(run.app->overviewPage())
+                                                      : run.app->recordPage();
+            overAShownPage << (asking && asking->isVisible());
+        };
         QTest::keyClick(page->dateRow->dateSpin->focusProxy(), Qt::Key_F3);
         QCOMPARE(counts(page), u"0 0 20000:00  0 0"_s);
 
@@ -223,6 +230,7 @@ private slots:
         const QString red = u"赤い行は合計に含まれていません。\r\n"_s;
         // 集計, the list, the graph: one message each, the red rows named only where they are.
         QCOMPARE(told, QStringList({leftOut + summed, leftOut + red + summed, leftOut + summed}));
+        QCOMPARE(overAShownPage, QList<bool>({true, true, true}));
     }
 
     // 集計's labels show the largest totals a month can hold whole.

@@ -355,7 +355,7 @@ private slots:
         f.env.dialogs.answers = {Dialogs::Answer::Ok};
         const BadLine first{7, u"2000,9,2,20000,0,0,0,0,0,20000902"_s,
                             tooLarge ? BadLine::Why::TotalTooLarge : BadLine::Why::Unreadable};
-        f.prompts.tellLinesLeftOut(LeftOutLines{first, count}, rowsInRed);
+        f.prompts.tellLinesLeftOut(LeftOutLines{{first}, count}, rowsInRed);
         QCOMPARE(f.texts(), QStringList{text});
         QCOMPARE(f.env.dialogs.messages[0].title, u"ご報告"_s);
 
