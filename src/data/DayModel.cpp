@@ -38,8 +38,12 @@ void DayModel::showDay(const QDate &date, const DayRecord::LineCountTexts &texts
 
 void DayModel::setCount(Counter counter, int value)
 {
+    const QString text = QString::number(value);
+    // The count picked again as it stands would only have the file written as it is.
+    if (m_texts[counter] == text && m_values[counter] == value)
+        return;
     m_unsaved = true;
-    setCountShown(counter, QString::number(value), value);
+    setCountShown(counter, text, value);
 }
 
 void DayModel::showZeros()

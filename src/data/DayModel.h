@@ -35,7 +35,8 @@ public:
 
     // A day as read from the file or as stood in for by zeros: nothing of it is unsaved.
     void showDay(const QDate &date, const DayRecord::LineCountTexts &texts, const DayRecord::LineCounts &values);
-    // The user changed a count: it reads as its number from now on.
+    // The user changed a count: it reads as its number from now on. The count it
+    // already reads is no change.
     void setCount(Counter counter, int value);
     // A change the model did not see, such as an arrow at a count's end, still asks
     // for a commit; a commit that saved, or a save the user declined, asks no more.

@@ -142,7 +142,6 @@ DayEntry::DayEntry(QWidget *page, DayModel &day, DateRow &dateRow)
     m_padKeys = new PadKeys(padPanel);
     connect(m_padKeys, &PadKeys::chosen, this, [this](int number) {
         hidePad();
-        // As a press on the number: a change even where it picks the count shown.
         m_day.setCount(m_padTarget, number);
     });
     connect(m_padKeys, &PadKeys::cancelled, this, &DayEntry::hidePad);
@@ -344,7 +343,6 @@ void DayEntry::onPadPressed(QPointF at)
     const int n = NumberPad::numberAt(at.x(), at.y(), m_padTarget);
     if (n < 0)
         return;
-    // A choice on the pad is a change even where it picks the count shown.
     m_day.setCount(m_padTarget, n);
     hidePad();
 }

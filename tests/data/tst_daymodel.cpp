@@ -24,7 +24,7 @@ private slots:
         QVERIFY(!day.isUnsaved());
         QCOMPARE(day.lineCountTexts(), (DayRecord::LineCountTexts{u"03"_s, u"0"_s, u"1"_s, u"0"_s, u"0"_s, u"0"_s}));
 
-        // A choice of the same number is a change all the same, and reads as the number.
+        // A choice of the same number changes the text stored, and reads as the number.
         day.setCount(Counter::Hours, 3);
         QVERIFY(day.isUnsaved());
         QCOMPARE(day.countText(Counter::Hours), u"3"_s);
@@ -34,6 +34,10 @@ private slots:
         day.showDay(QDate(2000, 11, 6), {u"3"_s, u"0"_s, u"1"_s, u"0"_s, u"0"_s, u"0"_s}, {3, 0, 1, 0, 0, 0});
         QVERIFY(!day.isUnsaved());
         QCOMPARE(dates.count(), 1);
+        // Now a choice of the count it reads is no change: the file is not written for it.
+        day.setCount(Counter::Hours, 3);
+        QVERIFY(!day.isUnsaved());
+        QCOMPARE(counts.count(), 3);
 
         day.setCount(Counter::Books, 2);
         day.showZeros();
