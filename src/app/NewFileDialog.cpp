@@ -1,12 +1,13 @@
 #include "app/NewFileDialog.h"
 
 #include "data/AppSettings.h"
+#include "data/DataFile.h"
 #include "data/NewDataFileName.h"
 #include "data/NotebookState.h"
 #include "page_parts/DataFilePrompts.h"
+#include "page_parts/FailureText.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Services.h"
-#include "platform/core/TextFile.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/FormSetup.h"
 #include "platform/ui/FramedButton.h"
@@ -104,18 +105,22 @@ void NewFileDialog::createDataFile()
         correctName();
         return;
     }
-    if (QFileInfo::exists(name.path)) {
+    // The settings name the file only once it exists: a start must never find a
+    // remembered file missing. One made under the name meanwhile is never replaced.
+    const FileResult made = QFileInfo::exists(name.path) ? FileResult::failed(FailureReason::Exists)
+                                                          : DataFile::createEmptyFile(name.path);
+    if (made.reason == FailureReason::Exists) {
         m_services.dialogs.message(this,
                                    QStringLiteral("同名ファイルがありますので異なる名前をご入力ください・・・"),
                                    QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
         retypeName();
         return;
     }
-    // The settings name the file only once it exists: a start must never find a
-    // remembered file missing.
-    if (!TextFile::writeBytes(name.path, "\r\n")) {
+    if (!made) {
         m_services.dialogs.message(this,
-                                   QStringLiteral("データーファイルを作成できませんでした。\r\n") + name.path,
+                                   FailureText::withReason(QStringLiteral("データーファイルを作成できませんでした。\r\n")
+                                                               + name.path,
+                                                           made),
                                    QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
         correctName();
         return;

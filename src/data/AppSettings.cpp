@@ -65,8 +65,10 @@ bool loadAppSettings(NotebookState &state, const QString &appFolder)
     return true;
 }
 
-bool saveAppSettings(const NotebookState &state, const QString &appFolder)
+FileResult saveAppSettings(const NotebookState &state, const QString &appFolder)
 {
     const auto bytes = AppSettings::format(state.dataFilePath, state.startupPage);
-    return bytes && TextFile::writeBytes(appSettingsPath(appFolder), *bytes);
+    if (!bytes)
+        return FileResult::failed(FailureReason::BadName);
+    return TextFile::writeBytes(appSettingsPath(appFolder), *bytes);
 }

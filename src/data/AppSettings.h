@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/FileResult.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -34,8 +36,8 @@ void parse(const QStringList &lines, QString &dataFilePath, qint16 &startupPage)
 
 QString appSettingsPath(const QString &appFolder);
 
-// Both answer false when the file could not be read or written; the values in
-// memory then stay as they were.
+// Both fail when the file could not be read or written; the values in memory then
+// stay as they were.
 bool loadAppSettings(NotebookState &state, const QString &appFolder);
-bool saveAppSettings(const NotebookState &state, const QString &appFolder);
+FileResult saveAppSettings(const NotebookState &state, const QString &appFolder);
 

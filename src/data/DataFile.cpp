@@ -13,6 +13,11 @@
 
 namespace DataFile {
 
+FileResult createEmptyFile(const QString &path)
+{
+    return TextFile::createNew(path, "\r\n");
+}
+
 bool canStorePath(const QString &path)
 {
     return AppSettings::canStorePath(path);
@@ -53,28 +58,43 @@ std::optional<DayLineSearch::CommitEdit> editFor(const NotebookState &state, con
     return DayLineSearch::commitEdit(state.dataFileBytes, key, dayLine);
 }
 
-// Written from pieces of the bytes held, which are then edited in place: the file is
-// not copied.
-bool write(NotebookState &state, const QString &path, const DayLineSearch::CommitEdit &edit)
+// The bytes held, edited in place: the file is not copied.
+void apply(NotebookState &state, const DayLineSearch::CommitEdit &edit)
 {
-    if (!TextFile::writeBytes(path, edit.parts(state.dataFileBytes)))
-        return false;
     // Either would keep the old bytes alive and have the edit copy them all.
     state.dayLineIndex.clear();
     state.lastCommit.clear();
     edit.apply(state.dataFileBytes);
-    state.dataFileGone = false;
-    return true;
+}
+
+// Written from pieces of the bytes held, which are then edited in place.
+FileResult write(NotebookState &state, const QString &path, const DayLineSearch::CommitEdit &edit)
+{
+    const FileResult written = TextFile::writeBytes(path, edit.parts(state.dataFileBytes));
+    if (!written)
+        return written;
+    apply(state, edit);
+    state.daysHeldOnlyInMemory = false;
+    return {};
+}
+
+// A day whose line has no CP932 form: its counts are numbers and the date digits,
+// so only a broken build could make one.
+FileResult unwritableLine()
+{
+    return FileResult::failed(FailureReason::Other, QStringLiteral("CP932"));
 }
 
 // A name is taken only once its file is written: a name that could not be written
 // would leave every later commit unable to read its file.
-bool writeTo(NotebookState &state, const QString &path, const std::optional<DayLineSearch::CommitEdit> &edit)
+FileResult writeTo(NotebookState &state, const QString &path, const std::optional<DayLineSearch::CommitEdit> &edit)
 {
-    if (!edit || !write(state, path, *edit))
-        return false;
+    if (!edit)
+        return unwritableLine();
+    if (const FileResult written = write(state, path, *edit); !written)
+        return written;
     state.dataFilePath = path;
-    return true;
+    return {};
 }
 
 enum class Reading {
@@ -87,12 +107,14 @@ enum class Reading {
 
 // Room for the day's line, which a commit appends before writing. A file that
 // cannot be read keeps the lines last read, for a commit to save elsewhere.
-bool readBytes(NotebookState &state, Reading reading = Reading::Copy)
+FileResult readBytes(NotebookState &state, Reading reading = Reading::Copy)
 {
     TextFile::Reread outcome = TextFile::Reread::Failed;
+    FileResult failure;
     if (reading == Reading::Compare)
-        outcome = TextFile::rereadInto(state.dataFilePath, state.dataFileBytes, state.dataFileReadBuffer, 256);
-    else if (TextFile::readInto(state.dataFilePath, state.dataFileReadBuffer, 256))
+        outcome = TextFile::rereadInto(state.dataFilePath, state.dataFileBytes, state.dataFileReadBuffer, 256,
+                                       &failure);
+    else if ((failure = TextFile::readInto(state.dataFilePath, state.dataFileReadBuffer, 256)))
         outcome = TextFile::Reread::Read;
     switch (outcome) {
     case TextFile::Reread::Same:
@@ -103,10 +125,10 @@ bool readBytes(NotebookState &state, Reading reading = Reading::Copy)
         std::swap(state.dataFileBytes, state.dataFileReadBuffer);
         break;
     case TextFile::Reread::Failed:
-        return false;
+        return failure;
     }
-    state.dataFileGone = false;
-    return true;
+    state.daysHeldOnlyInMemory = false;
+    return {};
 }
 
 } // namespace
@@ -117,7 +139,8 @@ DayRead readDay(NotebookState &state, const QDate &date)
     const QByteArray key = keyOf(date);
     // A day near the end is found there, with no need of the index.
     const bool byIndex = state.dayLineIndex.findsFarDay(state.dataFileBytes, key);
-    if (!readBytes(state, byIndex ? Reading::Compare : Reading::Copy))
+    result.failure = readBytes(state, byIndex ? Reading::Compare : Reading::Copy);
+    if (!result.failure)
         return result;
     result.read = true;
     if (const auto dayLine = state.dayLineIndex.lastDayLine(state.dataFileBytes, key))
@@ -128,18 +151,18 @@ DayRead readDay(NotebookState &state, const QDate &date)
     return result;
 }
 
-CommitOutcome commitDay(NotebookState &state, const QDate &date, const DayRecord::LineCountTexts &counts,
-                        std::chrono::milliseconds lockWait,
-                        const std::function<void(const QByteArray &bytes)> &beforeChange)
+CommitResult commitDay(NotebookState &state, const QDate &date, const DayRecord::LineCountTexts &counts,
+                       std::chrono::milliseconds lockWait,
+                       const std::function<void(const QByteArray &bytes)> &beforeChange)
 {
     if (state.dataFilePath.isEmpty())
-        return CommitOutcome::NoFile;
+        return {CommitOutcome::NoFile, {}};
     if (!TextFile::exists(state.dataFilePath)) {
         // Removed while the page was open: the lines it held when last read go, with
         // this day, where the user says.
         state.dataFilePath.clear();
-        state.dataFileGone = true;
-        return CommitOutcome::FileGone;
+        state.daysHeldOnlyInMemory = true;
+        return {CommitOutcome::FileGone, FileResult::failed(FailureReason::Gone)};
     }
     // Held from reading the file to writing it: another notebook's commit in between
     // would be written over. A lock left by a notebook that was killed is taken over.
@@ -148,38 +171,52 @@ CommitOutcome commitDay(NotebookState &state, const QDate &date, const DayRecord
     case FileLock::Outcome::Locked:
         break;
     case FileLock::Outcome::Busy:
-        return CommitOutcome::Busy;
+        return {CommitOutcome::Busy, FileResult::failed(FailureReason::Busy)};
     case FileLock::Outcome::Failed:
-        return CommitOutcome::WriteFailed;
+        return {CommitOutcome::WriteFailed, lock.failure()};
     }
     // Only the bytes: the day's line and the goals are the selection's to show.
     const QByteArray key = keyOf(date);
     const bool known = state.lastCommit.knows(state.dataFileBytes, key);
-    if (!readBytes(state, known ? Reading::Compare : Reading::Copy))
-        return CommitOutcome::ReadFailed;
+    if (const FileResult read = readBytes(state, known ? Reading::Compare : Reading::Copy); !read)
+        return {CommitOutcome::ReadFailed, read};
     if (beforeChange)
         beforeChange(state.dataFileBytes);
     const auto edit = editFor(state, date, counts);
-    if (!edit || !write(state, state.dataFilePath, *edit))
-        return CommitOutcome::WriteFailed;
+    if (!edit)
+        return {CommitOutcome::WriteFailed, unwritableLine()};
+    if (const FileResult written = write(state, state.dataFilePath, *edit); !written)
+        return {CommitOutcome::WriteFailed, written};
     state.lastCommit.remember(state.dataFileBytes, key);
-    return CommitOutcome::Saved;
+    return {CommitOutcome::Saved, {}};
 }
 
-bool saveDayTo(NotebookState &state, const QString &path, const QDate &date,
-               const DayRecord::LineCountTexts &counts)
+FileResult saveDayTo(NotebookState &state, const QString &path, const QDate &date,
+                     const DayRecord::LineCountTexts &counts)
 {
     return writeTo(state, path, editFor(state, date, counts));
+}
+
+bool holdDay(NotebookState &state, const QDate &date, const DayRecord::LineCountTexts &counts)
+{
+    const auto edit = editFor(state, date, counts);
+    if (!edit)
+        return false;
+    apply(state, *edit);
+    state.daysHeldOnlyInMemory = true;
+    return true;
 }
 
 bool holdsUnsavedDays(const NotebookState &state)
 {
     const QByteArray &bytes = state.dataFileBytes;
-    return state.dataFileGone && state.dataFilePath.isEmpty()
-           && std::any_of(bytes.begin(), bytes.end(), [](char c) { return !LineScan::isLineEnd(c); });
+    // A file gone while nothing was changed is found only here, as the run ends.
+    const bool onlyInMemory = state.dataFilePath.isEmpty() ? state.daysHeldOnlyInMemory
+                                                           : !TextFile::exists(state.dataFilePath);
+    return onlyInMemory && std::any_of(bytes.begin(), bytes.end(), [](char c) { return !LineScan::isLineEnd(c); });
 }
 
-bool saveHeldDaysTo(NotebookState &state, const QString &path)
+FileResult saveHeldDaysTo(NotebookState &state, const QString &path)
 {
     DayLineSearch::CommitEdit keepAll;
     if (state.dataFileBytes.isEmpty() || !LineScan::isLineEnd(state.dataFileBytes.back()))
@@ -190,11 +227,13 @@ bool saveHeldDaysTo(NotebookState &state, const QString &path)
 SumsRead readForSums(NotebookState &state)
 {
     if (state.dataFilePath.isEmpty())
-        return {SumsRead::Outcome::NoFile, {}, nullptr};
-    if (!readBytes(state, state.dayLineIndex.holds(state.dataFileBytes) ? Reading::Compare : Reading::Copy))
-        return {SumsRead::Outcome::Failed, {}, nullptr};
+        return {SumsRead::Outcome::NoFile, {}, {}, nullptr};
+    const FileResult read = readBytes(state, state.dayLineIndex.holds(state.dataFileBytes) ? Reading::Compare
+                                                                                            : Reading::Copy);
+    if (!read)
+        return {SumsRead::Outcome::Failed, read, {}, nullptr};
     state.dayLineIndex.standFor(state.dataFileBytes);
-    return {SumsRead::Outcome::Read, state.dataFileBytes, &state.dayLineIndex};
+    return {SumsRead::Outcome::Read, {}, state.dataFileBytes, &state.dayLineIndex};
 }
 
 } // namespace DataFile

@@ -23,9 +23,9 @@ struct NotebookState
     // The next read goes here, so that a failed one leaves the lines above whole;
     // the two swap after each read, and their memory serves again.
     QByteArray dataFileReadBuffer;
-    // The file the bytes above came from was found gone: until a file is read or
-    // written again, memory holds their only copy.
-    bool dataFileGone = false;
+    // Memory holds the only copy of the bytes above: their file was found gone, or
+    // a day was kept there without a file. Until a file is read or written again.
+    bool daysHeldOnlyInMemory = false;
     // Where the days' lines are in the data file's bytes as last read.
     DayLineSearch::Index dayLineIndex;
     // What the last commit left known of the bytes it wrote, for the next commit.

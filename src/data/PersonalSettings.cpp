@@ -63,7 +63,7 @@ bool loadPersonalSettings(NotebookState &state)
     bool ok = true;
     auto bytes = TextFile::readAll(state.personalSettingsPath);
     if (!bytes && !TextFile::exists(state.personalSettingsPath)) {
-        ok = savePersonalSettings(state);
+        ok = savePersonalSettings(state).ok();
         bytes = TextFile::readAll(state.personalSettingsPath);
     }
     if (!bytes) {
@@ -82,7 +82,7 @@ bool loadPersonalSettings(NotebookState &state)
     return ok;
 }
 
-bool savePersonalSettings(NotebookState &state)
+FileResult savePersonalSettings(NotebookState &state)
 {
     state.personalSettingsPath = personalSettingsPathFor(state.dataFilePath);
     if (!TextFile::exists(state.personalSettingsPath)) {
@@ -92,11 +92,13 @@ bool savePersonalSettings(NotebookState &state)
     return writePersonalSettings(state);
 }
 
-bool writePersonalSettings(NotebookState &state)
+FileResult writePersonalSettings(NotebookState &state)
 {
     state.personalSettingsPath = personalSettingsPathFor(state.dataFilePath);
     state.graphScale = PersonalSettings::graphScaleFor(state.monthGoalHours, state.graphScale);
     const auto bytes = PersonalSettings::format(state.dataFilePath, state.yearGoalHours,
                                                 state.monthGoalHours);
-    return bytes && TextFile::writeBytes(state.personalSettingsPath, *bytes);
+    if (!bytes)
+        return FileResult::failed(FailureReason::BadName);
+    return TextFile::writeBytes(state.personalSettingsPath, *bytes);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/FileResult.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -30,9 +32,9 @@ qint16 graphScaleFor(qint16 monthGoal, qint16 currentScale);
 // empty when there is no data file.
 QString personalSettingsPathFor(const QString &dataFilePath);
 
-// Both answer false when the file could not be read or written.
+// False when the file could not be read or written.
 bool loadPersonalSettings(NotebookState &state);
 // A data file without a goals file gets the default goals.
-bool savePersonalSettings(NotebookState &state);
+FileResult savePersonalSettings(NotebookState &state);
 // The goals in memory as they stand, as the settings page confirms them.
-bool writePersonalSettings(NotebookState &state);
+FileResult writePersonalSettings(NotebookState &state);

@@ -30,9 +30,12 @@ const QByteArray &header()
     return bytes;
 }
 
-RegistrationChange writeFile(const QString &path, const QByteArray &bytes)
+RegistrationOutcome writeFile(const QString &path, const QByteArray &bytes)
 {
-    return TextFile::writeBytes(path, bytes) ? RegistrationChange::Done : RegistrationChange::WriteFailed;
+    const FileResult written = TextFile::writeBytes(path, bytes);
+    if (!written)
+        return {RegistrationChange::WriteFailed, written};
+    return {};
 }
 
 } // namespace
@@ -106,8 +109,8 @@ RegistrationLists loadRegistrationLists(const QString &path)
     return bytes ? RegistrationFile::parse(*bytes) : RegistrationLists();
 }
 
-RegistrationChange addRegistrationEntries(const QString &path, const std::optional<QString> &territory,
-                                          const std::optional<QString> &purpose)
+RegistrationOutcome addRegistrationEntries(const QString &path, const std::optional<QString> &territory,
+                                           const std::optional<QString> &purpose)
 {
     using namespace RegistrationFile;
     QList<QByteArray> added;
@@ -123,26 +126,28 @@ RegistrationChange addRegistrationEntries(const QString &path, const std::option
     addLine(PurposeMarker, purpose);
     addLine(TerritoryMarker, territory);
     if (!storable)
-        return RegistrationChange::TextNotStorable;
+        return {RegistrationChange::TextNotStorable, {}};
     if (added.isEmpty())
-        return RegistrationChange::Done;
+        return {};
 
     QByteArray earlier;
     if (TextFile::exists(path)) {
         // A file that is there but unreadable must not be replaced by the new entries alone.
-        const auto bytes = TextFile::readAll(path);
+        FileResult failure;
+        const auto bytes = TextFile::readAll(path, &failure);
         if (!bytes)
-            return RegistrationChange::ReadFailed;
+            return {RegistrationChange::ReadFailed, failure};
         earlier = *bytes;
     }
     return writeFile(path, format(added, entryLines(earlier)));
 }
 
-RegistrationChange deleteRegistrationEntry(const QString &path, const QString &text)
+RegistrationOutcome deleteRegistrationEntry(const QString &path, const QString &text)
 {
     using namespace RegistrationFile;
-    const auto bytes = TextFile::readAll(path);
+    FileResult failure;
+    const auto bytes = TextFile::readAll(path, &failure);
     if (!bytes)
-        return RegistrationChange::ReadFailed;
+        return {RegistrationChange::ReadFailed, failure};
     return writeFile(path, format({}, withoutEntry(entryLines(*bytes), text)));
 }

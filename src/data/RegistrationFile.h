@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/FileResult.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -19,6 +21,12 @@ enum class RegistrationChange {
     ReadFailed,      // the file is gone or cannot be read
     WriteFailed,     // read-only, a full disk, a folder in its place
     TextNotStorable, // a new text with no CP932 form, or with a line end
+};
+
+struct RegistrationOutcome
+{
+    RegistrationChange change = RegistrationChange::Done;
+    FileResult failure; // why the file could not be read or written
 };
 
 // "zel登録" beside the executable: territory numbers and visit purposes, shared
@@ -54,9 +62,9 @@ RegistrationLists loadRegistrationLists(const QString &path);
 
 // A new purpose first, then a new territory, above the earlier entries. The file is
 // created when missing; with neither text given it is left alone.
-RegistrationChange addRegistrationEntries(const QString &path, const std::optional<QString> &territory,
-                                          const std::optional<QString> &purpose);
+RegistrationOutcome addRegistrationEntries(const QString &path, const std::optional<QString> &territory,
+                                           const std::optional<QString> &purpose);
 
 // Takes out every entry whose text is `text`, whatever its marker. Lines of other
 // programs stay, even one whose text after its first character matches.
-RegistrationChange deleteRegistrationEntry(const QString &path, const QString &text);
+RegistrationOutcome deleteRegistrationEntry(const QString &path, const QString &text);

@@ -5,6 +5,7 @@
 #include "data/DatedCopy.h"
 #include "data/LeftOutLines.h"
 #include "data/NotebookState.h"
+#include "page_parts/FailureText.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Services.h"
@@ -58,8 +59,8 @@ QString DataFilePrompts::chooseFileToOpen()
         return QString();
     // A pipe or a device would be named at every later start and read at every
     // selection; it is refused as a file that cannot be read.
-    if (!TextFile::exists(name)) {
-        tellUnreadable(name);
+    if (const FileResult regular = TextFile::checkRegularFile(name); !regular) {
+        tellUnreadable(name, regular);
         return QString();
     }
     return name;
@@ -76,19 +77,22 @@ bool DataFilePrompts::canTake(const QString &path)
     return false;
 }
 
-void DataFilePrompts::tellUnreadable(const QString &path)
+void DataFilePrompts::tellUnreadable(const QString &path, const FileResult &failure)
 {
-    m_services.dialogs.message(m_owner, QStringLiteral("データーファイルを読み込めません。\r\n") + path, Report,
-                               Dialogs::Buttons::Ok);
+    m_services.dialogs.message(
+        m_owner, FailureText::withReason(QStringLiteral("データーファイルを読み込めません。\r\n") + path, failure),
+        Report, Dialogs::Buttons::Ok);
 }
 
 namespace {
 
-void tellAppSettingsFailure(Services &services, QWidget *owner, const QString &consequence)
+void tellAppSettingsFailure(Services &services, QWidget *owner, const QString &consequence, const FileResult &failure)
 {
     services.dialogs.message(owner,
-                             QStringLiteral("設定ファイルに書き込めません。\r\n") + appSettingsPath(services.appFolder)
-                                 + QStringLiteral("\r\n") + consequence,
+                             FailureText::withReason(QStringLiteral("設定ファイルに書き込めません。\r\n")
+                                                         + appSettingsPath(services.appFolder)
+                                                         + QStringLiteral("\r\n") + consequence,
+                                                     failure),
                              Report, Dialogs::Buttons::Ok);
 }
 
@@ -96,24 +100,27 @@ void tellAppSettingsFailure(Services &services, QWidget *owner, const QString &c
 
 bool DataFilePrompts::storeAppSettings()
 {
-    if (saveAppSettings(m_state, m_services.appFolder))
+    const FileResult saved = saveAppSettings(m_state, m_services.appFolder);
+    if (saved)
         return true;
     if (!std::exchange(m_state.appSettingsFailureTold, true))
         tellAppSettingsFailure(m_services, m_owner,
-                               QStringLiteral("次回の起動時には、今のデーターファイルが開かれません・・・"));
+                               QStringLiteral("次回の起動時には、今のデーターファイルが開かれません・・・"), saved);
     return false;
 }
 
 bool DataFilePrompts::storeStartPage()
 {
-    if (saveAppSettings(m_state, m_services.appFolder))
+    const FileResult saved = saveAppSettings(m_state, m_services.appFolder);
+    if (saved)
         return true;
     m_state.appSettingsFailureTold = true;
     tellAppSettingsFailure(m_services, m_owner,
                            m_state.dataFilePath.isEmpty()
                                ? QStringLiteral("起動初期画面を保存できませんでした・・・")
                                : QStringLiteral("起動初期画面を保存できませんでした。\r\n"
-                                                "次回の起動時には、今のデーターファイルも開かれません・・・"));
+                                                "次回の起動時には、今のデーターファイルも開かれません・・・"),
+                           saved);
     return false;
 }
 
@@ -140,32 +147,42 @@ QString DataFilePrompts::chooseNameToSave()
     }
 }
 
-void DataFilePrompts::tellDayNotSaved(const QString &reason, const QString &path)
+void DataFilePrompts::tellDayNotSaved(const QString &reason, const QString &path, const FileResult &failure)
 {
     m_services.dialogs.message(m_owner,
-                               reason + QStringLiteral("、この日の記録を保存できませんでした。\r\n")
-                                   + (path.isEmpty() ? QString() : path + QStringLiteral("\r\n"))
-                                   + QStringLiteral("入力した内容は画面に残っています。"),
+                               FailureText::withReason(reason + QStringLiteral("、この日の記録を保存できませんでした。\r\n")
+                                                           + (path.isEmpty() ? QString() : path + QStringLiteral("\r\n"))
+                                                           + QStringLiteral("入力した内容は画面に残っています。"),
+                                                       failure),
                                Report, Dialogs::Buttons::Ok);
 }
 
-void DataFilePrompts::keepDatedCopyOf(const QString &path)
+std::optional<QByteArray> DataFilePrompts::bytesBeforeReplacing(const QString &path) const
 {
-    if (!path.isEmpty()
-        && DatedCopy::keepBeforeChange(path, m_services.appFolder, m_services.clock.today())
-               == DatedCopy::Outcome::Failed)
-        tellDatedCopyFailed();
+    if (!TextFile::exists(path) || !DatedCopy::isDue(path, m_services.appFolder, m_services.clock.today()))
+        return std::nullopt;
+    return TextFile::readAll(path);
 }
 
-void DataFilePrompts::tellDatedCopyFailed()
+FileResult DataFilePrompts::keepDatedCopy(const QString &path, const std::optional<QByteArray> &before)
 {
-    if (m_state.datedCopyFailureTold)
+    if (!before)
+        return {};
+    const DatedCopy::Result kept = DatedCopy::keep(path, *before, m_services.appFolder, m_services.clock.today());
+    return kept.outcome == DatedCopy::Outcome::Failed ? kept.failure : FileResult();
+}
+
+void DataFilePrompts::tellDatedCopyFailed(const FileResult &failure)
+{
+    if (failure.ok() || m_state.datedCopyFailureTold)
         return;
     m_state.datedCopyFailureTold = true;
     m_services.dialogs.message(m_owner,
-                               QStringLiteral("データーファイルの控えを作れませんでした。\r\n")
-                                   + QDir::toNativeSeparators(DatedCopy::folderIn(m_services.appFolder))
-                                   + QStringLiteral("\r\n記録の保存はこのまま続けます。"),
+                               FailureText::withReason(QStringLiteral("データーファイルの控えを作れませんでした。\r\n")
+                                                           + QDir::toNativeSeparators(
+                                                               DatedCopy::folderIn(m_services.appFolder))
+                                                           + QStringLiteral("\r\n記録の保存はこのまま続けます。"),
+                                                       failure),
                                Report, Dialogs::Buttons::Ok);
 }
 
@@ -176,36 +193,56 @@ DataFilePrompts::Saving DataFilePrompts::saveUnderChosenName(const QDate &date,
     for (;;) {
         const QString name = chooseNameToSave();
         if (!name.isEmpty()) {
-            keepDatedCopyOf(name); // a file replaced by this name
-            if (!DataFile::saveDayTo(m_state, name, date, counts)) {
-                tellDayNotSaved(QStringLiteral("データーファイルに書き込めないため"), QString());
+            const auto replaced = bytesBeforeReplacing(name);
+            if (const FileResult saved = DataFile::saveDayTo(m_state, name, date, counts); !saved) {
+                tellDayNotSaved(QStringLiteral("データーファイルに書き込めないため"), QString(), saved);
                 return Saving::Failed;
             }
+            tellDatedCopyFailed(keepDatedCopy(name, replaced));
             storeAppSettings();
             return Saving::Saved;
         }
         if (!askToGoOn
             || m_services.dialogs.message(m_owner, QStringLiteral("それでは保存しないで先に進みます・・・"),
                                           QStringLiteral("ご確認・・・"), Dialogs::Buttons::OkCancel)
-                   == Dialogs::Answer::Ok)
+                   == Dialogs::Answer::Ok) {
+            // Nothing written: the day stays among the days held in memory, which the
+            // next save writes, and quitting offers to save.
+            if (askToGoOn)
+                DataFile::holdDay(m_state, date, counts);
             return Saving::Declined;
+        }
     }
+}
+
+DataFile::CommitResult DataFilePrompts::commitQuietly(const QDate &date, const DayRecord::LineCountTexts &counts,
+                                                      FileResult *copyFailure)
+{
+    const QString path = m_state.dataFilePath;
+    // The bytes before the day's first change, kept only once the change is written:
+    // a disk too short for both holds the change.
+    std::optional<QByteArray> before;
+    const auto result = DataFile::commitDay(m_state, date, counts, m_services.dataFileLockWait,
+                                            [&](const QByteArray &bytes) {
+                                                if (DatedCopy::isDue(path, m_services.appFolder,
+                                                                     m_services.clock.today()))
+                                                    before = bytes;
+                                            });
+    if (result.outcome == DataFile::CommitOutcome::Saved) {
+        const FileResult copied = keepDatedCopy(path, before);
+        if (copyFailure)
+            *copyFailure = copied;
+    }
+    return result;
 }
 
 DataFilePrompts::Saving DataFilePrompts::commitDay(const QDate &date, const DayRecord::LineCountTexts &counts)
 {
     const QString path = m_state.dataFilePath;
-    // Copied from the bytes the commit reads anyway; told once the lock is let go.
-    bool copyFailed = false;
-    const auto outcome = DataFile::commitDay(m_state, date, counts, m_services.dataFileLockWait,
-                                             [&](const QByteArray &bytes) {
-                                                 copyFailed = DatedCopy::keep(path, bytes, m_services.appFolder,
-                                                                              m_services.clock.today())
-                                                              == DatedCopy::Outcome::Failed;
-                                             });
-    if (copyFailed)
-        tellDatedCopyFailed();
-    switch (outcome) {
+    FileResult copyFailure;
+    const DataFile::CommitResult result = commitQuietly(date, counts, &copyFailure);
+    tellDatedCopyFailed(copyFailure);
+    switch (result.outcome) {
     case DataFile::CommitOutcome::Saved:
         return Saving::Saved;
     case DataFile::CommitOutcome::NoFile:
@@ -219,15 +256,16 @@ DataFilePrompts::Saving DataFilePrompts::commitDay(const QDate &date, const DayR
                                    Confirm, Dialogs::Buttons::Ok);
         return saveUnderChosenName(date, counts, true);
     case DataFile::CommitOutcome::Busy:
-        tellDayNotSaved(QStringLiteral("データーファイルを他で使用中のため"), path);
+        // The reason would only say again what the message says.
+        tellDayNotSaved(QStringLiteral("データーファイルを他で使用中のため"), path, FileResult());
         return Saving::Failed;
     case DataFile::CommitOutcome::ReadFailed:
-        tellDayNotSaved(QStringLiteral("データーファイルを読み込めないため"), path);
+        tellDayNotSaved(QStringLiteral("データーファイルを読み込めないため"), path, result.failure);
         return Saving::Failed;
     case DataFile::CommitOutcome::WriteFailed:
         break;
     }
-    tellDayNotSaved(QStringLiteral("データーファイルに書き込めないため"), path);
+    tellDayNotSaved(QStringLiteral("データーファイルに書き込めないため"), path, result.failure);
     return Saving::Failed;
 }
 
@@ -247,13 +285,16 @@ bool DataFilePrompts::offerToSaveHeldDays()
     const QString name = chooseNameToSave();
     if (name.isEmpty())
         return true;
-    keepDatedCopyOf(name);
-    if (!DataFile::saveHeldDaysTo(m_state, name)) {
-        m_services.dialogs.message(m_owner,
-                                   QStringLiteral("データーファイルに書き込めないため、記録を保存できませんでした。"),
-                                   Report, Dialogs::Buttons::Ok);
+    const auto replaced = bytesBeforeReplacing(name);
+    if (const FileResult saved = DataFile::saveHeldDaysTo(m_state, name); !saved) {
+        m_services.dialogs.message(
+            m_owner,
+            FailureText::withReason(QStringLiteral("データーファイルに書き込めないため、記録を保存できませんでした。"),
+                                    saved),
+            Report, Dialogs::Buttons::Ok);
         return false;
     }
+    tellDatedCopyFailed(keepDatedCopy(name, replaced));
     storeAppSettings();
     return true;
 }
@@ -271,8 +312,10 @@ DataFile::SumsRead DataFilePrompts::readForSums()
         break;
     case DataFile::SumsRead::Outcome::Failed:
         m_services.dialogs.message(m_owner,
-                                   QStringLiteral("データーファイルを読み込めません。\r\n") + m_state.dataFilePath
-                                       + QStringLiteral("\r\n集計できる記録はありません・・・"),
+                                   FailureText::withReason(QStringLiteral("データーファイルを読み込めません。\r\n")
+                                                               + m_state.dataFilePath
+                                                               + QStringLiteral("\r\n集計できる記録はありません・・・"),
+                                                           sums.failure),
                                    Report, Dialogs::Buttons::Ok);
         break;
     }

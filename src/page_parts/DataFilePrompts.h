@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 struct LeftOutLines;
 struct NotebookState;
@@ -25,7 +27,7 @@ public:
     QString chooseFileToOpen();
     // False, and the user told, when the settings file could not store the path.
     bool canTake(const QString &path);
-    void tellUnreadable(const QString &path);
+    void tellUnreadable(const QString &path, const FileResult &failure);
 
     // The application settings stored; a failure is told once per run, since the data
     // file in use would otherwise be forgotten at the next start without a word.
@@ -40,7 +42,12 @@ public:
         Failed,   // told; the day is still to be saved
     };
     // Commits the day; with no data file, or one that has gone, the user names one.
+    // A save the user declines keeps the day among the days held in memory.
     Saving commitDay(const QDate &date, const DayRecord::LineCountTexts &counts);
+    // The same commit, with its dated copy, asking and telling nothing: for when no
+    // one is there to answer. A copy that failed is put in `copyFailure`.
+    DataFile::CommitResult commitQuietly(const QDate &date, const DayRecord::LineCountTexts &counts,
+                                         FileResult *copyFailure = nullptr);
     // The days held and this day under a name the user chooses, which then is the data
     // file; a cancelled chooser asks nothing more.
     Saving saveDayAs(const QDate &date, const DayRecord::LineCountTexts &counts);
@@ -61,11 +68,15 @@ private:
     // when the chooser was cancelled.
     QString chooseNameToSave();
     Saving saveUnderChosenName(const QDate &date, const DayRecord::LineCountTexts &counts, bool askToGoOn);
-    void tellDayNotSaved(const QString &reason, const QString &path);
-    // The file's dated copy before its first change of the day; a copy that could not
-    // be made is told once a run, and the change goes on.
-    void keepDatedCopyOf(const QString &path);
-    void tellDatedCopyFailed();
+    void tellDayNotSaved(const QString &reason, const QString &path, const FileResult &failure);
+    // A file about to be replaced by a save under its name: its bytes, when its dated
+    // copy of the day is still to be made.
+    std::optional<QByteArray> bytesBeforeReplacing(const QString &path) const;
+    // The dated copy of bytes the file held before its first change of the day,
+    // made once the change is written; why it failed, if it did.
+    FileResult keepDatedCopy(const QString &path, const std::optional<QByteArray> &before);
+    // Told once a run, and the change goes on.
+    void tellDatedCopyFailed(const FileResult &failure);
 
     NotebookState &m_state;
     Services &m_services;

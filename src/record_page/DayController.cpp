@@ -1,11 +1,13 @@
 #include "record_page/DayController.h"
 
 #include "data/DataFile.h"
+#include "data/DatedCopy.h"
 #include "data/DayModel.h"
 #include "data/DayRecord.h"
 #include "data/NotebookState.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Services.h"
+#include "platform/core/TextFile.h"
 
 #include <QWidget>
 
@@ -41,25 +43,31 @@ bool DayController::selectDate(const QDate &date)
 
 bool DayController::commitChangedDay()
 {
-    return !m_day->isUnsaved() || commitDay();
+    return leaveDay() != DataFilePrompts::Saving::Failed;
 }
 
-bool DayController::commitDay()
+DataFilePrompts::Saving DayController::leaveDay()
 {
-    switch (m_prompts.commitDay(m_day->date(), m_day->lineCountTexts())) {
+    return m_day->isUnsaved() ? commitDay() : DataFilePrompts::Saving::Saved;
+}
+
+DataFilePrompts::Saving DayController::commitDay()
+{
+    const DataFilePrompts::Saving saving = m_prompts.commitDay(m_day->date(), m_day->lineCountTexts());
+    switch (saving) {
     case DataFilePrompts::Saving::Saved:
         m_day->setUnsaved(false);
         emit dataFileShown(m_state.dataFilePath);
-        return true;
+        break;
     case DataFilePrompts::Saving::Declined:
         // The user chose to go on without saving: the counts show what the file has.
         m_day->showZeros();
         emit countsZeroed();
-        return true;
+        break;
     case DataFilePrompts::Saving::Failed:
         break;
     }
-    return false;
+    return saving;
 }
 
 void DayController::takeChosenFile()
@@ -83,7 +91,12 @@ void DayController::showDayOf(const QDate &date, bool askForFile)
     if (!m_state.dataFilePath.isEmpty()) {
         const DataFile::DayRead read = DataFile::readDay(m_state, date);
         if (!read.read)
-            m_prompts.tellUnreadable(m_state.dataFilePath);
+            m_prompts.tellUnreadable(m_state.dataFilePath, read.failure);
+        else if (m_readPath != m_state.dataFilePath) {
+            // A dated copy opened as a data file is the user's from now on.
+            m_readPath = m_state.dataFilePath;
+            DatedCopy::release(m_readPath, m_services.appFolder);
+        }
         if (read.line) {
             showDayLine(date, *read.line);
             return;

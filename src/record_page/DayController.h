@@ -28,6 +28,9 @@ public:
     bool selectDate(const QDate &date);
     // Commits only a changed day; false when that failed and the caller must stay.
     bool commitChangedDay();
+    // The same, saying whether the user declined to name a file for it (the day is
+    // then held in memory) or nothing needed saving (Saved).
+    DataFilePrompts::Saving leaveDay();
     // The date's day read from the data file, or zeros when it has none; with no data
     // file, the open chooser is shown first when `askForFile`.
     void showDayOf(const QDate &date, bool askForFile = false);
@@ -46,7 +49,7 @@ signals:
     void countsZeroed();
 
 private:
-    bool commitDay();
+    DataFilePrompts::Saving commitDay();
     // The day as the file holds it; a line that cannot be read is told, and the user
     // chooses another file or goes back to the one used before.
     void showDayLine(const QDate &date, const QString &line);
@@ -58,4 +61,6 @@ private:
     QWidget *m_page;
     DataFilePrompts m_prompts;
     DayModel *m_day;
+    // The data file last read, whose dated copies it may be.
+    QString m_readPath;
 };

@@ -128,7 +128,7 @@ void RecordPage::load()
     if (const auto lines = TextFile::readTextLines(appSettingsPath(folder)))
         AppSettings::parse(*lines, storedPath, m_state.startupPage);
     if (!TextFile::exists(m_state.dataFilePath)) {
-        m_state.dataFileGone = m_state.dataFileGone || !m_state.dataFilePath.isEmpty();
+        m_state.daysHeldOnlyInMemory = m_state.daysHeldOnlyInMemory || !m_state.dataFilePath.isEmpty();
         m_state.dataFilePath.clear();
     }
 
@@ -168,10 +168,14 @@ bool RecordPage::takeCommandLine()
     if (!m_prompts.canTake(given.path))
         return true;
     // A name that points nowhere would otherwise leave the page without a file and
-    // make the next commit ask for a new one; the file last used serves better.
-    if (!TextFile::exists(given.path)) {
-        m_services.dialogs.message(this, QStringLiteral("指定されたファイルが見つかりません。\r\n") + given.path,
-                                   QStringLiteral("お知らせ"), Dialogs::Buttons::Ok);
+    // make the next commit ask for a new one; the file last used serves better. A
+    // pipe or a device is there, but is no file to read.
+    if (const FileResult regular = TextFile::checkRegularFile(given.path); !regular) {
+        if (regular.reason == FailureReason::Gone)
+            m_services.dialogs.message(this, QStringLiteral("指定されたファイルが見つかりません。\r\n") + given.path,
+                                       QStringLiteral("お知らせ"), Dialogs::Buttons::Ok);
+        else
+            m_prompts.tellUnreadable(given.path, regular);
         return true;
     }
     m_state.dataFilePath = given.path;
@@ -213,7 +217,8 @@ void RecordPage::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (!commitChangedDay()) {
+    const DataFilePrompts::Saving saving = m_days->leaveDay();
+    if (saving == DataFilePrompts::Saving::Failed) {
         const auto answer = m_services.dialogs.message(
             this, QStringLiteral("この日の記録は保存されていません。保存しないで閉じますか？"),
             QStringLiteral("ご確認"), Dialogs::Buttons::OkCancel);
@@ -223,8 +228,10 @@ void RecordPage::closeEvent(QCloseEvent *event)
         }
     }
     // The days held only in memory end with the run unless saved now; another window
-    // of the notebook keeps them.
-    if (!m_handingOver && DataFile::holdsUnsavedDays(m_state) && !m_prompts.offerToSaveHeldDays()) {
+    // of the notebook keeps them. Asked once: not again of a user who has just said
+    // to go on without saving.
+    const bool declined = saving == DataFilePrompts::Saving::Declined || std::exchange(m_quitDeclined, false);
+    if (!m_handingOver && !declined && DataFile::holdsUnsavedDays(m_state) && !m_prompts.offerToSaveHeldDays()) {
         event->ignore();
         return;
     }
@@ -340,12 +347,15 @@ void RecordPage::onNavClicked(NavEntry entry)
     case NavEntry::Settings:
         openSettings();
         break;
-    case NavEntry::Quit:
-        if (!commitChangedDay())
+    case NavEntry::Quit: {
+        const DataFilePrompts::Saving saving = m_days->leaveDay();
+        if (saving == DataFilePrompts::Saving::Failed)
             return;
+        m_quitDeclined = saving == DataFilePrompts::Saving::Declined;
         m_prompts.storeAppSettings();
         close();
         break;
+    }
     case NavEntry::ReturnVisits:
         startSibling(ReturnVisitProgram);
         break;

@@ -98,6 +98,8 @@ private:
     SummaryState *m_summary = nullptr;
     DayCover *m_cover = nullptr;
     bool m_endingRun = false;
+    // 終了 found the user going on without saving: closing asks nothing more.
+    bool m_quitDeclined = false;
     // Closing for another window of the notebook, which goes on with the state.
     bool m_handingOver = false;
     bool m_painted = false;

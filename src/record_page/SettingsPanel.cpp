@@ -6,6 +6,7 @@
 #include "data/NotebookState.h"
 #include "data/PersonalSettings.h"
 #include "data/RegistrationFile.h"
+#include "page_parts/FailureText.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/NumericText.h"
 #include "platform/core/Services.h"
@@ -237,9 +238,11 @@ void SettingsPanel::accept()
         return;
     }
     // The goals as typed, also for a data file that has no goals file yet.
-    if (!writePersonalSettings(m_state)) {
+    if (const FileResult written = writePersonalSettings(m_state); !written) {
         m_services.dialogs.message(parentWidget(),
-                                   QStringLiteral("目標時間を保存できませんでした。\r\n") + m_state.personalSettingsPath,
+                                   FailureText::withReason(QStringLiteral("目標時間を保存できませんでした。\r\n")
+                                                               + m_state.personalSettingsPath,
+                                                           written),
                                    QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
     }
 }
@@ -279,11 +282,11 @@ bool SettingsPanel::registerTypedEntries(TextBox *edit)
     if (territory == NewEntryPlaceholder && purpose == NewEntryPlaceholder)
         return false;
     const QString path = registrationFilePath(m_services.appFolder);
-    const RegistrationChange change = addRegistrationEntries(
+    const RegistrationOutcome change = addRegistrationEntries(
         path, territory == NewEntryPlaceholder ? std::nullopt : std::optional<QString>(territory),
         purpose == NewEntryPlaceholder ? std::nullopt : std::optional<QString>(purpose));
     loadRegistrationLists();
-    if (change == RegistrationChange::Done) {
+    if (change.change == RegistrationChange::Done) {
         newTerritoryEdit->setText(NewEntryPlaceholder);
         newPurposeEdit->setText(NewEntryPlaceholder);
         selectPlaceholder(edit);
@@ -321,17 +324,17 @@ void SettingsPanel::deleteSelectedEntry()
         != Dialogs::Answer::Ok)
         return;
     const QString path = registrationFilePath(m_services.appFolder);
-    const RegistrationChange change = deleteRegistrationEntry(path, item);
-    if (change != RegistrationChange::Done)
+    const RegistrationOutcome change = deleteRegistrationEntry(path, item);
+    if (change.change != RegistrationChange::Done)
         tellRegistrationFailure(change, path);
     loadRegistrationLists();
 }
 
-void SettingsPanel::tellRegistrationFailure(RegistrationChange change, const QString &path)
+void SettingsPanel::tellRegistrationFailure(const RegistrationOutcome &change, const QString &path)
 {
     const QString unchanged = QStringLiteral("リストは変更されていません・・・");
     QString text;
-    switch (change) {
+    switch (change.change) {
     case RegistrationChange::Done:
         return;
     case RegistrationChange::ReadFailed:
@@ -344,7 +347,8 @@ void SettingsPanel::tellRegistrationFailure(RegistrationChange change, const QSt
         text = QStringLiteral("登録できない文字が入っています。\r\n") + unchanged;
         break;
     }
-    m_services.dialogs.message(this, text, QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
+    m_services.dialogs.message(this, FailureText::withReason(text, change.failure), QStringLiteral("ご報告"),
+                               Dialogs::Buttons::Ok);
 }
 
 void SettingsPanel::keepSingleSelection(ListBox *pressed)

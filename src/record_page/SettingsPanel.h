@@ -73,7 +73,7 @@ private:
     void keepSingleSelection(ListBox *pressed);
     void selectPlaceholder(TextBox *edit);
 
-    void tellRegistrationFailure(RegistrationChange change, const QString &path);
+    void tellRegistrationFailure(const RegistrationOutcome &change, const QString &path);
 
     NotebookState &m_state;
     Services &m_services;

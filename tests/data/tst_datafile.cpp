@@ -97,7 +97,7 @@ struct Fixture
     QByteArray file() const { return env.read(u"d.zel"_s); }
     CommitOutcome commit(const QDate &date, const DayRecord::LineCountTexts &counts)
     {
-        return DataFile::commitDay(state, date, counts, {});
+        return DataFile::commitDay(state, date, counts, {}).outcome;
     }
     std::optional<QString> dayLine(const QDate &date)
     {
@@ -431,21 +431,33 @@ private slots:
         QVERIFY(!DataFile::holdsUnsavedDays(f.state));
     }
 
-    void declinedDayIsNeverWritten()
+    void heldDayGoesWithTheNextSave_data()
     {
-        // A file that vanished holds a line of the day whose save is then declined.
-        Fixture f("2000,1,1,1,0,0,0,0,0,20000101\r\n2000,11,6,1,0,0,0,0,0,20001106\r\n");
-        f.dayLine(Nov6);
-        QVERIFY(QFile::remove(f.state.dataFilePath));
-        QCOMPARE(f.commit(Nov6, TwoHours), CommitOutcome::FileGone);
+        QTest::addColumn<bool>("hadFile");
+        QTest::newRow("its file vanished") << true;
+        QTest::newRow("never a file") << false;
+    }
+    void heldDayGoesWithTheNextSave()
+    {
+        // A day whose save the user declined stays in memory, as entered: the next
+        // save writes it with the day then entered, and quitting offers to save it.
+        QFETCH(bool, hadFile);
+        Fixture f(hadFile ? QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n2000,11,6,1,0,0,0,0,0,20001106\r\n")
+                          : QByteArray());
+        if (hadFile) {
+            f.dayLine(Nov6);
+            QVERIFY(QFile::remove(f.state.dataFilePath));
+            QCOMPARE(f.commit(Nov6, TwoHours), CommitOutcome::FileGone);
+        }
+        QVERIFY(DataFile::holdDay(f.state, Nov6, TwoHours));
+        QVERIFY(DataFile::holdsUnsavedDays(f.state));
 
-        // The next save writes what was entered for the other day, and the declined
-        // day as it last stood in a file, not as declined.
         const DayRecord::LineCountTexts threeBooks{u"0"_s, u"0"_s, u"3"_s, u"0"_s, u"0"_s, u"0"_s};
         QVERIFY(DataFile::saveDayTo(f.state, f.env.path(u"new.zel"_s), QDate(2000, 11, 7), threeBooks));
-        QCOMPARE(f.env.read(u"new.zel"_s), QByteArray("2000,1,1,1,0,0,0,0,0,20000101\r\n"
-                                                      "2000,11,6,1,0,0,0,0,0,20001106\r\n"
-                                                      "2000,11,7,0,0,3,0,0,0,20001107\r\n"));
+        QCOMPARE(f.env.read(u"new.zel"_s), QByteArray(hadFile ? "2000,1,1,1,0,0,0,0,0,20000101\r\n" : "")
+                                               + "2000,11,6,2,0,0,0,0,0,20001106\r\n"
+                                                 "2000,11,7,0,0,3,0,0,0,20001107\r\n");
+        QVERIFY(!DataFile::holdsUnsavedDays(f.state));
     }
 
     void heldDaysAreSavedWhole()
@@ -454,6 +466,8 @@ private slots:
         f.dayLine(Nov6);
         QVERIFY(!DataFile::holdsUnsavedDays(f.state));
         QVERIFY(QFile::remove(f.state.dataFilePath));
+        // Gone with nothing changed: found as the run ends, the file still named.
+        QVERIFY(DataFile::holdsUnsavedDays(f.state));
         QCOMPARE(f.commit(Nov6, Nothing), CommitOutcome::FileGone);
         QVERIFY(DataFile::holdsUnsavedDays(f.state));
         QVERIFY(!DataFile::saveHeldDaysTo(f.state, f.env.path(u"no/such/folder.zel"_s)));

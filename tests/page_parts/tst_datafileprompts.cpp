@@ -1,12 +1,16 @@
 // What the user is asked and told around the data file and the settings file.
 #include "FileSizeLimit.h"
+#include "SmallFileSystem.h"
 #include "TestEnvironment.h"
 
 #include "data/AppSettings.h"
 #include "data/DataFile.h"
+#include "data/DatedCopy.h"
 #include "data/LeftOutLines.h"
 #include "data/NotebookState.h"
 #include "page_parts/DataFilePrompts.h"
+#include "platform/core/AppFolder.h"
+#include "platform/core/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -160,7 +164,8 @@ private slots:
         f.env.dialogs.answers = {Dialogs::Answer::Ok};
         f.env.dialogs.chosenPaths = {pipe};
         QCOMPARE(f.prompts.chooseFileToOpen(), QString());
-        QCOMPARE(f.texts(), QStringList{u"データーファイルを読み込めません。\r\n"_s + pipe});
+        QCOMPARE(f.texts(), QStringList{u"データーファイルを読み込めません。\r\n"_s + pipe
+                                        + u"\r\n理由: 通常のファイルではありません（フォルダーや装置など）。"_s});
 #endif
     }
 
@@ -192,15 +197,20 @@ private slots:
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("said"); // what the message begins with
-        QTest::newRow("a read-only file") << u"read-only"_s << u"データーファイルに書き込めないため"_s;
-        QTest::newRow("a full disk") << u"full"_s << u"データーファイルに書き込めないため"_s;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a read-only file") << u"read-only"_s << u"データーファイルに書き込めないため"_s
+                                          << u"ファイルが読み取り専用になっています。"_s;
+        QTest::newRow("a size limit") << u"full"_s << u"データーファイルに書き込めないため"_s
+                                      << u"ファイルが大きすぎます。"_s;
         QTest::newRow("a folder without write rights, where the lock cannot be made")
-            << u"locked folder"_s << u"データーファイルに書き込めないため"_s;
+            << u"locked folder"_s << u"データーファイルに書き込めないため"_s
+            << u"このファイルかフォルダーを使う権限がありません。"_s;
     }
     void failuresAreToldAndTheFileKept()
     {
         QFETCH(QString, failure);
         QFETCH(QString, said);
+        QFETCH(QString, reason);
         const QByteArray old = "2000,1,1,1,0,0,0,0,0,20000101\r\n";
         TestEnvironment env;
         QVERIFY(QDir(env.folder.path()).mkdir(u"in"_s));
@@ -234,7 +244,8 @@ private slots:
         QCOMPARE(env.read(u"in/d.zel"_s), old);
         QCOMPARE(env.dialogs.messages.size(), 1);
         QCOMPARE(env.dialogs.messages[0].text, said + u"、この日の記録を保存できませんでした。\r\n"_s
-                                                   + state.dataFilePath + u"\r\n入力した内容は画面に残っています。"_s);
+                                                   + state.dataFilePath + u"\r\n入力した内容は画面に残っています。"_s
+                                                   + u"\r\n理由: "_s + reason);
         QCOMPARE(env.dialogs.messages[0].title, u"ご報告"_s);
     }
 
@@ -244,18 +255,47 @@ private slots:
         Fixture f(old);
         QCOMPARE(f.commit(), Saving::Saved);
         QCOMPARE(f.commit(DayRecord::LineCountTexts{u"3"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s}), Saving::Saved);
-        QCOMPARE(f.env.read(u"backups/d-2000-11-06.zel"_s), old); // the later change kept nothing
+        const auto copyOf = [&f](const QString &file, const QDate &day) {
+            return f.env.read(u"backups/"_s + DatedCopy::copyName(f.env.path(file), day));
+        };
+        QCOMPARE(copyOf(u"d.zel"_s, QDate(2000, 11, 6)), old); // the later change kept nothing
         f.env.clock.day = f.env.clock.day.addDays(1);
         QCOMPARE(f.commit(), Saving::Saved);
-        QCOMPARE(f.env.read(u"backups/d-2000-11-07.zel"_s), old + "2000,11,6,3,0,0,0,0,0,20001106\r\n");
+        QCOMPARE(copyOf(u"d.zel"_s, QDate(2000, 11, 7)), old + "2000,11,6,3,0,0,0,0,0,20001106\r\n");
 
         // A file replaced by a save under its name is kept too.
         f.env.write(u"other.zel"_s, "mine\r\n");
         f.env.dialogs.chosenPaths = {f.env.path(u"other.zel"_s)};
         f.env.dialogs.answers = {Dialogs::Answer::Ok};
         QCOMPARE(f.prompts.saveDayAs(Nov6, TwoHours), Saving::Saved);
-        QCOMPARE(f.env.read(u"backups/other-2000-11-07.zel"_s), "mine\r\n");
+        QCOMPARE(copyOf(u"other.zel"_s, QDate(2000, 11, 7)), "mine\r\n");
         QVERIFY(f.texts().filter(u"控え"_s).isEmpty());
+    }
+
+    // A stick with room for the change, or for the copy and then not the change: the
+    // change is written first, and the copy fits in the room the old file left.
+    void theChangeWinsOverItsCopyOnANearlyFullDisk()
+    {
+        SmallFileSystem stick(1024 * 1024);
+        if (!stick.isMounted())
+            QSKIP("no small file system can be mounted here");
+        QByteArray lines;
+        for (int day = 0; lines.size() < 400 * 1024; ++day)
+            lines += QDate(1950, 1, 1).addDays(day).toString(u"yyyy,M,d,1,0,0,0,0,0,yyyyMMdd"_s).toLatin1() + "\r\n";
+        TestEnvironment env;
+        env.services.appFolder = stick.path(u"zel"_s);
+        QVERIFY(QDir().mkpath(env.services.appFolder));
+        const QString data = stick.path(u"2026.zel"_s);
+        QVERIFY(TextFile::writeBytes(data, lines));
+        NotebookState state;
+        state.dataFilePath = data;
+        DataFilePrompts prompts(state, env.services, nullptr);
+        QCOMPARE(prompts.commitDay(Nov6, TwoHours), Saving::Saved);
+        QVERIFY(env.dialogs.messages.isEmpty());
+        QCOMPARE(TextFile::readAll(data).value_or("unread"), lines + Nov6Line);
+        const QString copy = AppFolder::join(DatedCopy::folderIn(env.services.appFolder),
+                                             DatedCopy::copyName(data, env.clock.today()));
+        QCOMPARE(TextFile::readAll(copy).value_or("no copy"), lines);
     }
 
     void aCopyThatFailsIsToldOnceAndTheChangeGoesOn()
@@ -269,7 +309,8 @@ private slots:
         QCOMPARE(f.file(), "2000,1,1,1,0,0,0,0,0,20000101\r\n2000,11,6,3,0,0,0,0,0,20001106\r\n");
         QCOMPARE(f.texts(), QStringList{u"データーファイルの控えを作れませんでした。\r\n"_s
                                         + QDir::toNativeSeparators(f.env.path(u"backups"_s))
-                                        + u"\r\n記録の保存はこのまま続けます。"_s});
+                                        + u"\r\n記録の保存はこのまま続けます。"
+                                          u"\r\n理由: 通常のファイルではありません（フォルダーや装置など）。"_s});
     }
 
     void nameThatCannotBeWrittenIsToldAndAskedAgain()
@@ -279,7 +320,8 @@ private slots:
         f.env.dialogs.chosenPaths = {f.env.path(u"later/x"_s)};
         QCOMPARE(f.commit(), Saving::Failed);
         QCOMPARE(f.env.dialogs.messages.at(1).text,
-                 u"データーファイルに書き込めないため、この日の記録を保存できませんでした。\r\n入力した内容は画面に残っています。"_s);
+                 u"データーファイルに書き込めないため、この日の記録を保存できませんでした。\r\n入力した内容は画面に残っています。"
+                 u"\r\n理由: ファイルかフォルダーが見つかりません。"_s);
         QVERIFY(f.state.dataFilePath.isEmpty());
         QVERIFY(QDir(f.env.folder.path()).mkdir(u"later"_s));
         f.env.dialogs.chosenPaths = {f.env.path(u"later/x"_s)};
@@ -307,8 +349,9 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("no data file") << false << u"データーファイルがありませんので、集計できる記録はありません・・・"_s
                                       << u"お知らせ"_s;
-        QTest::newRow("one that cannot be read") << true << u"データーファイルを読み込めません。\r\n%1\r\n集計できる記録はありません・・・"_s
-                                                 << u"ご報告"_s;
+        QTest::newRow("one that cannot be read")
+            << true << u"データーファイルを読み込めません。\r\n%1\r\n集計できる記録はありません・・・\r\n理由: ファイルかフォルダーが見つかりません。"_s
+            << u"ご報告"_s;
     }
     void sumsWithoutAFileAreTold()
     {
@@ -373,7 +416,8 @@ private slots:
         QCOMPARE(f.env.dialogs.messages.size(), 1);
         QCOMPARE(f.env.dialogs.messages[0].text, u"設定ファイルに書き込めません。\r\n"_s
                                                      + appSettingsPath(f.env.services.appFolder)
-                                                     + u"\r\n次回の起動時には、今のデーターファイルが開かれません・・・"_s);
+                                                     + u"\r\n次回の起動時には、今のデーターファイルが開かれません・・・"
+                                                       u"\r\n理由: ファイルかフォルダーが見つかりません。"_s);
         QCOMPARE(f.env.dialogs.messages[0].title, u"ご報告"_s);
     }
 
@@ -401,7 +445,7 @@ private slots:
         QVERIFY(!f.prompts.storeAppSettings()); // the others stay told once
         QCOMPARE(f.env.dialogs.messages.size(), 3);
         const QString told = u"設定ファイルに書き込めません。\r\n"_s + appSettingsPath(f.env.services.appFolder)
-                             + u"\r\n"_s + unstored;
+                             + u"\r\n"_s + unstored + u"\r\n理由: ファイルかフォルダーが見つかりません。"_s;
         for (qsizetype i : {1, 2}) {
             QCOMPARE(f.env.dialogs.messages[i].text, told);
             QCOMPARE(f.env.dialogs.messages[i].title, u"ご報告"_s);

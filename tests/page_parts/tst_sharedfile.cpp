@@ -42,7 +42,7 @@ int commitDays(const QString &path, int parity)
     for (int i = parity; i < 2 * DaysEach; i += 2) {
         const QString hours = QString::number(i % 23 + 1);
         const DayRecord::LineCountTexts counts{hours, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
-        if (DataFile::commitDay(state, FirstDay.addDays(i), counts, std::chrono::seconds(30))
+        if (DataFile::commitDay(state, FirstDay.addDays(i), counts, std::chrono::seconds(30)).outcome
             != DataFile::CommitOutcome::Saved)
             return 2;
     }
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(holder->waitForFinished());
         NotebookState state;
         state.dataFilePath = path;
-        QCOMPARE(DataFile::commitDay(state, QDate(2000, 11, 6), FiveHours, {}), DataFile::CommitOutcome::Saved);
+        QCOMPARE(DataFile::commitDay(state, QDate(2000, 11, 6), FiveHours, {}).outcome, DataFile::CommitOutcome::Saved);
         QCOMPARE(env.read(u"d.zel"_s), QByteArray("2000,11,6,5,0,0,0,0,0,20001106\r\n"));
         QVERIFY(!QFile::exists(path + u".lock"_s));
     }

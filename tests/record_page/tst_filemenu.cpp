@@ -161,9 +161,11 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("said"); // %1: the file's path
-        const QString notMade = u"データーファイルを作成できませんでした。\r\n%1"_s;
-        QTest::newRow("a subfolder that is not there") << u"none/2025"_s << notMade;
-        QTest::newRow("a name too long for the file system") << QString(300, u'x') << notMade;
+        const QString notMade = u"データーファイルを作成できませんでした。\r\n%1\r\n理由: "_s;
+        QTest::newRow("a subfolder that is not there")
+            << u"none/2025"_s << notMade + u"ファイルかフォルダーが見つかりません。"_s;
+        QTest::newRow("a name too long for the file system")
+            << QString(300, u'x') << notMade + u"このドライブでは使えないファイル名です。"_s;
         QTest::newRow("a character no file name holds")
             << u"a*b"_s << u"ファイル名に使えない文字が入っていますので異なる名前をご入力ください・・・"_s;
         QTest::newRow("no name but dots")

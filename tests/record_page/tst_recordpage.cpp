@@ -27,6 +27,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -418,10 +422,11 @@ private slots:
             FileSizeLimit full(run.file().size() - 1);
             keyOn(page->dateRow->dateSpin, Qt::Key_Up);
         }
-        // The day's copy of the file cannot be written either, and is told first.
-        QCOMPARE(run.env.dialogs.messages.size(), 2);
-        QVERIFY(run.env.dialogs.messages[0].text.startsWith(u"データーファイルの控えを作れませんでした。"_s));
-        QVERIFY(run.env.dialogs.messages[1].text.startsWith(u"データーファイルに書き込めないため"_s));
+        // The day's copy waits for the change, which failed: only the change is told,
+        // with the system's reason.
+        QCOMPARE(run.env.dialogs.messages.size(), 1);
+        QVERIFY(run.env.dialogs.messages[0].text.startsWith(u"データーファイルに書き込めないため"_s));
+        QVERIFY(run.env.dialogs.messages[0].text.endsWith(u"\r\n理由: ファイルが大きすぎます。"_s));
         QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/06"_s); // the step was not taken
         QCOMPARE(page->dayEntry->countLabels[Counter::Brochures]->caption(), u"1"_s);
         QVERIFY(run.app->recordPage()->day->isUnsaved());
@@ -456,7 +461,8 @@ private slots:
         QFETCH(bool, fromOverview);
         Run run;
         RecordPage *page = run.start();
-        // The file removed; its days are then held in memory only, and the save declined.
+        // The file removed; its days are then held in memory only, and the save
+        // declined: the day entered is held with them.
         QVERIFY(QFile::remove(run.env.path(u"d.zel"_s)));
         keyOn(page->dayEntry->countSpins[Counter::ReturnVisits], Qt::Key_Up);
         run.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
@@ -489,12 +495,49 @@ private slots:
             QVERIFY(run.env.dialogs.choosers.size() == 1);
             QVERIFY(QDir(run.env.folder.path()).entryList({u"*.zel"_s}).isEmpty());
         } else {
-            QCOMPARE(run.env.read(kept), Nov1 + "\r\n" + Nov6 + "\r\n");
+            QCOMPARE(run.env.read(kept), Nov1 + "\r\n2000,11,6,2,30,1,0,4,2,20001106\r\n");
             QVERIFY(run.env.read(u"zel設定.ini"_s).contains(run.env.path(kept).toLocal8Bit()));
         }
     }
 
-    void declinedSaveLeavesEveryOtherDayItsOwn()
+    // The file removed while nothing was changed: every way of quitting still finds
+    // the days held only in memory, and asks once.
+    void quittingWithTheFileGoneAsksOnce_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("F6") << u"F6"_s;
+        QTest::newRow("the close box") << u"close box"_s;
+        QTest::newRow("終了 of the overview") << u"overview"_s;
+    }
+    void quittingWithTheFileGoneAsksOnce()
+    {
+        QFETCH(QString, way);
+        Run run;
+        RecordPage *page = run.start();
+        QVERIFY(QFile::remove(run.env.path(u"d.zel"_s)));
+        if (way == u"overview"_s) {
+            run.env.dialogs.answers = {Dialogs::Answer::Ok}; // the list has no file to read
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            QVERIFY(run.app->overviewPage());
+        }
+        QSignalSpy ended(run.app.get(), &Application::runEnded);
+        const qsizetype before = run.env.dialogs.messages.size();
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        run.env.dialogs.chosenPaths = {run.env.path(u"kept.zel"_s)};
+        if (way == u"F6"_s)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        else if (way == u"close box"_s)
+            page->close();
+        else
+            QTest::mouseClick(run.app->overviewPage()->navigationBar->navLabels[NavEntry::Quit], Qt::LeftButton);
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(run.env.dialogs.messages.size(), before + 1);
+        QCOMPARE(run.env.dialogs.messages.last().text,
+                 u"データーファイルに保存されていない記録があります。\r\n保存先を指定しますか？"_s);
+        QCOMPARE(run.env.read(u"kept.zel"_s), Nov1 + "\r\n" + Nov6 + "\r\n");
+    }
+
+    void declinedDayIsHeldForTheNextSave()
     {
         Run run{QByteArray()};
         RecordPage *page = run.start();
@@ -510,12 +553,13 @@ private slots:
         QCOMPARE(counts(page), u"0 0 0 0 0 0"_s);
         QVERIFY(!run.app->recordPage()->day->isUnsaved());
 
-        // One count on a later day, saved: only that count reaches the file.
+        // One count on a later day, saved: the declined day, held since, goes with it.
         keyOn(page->dayEntry->countSpins[Counter::Magazines], Qt::Key_Up);
         run.env.dialogs.answers = {Dialogs::Answer::Ok};
         run.env.dialogs.chosenPaths = {run.env.path(u"later.zel"_s)};
         keyOn(page->dateRow->dateSpin, Qt::Key_Up);
-        QCOMPARE(run.env.read(u"later.zel"_s), QByteArray("2000,11,8,0,0,0,0,1,0,20001108\r\n"));
+        QCOMPARE(run.env.read(u"later.zel"_s),
+                 QByteArray("2000,11,6,0,0,2,0,0,0,20001106\r\n2000,11,8,0,0,0,0,1,0,20001108\r\n"));
         keyOn(page->dateRow->dateSpin, Qt::Key_End); // far back, through the declined day
         QCOMPARE(run.env.dialogs.messages.size(), 3);
     }
@@ -578,6 +622,9 @@ private slots:
                                                          << u"ファイル名に使えない文字が含まれています。別の名前を指定してください・・・\r\n%1/☃.zel"_s;
         QTest::newRow("a path with a line break") << u"%1/a\nb.zel"_s << u"d.zel"_s
                                                   << u"ファイル名に使えない文字が含まれています。別の名前を指定してください・・・\r\n%1/a\nb.zel"_s;
+        QTest::newRow("a pipe") << u"%1/pipe.zel"_s << u"d.zel"_s
+                                << u"データーファイルを読み込めません。\r\n%1/pipe.zel"
+                                   u"\r\n理由: 通常のファイルではありません（フォルダーや装置など）。"_s;
     }
     void commandLine()
     {
@@ -587,8 +634,13 @@ private slots:
 #ifdef Q_OS_WIN
         if (argument.contains(u'\n'))
             QSKIP("Windows names no file with a line break");
+        if (argument.contains(u"pipe"_s))
+            QSKIP("no pipes among the files here");
 #endif
         Run run;
+#ifndef Q_OS_WIN
+        QCOMPARE(::mkfifo(QFile::encodeName(run.env.path(u"pipe.zel"_s)).constData(), 0600), 0);
+#endif
         run.env.write(u"other.zel"_s, "2000,11,6,9,0,0,0,0,0,20001106\r\n");
         run.env.write(u"☃.zel"_s, "2000,11,6,9,0,0,0,0,0,20001106\r\n");
 #ifndef Q_OS_WIN

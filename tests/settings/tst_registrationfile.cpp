@@ -18,7 +18,7 @@ struct Step
     std::optional<QString> purpose;
     std::optional<QString> deleted;
 
-    RegistrationChange run(const QString &path) const
+    RegistrationOutcome run(const QString &path) const
     {
         return deleted ? deleteRegistrationEntry(path, *deleted)
                        : addRegistrationEntries(path, territory, purpose);
@@ -112,7 +112,7 @@ private slots:
         if (!start.isEmpty())
             env.write(m_name, goldenFile(start));
         for (const Step &step : steps)
-            QCOMPARE(step.run(env.path(m_name)), RegistrationChange::Done);
+            QCOMPARE(step.run(env.path(m_name)).change, RegistrationChange::Done);
         QCOMPARE(env.read(m_name), goldenFile(expected));
     }
 
@@ -122,20 +122,24 @@ private slots:
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<Step>("step");
         QTest::addColumn<RegistrationChange>("change");
+        QTest::addColumn<FailureReason>("reason");
         QTest::newRow("delete from a file gone since the lists were read")
-            << QString() << false << deleteEntry(u"5"_s) << RegistrationChange::ReadFailed;
+            << QString() << false << deleteEntry(u"5"_s) << RegistrationChange::ReadFailed << FailureReason::Gone;
         QTest::newRow("add to a read-only file")
-            << u"registration_new"_s << true << addEntries(u"7"_s, {}) << RegistrationChange::WriteFailed;
+            << u"registration_new"_s << true << addEntries(u"7"_s, {}) << RegistrationChange::WriteFailed
+            << FailureReason::ReadOnlyFile;
         QTest::newRow("delete in a read-only file")
-            << u"registration_new"_s << true << deleteEntry(u"5"_s) << RegistrationChange::WriteFailed;
+            << u"registration_new"_s << true << deleteEntry(u"5"_s) << RegistrationChange::WriteFailed
+            << FailureReason::ReadOnlyFile;
         QTest::newRow("territory CP932 cannot hold, beside a good purpose")
             << u"registration_new"_s << false << addEntries(u"☃"_s, u"再訪"_s)
-            << RegistrationChange::TextNotStorable;
+            << RegistrationChange::TextNotStorable << FailureReason::None;
         QTest::newRow("CP932 cannot hold it, no file made")
-            << QString() << false << addEntries({}, u"☃"_s) << RegistrationChange::TextNotStorable;
+            << QString() << false << addEntries({}, u"☃"_s) << RegistrationChange::TextNotStorable
+            << FailureReason::None;
         QTest::newRow("purpose with a line end that would forge an entry")
             << u"registration_new"_s << false << addEntries({}, u"a\r\n*b"_s)
-            << RegistrationChange::TextNotStorable;
+            << RegistrationChange::TextNotStorable << FailureReason::None;
     }
     void failuresLeaveTheFileAlone()
     {
@@ -143,6 +147,7 @@ private slots:
         QFETCH(bool, readOnly);
         QFETCH(Step, step);
         QFETCH(RegistrationChange, change);
+        QFETCH(FailureReason, reason);
         TestEnvironment env;
         const QString path = env.path(m_name);
         if (!start.isEmpty())
@@ -151,7 +156,9 @@ private slots:
             QFile::setPermissions(path, QFileDevice::ReadOwner);
         const QByteArray before = env.read(m_name);
 
-        QCOMPARE(step.run(path), change);
+        const RegistrationOutcome outcome = step.run(path);
+        QCOMPARE(outcome.change, change);
+        QCOMPARE(outcome.failure.reason, reason);
         QCOMPARE(QFileInfo::exists(path), !start.isEmpty());
         QCOMPARE(env.read(m_name), before);
     }
@@ -160,8 +167,12 @@ private slots:
     {
         TestEnvironment env;
         QVERIFY(QDir(env.folder.path()).mkdir(m_name));
-        QCOMPARE(addRegistrationEntries(env.path(m_name), u"7"_s, {}), RegistrationChange::WriteFailed);
-        QCOMPARE(deleteRegistrationEntry(env.path(m_name), u"7"_s), RegistrationChange::ReadFailed);
+        const RegistrationOutcome added = addRegistrationEntries(env.path(m_name), u"7"_s, {});
+        QCOMPARE(added.change, RegistrationChange::WriteFailed);
+        QCOMPARE(added.failure.reason, FailureReason::NotRegular);
+        const RegistrationOutcome deleted = deleteRegistrationEntry(env.path(m_name), u"7"_s);
+        QCOMPARE(deleted.change, RegistrationChange::ReadFailed);
+        QCOMPARE(deleted.failure.reason, FailureReason::NotRegular);
         QVERIFY(QFileInfo(env.path(m_name)).isDir());
     }
 
@@ -172,7 +183,7 @@ private slots:
         const QString unreadable = u"/proc/self/mem"_s;
         if (!QFileInfo(unreadable).isFile())
             QSKIP("no file here that exists and cannot be read");
-        QCOMPARE(addRegistrationEntries(unreadable, u"7"_s, {}), RegistrationChange::ReadFailed);
+        QCOMPARE(addRegistrationEntries(unreadable, u"7"_s, {}).change, RegistrationChange::ReadFailed);
     }
 };
 

@@ -35,6 +35,7 @@ FileLock::~FileLock()
 FileLock::Outcome FileLock::lock(const QString &path, std::chrono::milliseconds wait)
 {
     unlock();
+    m_failure = {};
     const QDeadlineTimer deadline(wait);
     // The file itself cannot be renamed over while a handle to it is open.
     const std::wstring name = QString(path + QStringLiteral(".lock")).replace(u'/', u'\\').toStdWString();
@@ -48,6 +49,7 @@ FileLock::Outcome FileLock::lock(const QString &path, std::chrono::milliseconds 
         }
         // A file whose deletion is pending refuses access for a moment, as a held one does.
         const DWORD error = GetLastError();
+        m_failure = FileResult::fromSystemError(int(error));
         if (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)
             return Outcome::Failed;
         if (deadline.hasExpired())
@@ -69,14 +71,17 @@ void FileLock::unlock()
 FileLock::Outcome FileLock::lock(const QString &path, std::chrono::milliseconds wait)
 {
     unlock();
+    m_failure = {};
     const QDeadlineTimer deadline(wait);
     const QByteArray name = QFile::encodeName(path);
     for (;;) {
         // For writing: NFS takes an exclusive lock only on a file so opened. Not
         // waited for when a pipe has taken the name.
         const int handle = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-        if (handle < 0)
+        if (handle < 0) {
+            m_failure = FileResult::fromSystemError(errno);
             return Outcome::Failed;
+        }
         if (m_afterOpen)
             m_afterOpen();
         if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/FileResult.h"
+
 #include <QString>
 
 #include <chrono>
@@ -30,9 +32,12 @@ public:
     // The file at `path`, waiting up to `wait` for another holder to let go.
     Outcome lock(const QString &path, std::chrono::milliseconds wait);
     void unlock();
+    // Why the last lock failed, as the system said.
+    FileResult failure() const { return m_failure; }
 
 private:
     std::function<void()> m_afterOpen;
+    FileResult m_failure;
 #ifdef Q_OS_WIN
     void *m_handle = nullptr;
 #else

@@ -2,9 +2,12 @@
 
 #include "platform/core/Cp932.h"
 
+#include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +17,7 @@
 
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,6 +28,34 @@
 namespace TextFile {
 
 namespace {
+
+// The system's own number for the last failure, cleared before a call that may fail,
+// so that a failure Qt reports without one is not blamed on an older one.
+int lastSystemError()
+{
+#ifdef Q_OS_WIN
+    return int(GetLastError());
+#else
+    return errno;
+#endif
+}
+
+void clearSystemError()
+{
+#ifdef Q_OS_WIN
+    SetLastError(0);
+#else
+    errno = 0;
+#endif
+}
+
+FileResult failureOf(const QFileDevice &file)
+{
+    const int error = lastSystemError();
+    if (error != 0)
+        return FileResult::fromSystemError(error);
+    return FileResult::failed(FailureReason::Other, file.errorString());
+}
 
 // The bytes on the disk before the rename, so that a power cut leaves the old file or the new.
 bool syncFile(int handle)
@@ -64,6 +96,23 @@ bool exists(const QString &path)
 #endif
 }
 
+FileResult checkRegularFile(const QString &path)
+{
+    if (path.isEmpty())
+        return FileResult::failed(FailureReason::Gone);
+#ifdef Q_OS_WIN
+    const QFileInfo info(path);
+    if (!info.exists())
+        return FileResult::failed(FailureReason::Gone);
+    return info.isFile() ? FileResult() : FileResult::failed(FailureReason::NotRegular);
+#else
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return FileResult::fromSystemError(errno);
+    return S_ISREG(info.st_mode) ? FileResult() : FileResult::failed(FailureReason::NotRegular);
+#endif
+}
+
 namespace {
 
 // A regular file opened for reading, without waiting: a pipe would block the open
@@ -78,11 +127,13 @@ public:
     OpenFile &operator=(const OpenFile &) = delete;
     ~OpenFile();
 
-    bool open(const QString &path);
+    FileResult open(const QString &path);
     // The size when opened; the file may grow or shrink while it is read.
     qint64 size() const { return m_size; }
     // Fewer bytes than asked for only at the end, or for a reason a later read tells.
+    // -1 on a failure, which `failure` then says.
     qint64 read(char *into, qint64 most);
+    FileResult failure() const;
     bool rewind();
 
 private:
@@ -98,20 +149,27 @@ private:
 
 OpenFile::~OpenFile() = default;
 
-bool OpenFile::open(const QString &path)
+FileResult OpenFile::open(const QString &path)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return false;
+    if (const FileResult regular = checkRegularFile(path); !regular)
+        return regular;
     m_file.setFileName(path);
+    clearSystemError();
     if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
+        return failureOf(m_file);
     m_size = m_file.size();
-    return true;
+    return {};
 }
 
 qint64 OpenFile::read(char *into, qint64 most)
 {
+    clearSystemError();
     return m_file.read(into, most);
+}
+
+FileResult OpenFile::failure() const
+{
+    return failureOf(m_file);
 }
 
 bool OpenFile::rewind()
@@ -127,18 +185,25 @@ OpenFile::~OpenFile()
         ::close(m_handle);
 }
 
-bool OpenFile::open(const QString &path)
+FileResult OpenFile::open(const QString &path)
 {
     if (path.isEmpty())
-        return false;
+        return FileResult::failed(FailureReason::Gone);
     m_handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (m_handle < 0)
-        return false;
+        return FileResult::fromSystemError(errno);
     struct stat info;
-    if (::fstat(m_handle, &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
+    if (::fstat(m_handle, &info) != 0)
+        return FileResult::fromSystemError(errno);
+    if (!S_ISREG(info.st_mode))
+        return FileResult::failed(FailureReason::NotRegular);
     m_size = info.st_size;
-    return true;
+    return {};
+}
+
+FileResult OpenFile::failure() const
+{
+    return FileResult::fromSystemError(errno);
 }
 
 qint64 OpenFile::read(char *into, qint64 most)
@@ -159,7 +224,7 @@ bool OpenFile::rewind()
 
 // Each read asks for more than the file was said to hold, so that a short one tells
 // the end without a further call; a file that grew while being read is read on.
-bool readOpened(OpenFile &file, QByteArray &buffer, qsizetype slack)
+FileResult readOpened(OpenFile &file, QByteArray &buffer, qsizetype slack)
 {
     // Memory another holder still shares would be copied first; a fresh block costs less.
     if (!buffer.isDetached())
@@ -175,30 +240,39 @@ bool readOpened(OpenFile &file, QByteArray &buffer, qsizetype slack)
         buffer.resize(buffer.capacity());
         const qint64 got = file.read(buffer.data() + have, buffer.size() - have);
         if (got < 0) {
+            const FileResult failure = file.failure();
             buffer.resize(0);
-            return false;
+            return failure;
         }
         have += qsizetype(got);
         if (got == 0 || (have >= expected && have < buffer.size()))
             break;
     }
     buffer.resize(have);
-    return true;
+    return {};
 }
 
 } // namespace
 
-bool readInto(const QString &path, QByteArray &buffer, qsizetype slack)
+FileResult readInto(const QString &path, QByteArray &buffer, qsizetype slack)
 {
     OpenFile file;
-    return file.open(path) && readOpened(file, buffer, slack);
+    if (const FileResult opened = file.open(path); !opened)
+        return opened;
+    return readOpened(file, buffer, slack);
 }
 
-Reread rereadInto(const QString &path, const QByteArray &known, QByteArray &buffer, qsizetype slack)
+Reread rereadInto(const QString &path, const QByteArray &known, QByteArray &buffer, qsizetype slack,
+                  FileResult *failure)
 {
-    OpenFile file;
-    if (!file.open(path))
+    const auto fail = [failure](const FileResult &why) {
+        if (failure)
+            *failure = why;
         return Reread::Failed;
+    };
+    OpenFile file;
+    if (const FileResult opened = file.open(path); !opened)
+        return fail(opened);
     const qint64 size = file.size();
     if (size == known.size() && size > 0) {
         // Pieces small enough to stay in the cache: comparing them costs about what
@@ -211,7 +285,7 @@ Reread rereadInto(const QString &path, const QByteArray &known, QByteArray &buff
             const qint64 want = std::min(Piece, size - at + 1);
             const qint64 got = file.read(piece.get(), want);
             if (got < 0)
-                return Reread::Failed;
+                return fail(file.failure());
             if (got > size - at || std::memcmp(piece.get(), known.constData() + at, std::size_t(got)) != 0) {
                 at = -1;
                 break;
@@ -223,16 +297,21 @@ Reread rereadInto(const QString &path, const QByteArray &known, QByteArray &buff
         if (at == size)
             return Reread::Same;
         if (!file.rewind())
-            return Reread::Failed;
+            return fail(file.failure());
     }
-    return readOpened(file, buffer, slack) ? Reread::Read : Reread::Failed;
+    const FileResult read = readOpened(file, buffer, slack);
+    return read ? Reread::Read : fail(read);
 }
 
-std::optional<QByteArray> readAll(const QString &path, qsizetype slack)
+std::optional<QByteArray> readAll(const QString &path, FileResult *failure)
 {
     QByteArray bytes;
-    if (!readInto(path, bytes, slack))
+    const FileResult read = readInto(path, bytes);
+    if (!read) {
+        if (failure)
+            *failure = read;
         return std::nullopt;
+    }
     return bytes;
 }
 
@@ -280,35 +359,137 @@ std::optional<QStringList> readTextLines(const QString &path)
     return decodeLines(*bytes);
 }
 
-bool writeBytes(const QString &path, const QList<QByteArrayView> &parts)
+bool removeStaleTemporaries(const QString &folder, const std::function<bool(const QString &fileName)> &isOurs)
+{
+    constexpr qint64 StaleSeconds = 60;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    bool youngLeft = false;
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    while (entries.hasNext()) {
+        entries.next();
+        const QString name = entries.fileName();
+        // QSaveFile's temporaries: the file's name, a dot and six letters.
+        const qsizetype dot = name.size() - 7;
+        if (dot < 1 || name[dot] != u'.')
+            continue;
+        const bool letters = std::all_of(name.begin() + dot + 1, name.end(), [](QChar c) {
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        });
+        if (!letters || !isOurs(name.first(dot)))
+            continue;
+        if (qAbs(entries.fileInfo().lastModified().toUTC().secsTo(now)) >= StaleSeconds)
+            QFile::remove(entries.filePath());
+        else
+            youngLeft = true;
+    }
+    return youngLeft;
+}
+
+namespace {
+
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity NameCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity NameCase = Qt::CaseSensitive;
+#endif
+
+// A write killed between naming its temporary and renaming it over the file leaves
+// the temporary for good. Looked at once a run for each file, and again while one
+// that another notebook may be writing now is left.
+void removeStaleTemporariesOf(const QFileInfo &target)
+{
+    static QSet<QString> clean;
+    const QString key = target.absoluteFilePath();
+    if (clean.contains(key))
+        return;
+    const QString name = target.fileName();
+    if (!removeStaleTemporaries(target.absolutePath(),
+                                [&name](const QString &file) { return file.compare(name, NameCase) == 0; }))
+        clean.insert(key);
+}
+
+// No wider than the other file's permissions: a copy of a private file stays private.
+void narrowPermissions(int handle, const QString &noMoreOpenThan)
+{
+#ifndef Q_OS_WIN
+    struct stat model, made;
+    if (noMoreOpenThan.isEmpty() || ::stat(QFile::encodeName(noMoreOpenThan).constData(), &model) != 0
+        || ::fstat(handle, &made) != 0)
+        return;
+    const mode_t narrowed = made.st_mode & model.st_mode & 0777;
+    if (narrowed != (made.st_mode & 0777))
+        ::fchmod(handle, narrowed);
+#else
+    Q_UNUSED(handle);
+    Q_UNUSED(noMoreOpenThan); // a folder of the user's own, which no one else reads
+#endif
+}
+
+} // namespace
+
+FileResult writeBytes(const QString &path, const QList<QByteArrayView> &parts, const QString &noMoreOpenThan)
 {
     if (path.isEmpty())
-        return false;
-    // Renaming over would defeat a read-only mark; the mode bits are read, not
-    // access(), so the answer is the same for an administrator.
+        return FileResult::failed(FailureReason::Gone);
     const QFileInfo info(path);
-    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
-        return false;
+    if (info.exists()) {
+        if (info.isDir())
+            return FileResult::failed(FailureReason::NotRegular);
+        // Renaming over would defeat a read-only mark; the mode bits are read, not
+        // access(), so the answer is the same for an administrator.
+        if (!(info.permissions() & QFileDevice::WriteOwner))
+            return FileResult::failed(FailureReason::ReadOnlyFile);
+        if (!info.isWritable())
+            return FileResult::failed(FailureReason::NoPermission);
+    }
+    removeStaleTemporariesOf(info);
     QSaveFile file(path);
     // Unbuffered, so that every write meets the disk here and its failure is seen: a
     // buffered save file can report success after its last write failed, and rename a
     // short file over the whole one.
+    clearSystemError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
+        return failureOf(file);
+    narrowPermissions(file.handle(), noMoreOpenThan);
     for (QByteArrayView part : parts) {
+        clearSystemError();
         if (file.write(part.data(), part.size()) != part.size()) {
+            const FileResult failure = failureOf(file);
             file.cancelWriting();
-            return false;
+            return failure;
         }
     }
+    clearSystemError();
     if (file.error() != QFileDevice::NoError || !syncFile(file.handle())) {
+        const FileResult failure = failureOf(file);
         file.cancelWriting();
-        return false;
+        return failure;
     }
+    clearSystemError();
     if (!file.commit())
-        return false;
+        return failureOf(file);
     syncFolderOf(info.absoluteFilePath());
-    return true;
+    return {};
+}
+
+FileResult createNew(const QString &path, const QByteArray &bytes)
+{
+    if (path.isEmpty())
+        return FileResult::failed(FailureReason::Gone);
+    QFile file(path);
+    clearSystemError();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return failureOf(file);
+    clearSystemError();
+    if (file.write(bytes) != bytes.size() || !syncFile(file.handle())) {
+        const FileResult failure = failureOf(file);
+        file.close();
+        file.remove();
+        return failure;
+    }
+    file.close();
+    syncFolderOf(QFileInfo(path).absoluteFilePath());
+    return {};
 }
 
 void failWritesPastSizeLimit()
@@ -318,13 +499,13 @@ void failWritesPastSizeLimit()
 #endif
 }
 
-bool writeLines(const QString &path, const QStringList &lines)
+FileResult writeLines(const QString &path, const QStringList &lines)
 {
     QByteArray bytes;
     for (const QString &line : lines) {
         const auto encoded = Cp932::encode(line);
         if (!encoded)
-            return false;
+            return FileResult::failed(FailureReason::Other);
         bytes += *encoded;
         bytes += "\r\n";
     }

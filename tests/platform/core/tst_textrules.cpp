@@ -5,6 +5,7 @@
 
 #include "FileSizeLimit.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #ifndef Q_OS_WIN
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -91,7 +93,7 @@ private slots:
     void cp932MapsLikeWindows()
     {
         // The dash and the wave dash are the two places where code page tables differ.
-        QCOMPARE(Cp932::encode(u"―～"_s).value(), QByteArray("\x81\x5c\x81\x60"));
+        QCOMPARE(Cp932::encode(u"―～"_s).value_or("no form"), QByteArray("\x81\x5c\x81\x60"));
         QCOMPARE(Cp932::decode("\x81\x5c\x81\x60"), u"―～"_s);
         QVERIFY(!Cp932::encode(u"café ☃"_s)); // no form: nothing half-converted
         QCOMPARE(Cp932::decode("ab\x82"), u"ab\x1a"_s); // a lead byte left alone at the end
@@ -243,7 +245,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        QCOMPARE(TextFile::readLines(path).value(), lines);
+        QCOMPARE(TextFile::readLines(path).value_or(QList<QByteArray>{"unread"}), lines);
     }
 
     void writeIsAllOrNothing()
@@ -251,19 +253,116 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"f.txt"_s);
         QVERIFY(TextFile::writeLines(path, {u"一"_s, u"two"_s}));
-        QCOMPARE(TextFile::readLines(path).value(), (QList<QByteArray>{"\x88\xea", "two"}));
+        QCOMPARE(TextFile::readLines(path).value_or(QList<QByteArray>{"unread"}), (QList<QByteArray>{"\x88\xea", "two"}));
 
         // A line that CP932 cannot hold leaves the old file as it was.
         QVERIFY(!TextFile::writeLines(path, {u"ok"_s, u"☃"_s}));
-        QCOMPARE(TextFile::readLines(path).value(), (QList<QByteArray>{"\x88\xea", "two"}));
+        QCOMPARE(TextFile::readLines(path).value_or(QList<QByteArray>{"unread"}), (QList<QByteArray>{"\x88\xea", "two"}));
 
         // A read-only file is not renamed over.
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
         QVERIFY(!TextFile::writeBytes(path, "x"));
-        QCOMPARE(TextFile::readLines(path).value().size(), 2);
+        QCOMPARE(TextFile::readLines(path).value_or(QList<QByteArray>{"unread"}).size(), 2);
 
         QVERIFY(!TextFile::writeBytes(dir.filePath(u"no/such/folder/f.txt"_s), "x"));
         QVERIFY(!TextFile::readLines(dir.filePath(u"missing.txt"_s)));
+    }
+
+    // Each failure as the system gives it, on the real file system, with its reason.
+    void failuresSayWhy_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<FailureReason>("reason");
+        QTest::newRow("write into a folder that is not there") << u"no folder"_s << FailureReason::Gone;
+        QTest::newRow("write over a folder") << u"folder"_s << FailureReason::NotRegular;
+        QTest::newRow("write over a read-only file") << u"read-only"_s << FailureReason::ReadOnlyFile;
+        QTest::newRow("write a name too long for the file system") << u"long name"_s << FailureReason::BadName;
+        QTest::newRow("write past the size limit") << u"size limit"_s << FailureReason::TooLarge;
+        QTest::newRow("read a file that is not there") << u"read missing"_s << FailureReason::Gone;
+        QTest::newRow("read a folder") << u"read folder"_s << FailureReason::NotRegular;
+        QTest::newRow("read a pipe") << u"read pipe"_s << FailureReason::NotRegular;
+        QTest::newRow("make a file where one is") << u"new over old"_s << FailureReason::Exists;
+    }
+    void failuresSayWhy()
+    {
+        QFETCH(QString, failure);
+        QFETCH(FailureReason, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"f.zel"_s);
+        QByteArray buffer;
+        FileResult result;
+        if (failure == u"no folder"_s) {
+            result = TextFile::writeBytes(dir.filePath(u"none/f.zel"_s), "x");
+        } else if (failure == u"folder"_s) {
+            QVERIFY(QDir(dir.path()).mkdir(u"f.zel"_s));
+            result = TextFile::writeBytes(path, "x");
+        } else if (failure == u"read-only"_s) {
+            QVERIFY(TextFile::writeBytes(path, "old"));
+            QFile::setPermissions(path, QFileDevice::ReadOwner);
+            result = TextFile::writeBytes(path, "x");
+        } else if (failure == u"long name"_s) {
+            result = TextFile::writeBytes(dir.filePath(QString(300, u'x')), "x");
+        } else if (failure == u"size limit"_s) {
+            if (!FileSizeLimit::available())
+                QSKIP("no per-process file-size limit here");
+            FileSizeLimit full(1);
+            result = TextFile::writeBytes(path, "xx");
+        } else if (failure == u"read missing"_s) {
+            result = TextFile::readInto(path, buffer);
+        } else if (failure == u"read folder"_s) {
+            QVERIFY(QDir(dir.path()).mkdir(u"f.zel"_s));
+            result = TextFile::readInto(path, buffer);
+        } else if (failure == u"read pipe"_s) {
+#ifdef Q_OS_WIN
+            QSKIP("no pipes among the files here");
+#else
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            result = TextFile::readInto(path, buffer);
+            QCOMPARE(TextFile::checkRegularFile(path).reason, FailureReason::NotRegular);
+#endif
+        } else {
+            QVERIFY(TextFile::writeBytes(path, "old"));
+            result = TextFile::createNew(path, "\r\n");
+            QFile kept(path);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), "old");
+        }
+        QCOMPARE(result.reason, reason);
+        QVERIFY(!result.ok());
+    }
+
+    void createNewMakesOnlyANewFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"n.zel"_s);
+        QVERIFY(TextFile::createNew(path, "\r\n"));
+        QCOMPARE(TextFile::readAll(path).value_or("unread"), "\r\n");
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"n.zel"_s});
+    }
+
+    // A write killed between naming its temporary and renaming it left the temporary;
+    // the next write of the same file removes it, and nothing of another file's, nor
+    // one written a moment ago, which may be another notebook's write going on.
+    void anInterruptedWritesTemporaryGoesAtTheNextWrite()
+    {
+        QTemporaryDir dir;
+        const QStringList stale = {u"zel設定.ini.AbCdEf"_s};
+        const QStringList kept = {u"zel設定.ini.AbCdE1"_s, u"zel設定.ini.AbCdEfg"_s, u"d.ini.AbCdEf"_s,
+                                  u"zel設定.ini.QwErTy"_s};
+        for (const QString &name : stale + kept) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("part");
+            file.flush();
+            if (name != u"zel設定.ini.QwErTy"_s)
+                QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        QVERIFY(TextFile::writeBytes(dir.filePath(u"zel設定.ini"_s), "s201=\r\n"));
+        QStringList expected = kept + QStringList{u"zel設定.ini"_s};
+        expected.sort();
+        QStringList left = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+        left.sort();
+        QCOMPARE(left, expected);
     }
 
     void fullDiskNeverReplacesAFile_data()
@@ -291,12 +390,13 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
         }
         const QByteArray meant(size, 'x');
-        bool ok = false;
+        FileResult result;
         {
             FileSizeLimit full(limit);
-            ok = TextFile::writeBytes(path, meant);
+            result = TextFile::writeBytes(path, meant);
         }
-        QCOMPARE(ok, written);
+        QCOMPARE(result.ok(), written);
+        QCOMPARE(result.reason, written ? FailureReason::None : FailureReason::TooLarge);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), written ? meant : old);
@@ -321,7 +421,7 @@ private slots:
             ::getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = 10;
             ::setrlimit(RLIMIT_FSIZE, &limit);
-            const bool written = TextFile::writeBytes(path, QByteArray(100, 'x'));
+            const bool written = TextFile::writeBytes(path, QByteArray(100, 'x')).ok();
             ::_exit(written ? 1 : 0);
         }
         int status = 0;
