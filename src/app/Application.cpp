@@ -4,6 +4,7 @@
 #include "app/CoverWindow.h"
 #include "app/NewFileDialog.h"
 #include "overview/OverviewPage.h"
+#include "page_parts/SessionEnd.h"
 #include "platform/core/Cp932.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Services.h"
@@ -130,6 +131,11 @@ void Application::endRunAtOnce()
             window->hide();
             window->deleteLater();
         }
+}
+
+void Application::saveBeforeSessionEnds()
+{
+    SessionEnd::saveAll(m_state, m_services, m_recordPage ? m_recordPage->day : nullptr);
 }
 
 bool Application::hasOpenWindow() const

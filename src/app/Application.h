@@ -35,6 +35,10 @@ public:
     void showAboutBox();
     // Ends the run without closing any window in the ordinary way: nothing is saved.
     void endRunAtOnce();
+    // The session is ending (a log-out, a shutdown, a signal) with no one to answer:
+    // the day on screen is saved as leaving the page saves it, and what cannot be
+    // saved is kept for the next start. Asks nothing.
+    void saveBeforeSessionEnds();
 
     bool hasOpenWindow() const;
     CoverWindow *cover() const;

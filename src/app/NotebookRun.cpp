@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "platform/core/AppFolder.h"
+#include "platform/core/EndSignals.h"
 #include "platform/core/ProcessShell.h"
 #include "platform/core/Services.h"
 #include "platform/core/SystemClock.h"
@@ -10,6 +11,10 @@
 #include "platform/ui/WidgetDialogs.h"
 
 #include <QApplication>
+#include <QSessionManager>
+
+#include <cstdio>
+#include <cstdlib>
 
 int runNotebook(int &argc, char **argv, const std::function<void(Application &)> &beforeStart)
 {
@@ -36,6 +41,21 @@ int runNotebook(int &argc, char **argv, const std::function<void(Application &)>
     Application application(services);
     QObject::connect(&application, &Application::runEnded, &qtApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // A log-out, a shutdown or a closed terminal would end the process at once.
+    EndSignals endSignals;
+    QObject::connect(&endSignals, &EndSignals::received, &application, [&application](int) {
+        application.saveBeforeSessionEnds();
+        std::fflush(nullptr);
+        // A dialog may be open in an event loop of its own, which a quit would leave
+        // only to ask again; all is on the disk, so the process ends here.
+        std::_Exit(0);
+    });
+#ifndef QT_NO_SESSIONMANAGER
+    // The session manager's request to save, which Windows makes at log-off and
+    // shutdown; the session's end follows, or the user goes on with all saved.
+    QObject::connect(&qtApp, &QGuiApplication::commitDataRequest, &application,
+                     [&application](QSessionManager &) { application.saveBeforeSessionEnds(); });
+#endif
     if (beforeStart)
         beforeStart(application);
     application.start();

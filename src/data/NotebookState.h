@@ -15,6 +15,9 @@ struct NotebookState
     qint16 startupPage = 0;
     bool appSettingsFailureTold = false;
     bool datedCopyFailureTold = false;
+    // The session's end left days in the recovery file: a later save of them all
+    // removes it, so that the next start does not bring back what was saved since.
+    bool leftDaysWritten = false;
 
     // The data file as last read or written, raw, so that lines of other days pass
     // through untouched even when they are not valid text. The other days come from

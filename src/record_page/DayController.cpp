@@ -5,6 +5,7 @@
 #include "data/DayModel.h"
 #include "data/DayRecord.h"
 #include "data/NotebookState.h"
+#include "data/RecoveryFile.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Services.h"
 #include "platform/core/TextFile.h"
@@ -57,6 +58,7 @@ DataFilePrompts::Saving DayController::commitDay()
     switch (saving) {
     case DataFilePrompts::Saving::Saved:
         m_day->setUnsaved(false);
+        forgetLeftDaysIfSaved();
         emit dataFileShown(m_state.dataFilePath);
         break;
     case DataFilePrompts::Saving::Declined:
@@ -68,6 +70,14 @@ DataFilePrompts::Saving DayController::commitDay()
         break;
     }
     return saving;
+}
+
+void DayController::forgetLeftDaysIfSaved()
+{
+    if (m_state.leftDaysWritten && !m_day->isUnsaved() && !DataFile::holdsUnsavedDays(m_state)) {
+        RecoveryFile::remove(m_services.appFolder);
+        m_state.leftDaysWritten = false;
+    }
 }
 
 void DayController::takeChosenFile()
@@ -155,5 +165,45 @@ void DayController::saveUnderNewName()
         return;
     }
     m_state.previousDataFilePath = inUse;
+    forgetLeftDaysIfSaved();
     emit pageReloadNeeded();
+}
+
+void DayController::bringBackLeftDays()
+{
+    const auto left = RecoveryFile::read(m_services.appFolder);
+    if (!left)
+        return;
+    QString told = QStringLiteral("前回の終了時に保存できなかった記録があります。");
+    if (!left->dataFilePath.isEmpty())
+        told += QStringLiteral("\r\n") + left->dataFilePath;
+    if (TextFile::exists(left->dataFilePath)) {
+        m_state.dataFilePath = left->dataFilePath;
+    } else if (!left->heldDays.isEmpty()) {
+        m_state.dataFilePath.clear();
+        m_state.dataFileBytes = left->heldDays;
+        m_state.dayLineIndex.clear();
+        m_state.lastCommit.clear();
+        m_state.daysHeldOnlyInMemory = true;
+        told += QStringLiteral("\r\nデーターファイルが見つからないため、ほかの記録も保存されないまま戻しました。"
+                               "\r\n保存先は、この日を離れるときか終了するときに指定できます。");
+    }
+    std::optional<QDate> day;
+    DayRecord::ReadResult record;
+    if (left->dayLine) {
+        record = DayRecord::read(*left->dayLine);
+        const QDate date = QDate::fromString(left->dayLine->right(8), QStringLiteral("yyyyMMdd"));
+        if (record.ok() && date.isValid())
+            day = date;
+    }
+    if (day)
+        told += QStringLiteral("\r\n") + DayRecord::dateLabel(*day)
+                + QStringLiteral("の記録を画面に戻しました。別の日に移るか、このページを離れると保存します。");
+    m_services.dialogs.message(m_page, told, QStringLiteral("お知らせ"), Dialogs::Buttons::Ok);
+    if (day) {
+        showDayOf(*day);
+        m_day->showDay(*day, record.fields.countTexts, record.fields.counts);
+        m_day->setUnsaved(true);
+    }
+    RecoveryFile::remove(m_services.appFolder);
 }

@@ -40,6 +40,11 @@ public:
     // The days held and this day under a new name, which then is the data file.
     void saveUnderNewName();
 
+    // What the last run could not save as its session ended, put back: the days it
+    // held in memory only, held again, and its day on screen, shown on its date to be
+    // saved as any changed day is. The user is told; the recovery file goes.
+    void bringBackLeftDays();
+
 signals:
     // The page must load afresh, on today, with the data file now in use.
     void pageReloadNeeded();
@@ -50,6 +55,8 @@ signals:
 
 private:
     DataFilePrompts::Saving commitDay();
+    // Once all is saved, what the session's end left for the next start is stale.
+    void forgetLeftDaysIfSaved();
     // The day as the file holds it; a line that cannot be read is told, and the user
     // chooses another file or goes back to the one used before.
     void showDayLine(const QDate &date, const QString &line);

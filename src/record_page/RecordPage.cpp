@@ -133,6 +133,7 @@ void RecordPage::load()
     }
 
     QDate date = m_services.clock.today();
+    const bool firstOfRun = !m_state.commandLineTaken;
     if (std::exchange(m_state.restoreDatePending, false)) {
         if (m_state.restoreDate.isValid())
             date = m_state.restoreDate;
@@ -145,6 +146,8 @@ void RecordPage::load()
     if (settingsPanel)
         settingsPanel->hide();
     m_days->showDayOf(DateRow::withinRange(date));
+    if (firstOfRun)
+        m_days->bringBackLeftDays();
 }
 
 bool RecordPage::takeCommandLine()
