@@ -29,7 +29,7 @@ private slots:
         const QString name = u"理由: このドライブでは使えないファイル名です。"_s;
 #ifdef Q_OS_WIN
         QTest::newRow("disk full") << int(ERROR_DISK_FULL) << room;
-        QTest::newRow("quota") << int(ERROR_DISK_QUOTA_EXCEEDED) << room;
+        QTest::newRow("quota") << 1295 << room; // ERROR_DISK_QUOTA_EXCEEDED
         QTest::newRow("write-protected") << int(ERROR_WRITE_PROTECT) << u"理由: ドライブが書き込み禁止になっています。"_s;
         QTest::newRow("access denied") << int(ERROR_ACCESS_DENIED) << rights;
         QTest::newRow("too large") << int(ERROR_FILE_TOO_LARGE) << u"理由: ファイルが大きすぎます。"_s;

@@ -11,6 +11,9 @@
 
 namespace {
 
+// Not in every compiler's headers; the system's number for it.
+constexpr DWORD DiskQuotaExceeded = 1295;
+
 QString windowsText(DWORD error)
 {
     wchar_t *buffer = nullptr;
@@ -29,7 +32,7 @@ FileResult FileResult::fromSystemError(int error)
     switch (DWORD(error)) {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-    case ERROR_DISK_QUOTA_EXCEEDED:
+    case DiskQuotaExceeded:
         return failed(FailureReason::NoRoom);
     case ERROR_WRITE_PROTECT:
         return failed(FailureReason::ReadOnly);

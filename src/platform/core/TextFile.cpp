@@ -57,6 +57,16 @@ FileResult failureOf(const QFileDevice &file)
     return FileResult::failed(FailureReason::Other, file.errorString());
 }
 
+// A file that cannot be made in a folder that is there: Windows says "not found" of a
+// name too long or otherwise refused, which would send the user looking for a folder.
+FileResult creationFailureOf(const QFileDevice &file, const QString &path)
+{
+    const FileResult failure = failureOf(file);
+    if (failure.reason == FailureReason::Gone && QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        return FileResult::failed(FailureReason::BadName);
+    return failure;
+}
+
 // The bytes on the disk before the rename, so that a power cut leaves the old file or the new.
 bool syncFile(int handle)
 {
@@ -449,7 +459,7 @@ FileResult writeBytes(const QString &path, const QList<QByteArrayView> &parts, c
     // short file over the whole one.
     clearSystemError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failureOf(file);
+        return creationFailureOf(file, path);
     narrowPermissions(file.handle(), noMoreOpenThan);
     for (QByteArrayView part : parts) {
         clearSystemError();
@@ -479,7 +489,7 @@ FileResult createNew(const QString &path, const QByteArray &bytes)
     QFile file(path);
     clearSystemError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return failureOf(file);
+        return creationFailureOf(file, path);
     clearSystemError();
     if (file.write(bytes) != bytes.size() || !syncFile(file.handle())) {
         const FileResult failure = failureOf(file);
