@@ -134,6 +134,19 @@ struct ExpectedYear
     std::array<Sums, 12> months{}; // January first
 };
 
+// A day into its month and its year, or left out when either would pass the limit.
+void addToYear(ExpectedYear &expected, const QDate &date, const DayLine &line)
+{
+    Sums &inMonth = expected.months[date.month() - 1];
+    const auto counts = countsOf(line.text);
+    if (counts && fits(inMonth, *counts) && fits(expected.year.totals, *counts)) {
+        add(inMonth, *counts);
+        add(expected.year.totals, *counts);
+    } else {
+        leaveOut(expected.year, line.number);
+    }
+}
+
 ExpectedYear yearAsSummed(const QMap<QDate, DayLine> &days, int year, int month)
 {
     const int endYear = month >= 9 ? year + 1 : year;
@@ -144,18 +157,9 @@ ExpectedYear yearAsSummed(const QMap<QDate, DayLine> &days, int year, int month)
     }
     ExpectedYear expected;
     for (const QDate &first : order) {
-        Sums &inMonth = expected.months[first.month() - 1];
         for (QDate day = first; day.month() == first.month(); day = day.addDays(1)) {
-            if (!days.contains(day))
-                continue;
-            const DayLine &line = days[day];
-            const auto counts = countsOf(line.text);
-            if (counts && fits(inMonth, *counts) && fits(expected.year.totals, *counts)) {
-                add(inMonth, *counts);
-                add(expected.year.totals, *counts);
-            } else {
-                leaveOut(expected.year, line.number);
-            }
+            if (days.contains(day))
+                addToYear(expected, day, days[day]);
         }
     }
     return expected;
@@ -170,16 +174,8 @@ ExpectedYear yearInFileOrder(const QMap<QDate, DayLine> &days, int endYear)
             inYear.append({day.value(), day.key()});
     std::sort(inYear.begin(), inYear.end(), [](const auto &a, const auto &b) { return a.first.number < b.first.number; });
     ExpectedYear expected;
-    for (const auto &[line, date] : inYear) {
-        Sums &inMonth = expected.months[date.month() - 1];
-        const auto counts = countsOf(line.text);
-        if (counts && fits(inMonth, *counts) && fits(expected.year.totals, *counts)) {
-            add(inMonth, *counts);
-            add(expected.year.totals, *counts);
-        } else {
-            leaveOut(expected.year, line.number);
-        }
-    }
+    for (const auto &[line, date] : inYear)
+        addToYear(expected, date, line);
     return expected;
 }
 
