@@ -334,6 +334,33 @@ private slots:
         QVERIFY(frame->isVisible());
     }
 
+    // The row that has the keys is underlined on screen: its caption as drawn on the
+    // page differs from the same caption unmarked by a line below the glyphs.
+    void theRowWithTheKeysIsUnderlinedOnScreen()
+    {
+        RecordPageRun run(Nov6 + "\r\n");
+        RecordPage *page = run.start();
+        Label *books = page->dayEntry->rowCaptions[EntryRow::Books];
+        // What the screen holds, not a fresh rendering: the window's own backing store.
+        const auto shot = [page, books] {
+            QCoreApplication::processEvents();
+            const QRect at = books->geometry();
+            return page->screen()->grabWindow(page->winId(), at.x(), at.y(), at.width(), at.height()).toImage();
+        };
+        const QImage unmarked = shot();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // to the books row
+        QVERIFY(books->fontUnderline());
+        const QImage marked = shot();
+        int rowsChanged = 0;
+        for (int y = 0; y < marked.height(); ++y) {
+            int changed = 0;
+            for (int x = 0; x < marked.width(); ++x)
+                changed += marked.pixel(x, y) != unmarked.pixel(x, y);
+            rowsChanged += changed > marked.width() / 3;
+        }
+        QVERIFY2(rowsChanged >= 1, "no line drawn under the marked row's caption");
+    }
+
     void copyMenuOpensOverAnyPartOfTheMonthsTotals_data()
     {
         QTest::addColumn<QString>("under");

@@ -2,10 +2,12 @@
 
 #include "platform/ui/LaidOutText.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 
 Label::Label(QWidget *parent)
@@ -126,7 +128,11 @@ void Label::paintEvent(QPaintEvent *event)
             rect.setBottom(rect.bottom() - inset);
     }
 
-    const QFont shownFont(font(), this);
+    // An underline is drawn below, inside the label: the font's own, carried by the
+    // glyphs, did not reach the screen.
+    QFont shownFont(font(), this);
+    const bool underlined = shownFont.underline();
+    shownFont.setUnderline(false);
     const int dpi = logicalDpiY();
     if (!m_laidOut || m_laidOut->text != text() || m_laidOut->font != shownFont || m_laidOut->dpi != dpi)
         m_laidOut = LaidOutText::of(text(), shownFont, dpi);
@@ -158,7 +164,11 @@ void Label::paintEvent(QPaintEvent *event)
         painter.setClipRect(rect, Qt::IntersectClip);
 
     // The palette's colour group follows the label's state, as a style option's does.
-    painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+    const QBrush ink = palette().brush(foregroundRole());
+    painter.setPen(QPen(ink, painter.pen().widthF()));
+    const QFontMetricsF metrics(shownFont);
+    const qreal thickness = std::max<qreal>(1.0, std::round(metrics.lineWidth()));
+    qreal lineTop = 0;
     for (qsizetype i = 0; i < lineCount; ++i) {
         // Each line placed across by its own advance, as QPainter places it.
         const LaidOutText::Line &line = shown->lines[i];
@@ -169,6 +179,14 @@ void Label::paintEvent(QPaintEvent *event)
             across = (rect.width() - line.advance) / 2;
         for (const QGlyphRun &run : line.runs)
             painter.drawGlyphRun(QPointF(rect.x() + across, rect.y() + top), run);
+        if (underlined) {
+            // Where the font puts it, but never past the label's bottom.
+            const qreal y = std::min(rect.y() + top + lineTop + line.ascent
+                                         + std::max<qreal>(1.0, metrics.underlinePos()),
+                                     qreal(contentsRect().bottom() + 1) - thickness);
+            painter.fillRect(QRectF(rect.x() + across, std::floor(y), line.naturalWidth, thickness), ink);
+        }
+        lineTop = std::ceil(lineTop + line.height + shown->leading);
     }
 }
 
