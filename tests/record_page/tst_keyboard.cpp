@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -253,6 +254,37 @@ private slots:
         QVERIFY(!date->valueInterface());
         keyOn(page->dateRow->dateSpin, Qt::Key_Up);
         QCOMPARE(date->text(QAccessible::Value), u"2000/11/07"_s);
+    }
+
+    // The date is read and stepped as a spin box is: its text, and Increase and
+    // Decrease, which step it as Up and Down do.
+    void theDateReadsAndStepsAsASpinBox()
+    {
+        RecordPageRun run(Nov6 + "\r\n");
+        RecordPage *page = run.start();
+        QAccessibleInterface *date = QAccessible::queryAccessibleInterface(page->dateRow->dateSpin);
+        QAccessibleTextInterface *text = date->textInterface();
+        QVERIFY(text);
+        const auto spoken = [text] { return text->text(0, text->characterCount()); };
+        QCOMPARE(spoken(), u"2000/11/06"_s);
+        QAccessibleActionInterface *actions = date->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList({QAccessibleActionInterface::increaseAction(),
+                                                      QAccessibleActionInterface::decreaseAction()}));
+        keyOn(page->dateRow->dateSpin, Qt::Key_Up);
+        QCOMPARE(spoken(), u"2000/11/07"_s);
+        actions->doAction(QAccessibleActionInterface::increaseAction());
+        QCOMPARE(spoken(), u"2000/11/08"_s);
+        actions->doAction(QAccessibleActionInterface::decreaseAction());
+        actions->doAction(QAccessibleActionInterface::decreaseAction());
+        QCOMPARE(spoken(), u"2000/11/06"_s);
+        QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/06"_s);
+
+        // A counter steps the same way, up to its top.
+        QAccessibleInterface *books = QAccessible::queryAccessibleInterface(page->dayEntry->countSpins[Counter::Books]);
+        books->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+        QCOMPARE(books->textInterface()->text(0, 1), u"2"_s);
+        QVERIFY(page->day->isUnsaved());
     }
 
     void pressActionsRunTheCommand_data()

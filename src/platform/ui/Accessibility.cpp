@@ -7,6 +7,8 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 
+#include <memory>
+
 namespace {
 
 const char *const ButtonProperty = "zelAnnouncedAsButton";
@@ -20,7 +22,9 @@ QString &applicationName()
 // The spinner's value is what its label shows: the date for the date spin, the
 // count for a counter, whose bar holds it negated. It lies under another control,
 // so a screen reader finds it at the label's place.
-class SpinBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+// Its text is the value as shown, as a spin box's own, and Increase and Decrease
+// step it as Up and Down do.
+class SpinBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public QAccessibleTextInterface
 {
 public:
     explicit SpinBarAccessible(SpinBar *spin)
@@ -30,11 +34,63 @@ public:
 
     SpinBar *spin() const { return static_cast<SpinBar *>(widget()); }
 
+    QString shown() const
+    {
+        return spin()->valueLabel() ? spin()->valueLabel()->caption() : QString::number(spin()->value());
+    }
+
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return spin()->valueLabel() ? spin()->valueLabel()->caption() : QString::number(spin()->value());
+            return shown();
         return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        return {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()};
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (!spin()->isEnabled())
+            return;
+        if (name == QAccessibleActionInterface::increaseAction())
+            spin()->stepTowardsTop(1);
+        else if (name == QAccessibleActionInterface::decreaseAction())
+            spin()->stepTowardsTop(-1);
+    }
+
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        if (name == QAccessibleActionInterface::increaseAction())
+            return {QStringLiteral("Up")};
+        if (name == QAccessibleActionInterface::decreaseAction())
+            return {QStringLiteral("Down")};
+        return {};
+    }
+
+    // The text, read only: no selection, the caret before it.
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
     }
 
     QRect rect() const override
@@ -55,6 +111,8 @@ public:
         // A value that is no number (a date) is read as text alone.
         if (type == QAccessible::ValueInterface)
             return numericValue() ? static_cast<QAccessibleValueInterface *>(this) : nullptr;
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -158,9 +216,15 @@ void announceAsButton(QWidget *control)
 void followValueLabel(SpinBar *spin, Label *label)
 {
     install();
-    QObject::connect(label, &Label::change, spin, [spin, label] {
-        QAccessibleValueChangeEvent event(spin, label->caption());
-        QAccessible::updateAccessibility(&event);
+    // As a spin box says it: its value changed, and its text with it, so that a date,
+    // which no value interface holds, is spoken too.
+    auto shown = std::make_shared<QString>(label->caption());
+    QObject::connect(label, &Label::change, spin, [spin, label, shown] {
+        QAccessibleValueChangeEvent valueChanged(spin, label->caption());
+        QAccessible::updateAccessibility(&valueChanged);
+        QAccessibleTextUpdateEvent textChanged(spin, 0, *shown, label->caption());
+        QAccessible::updateAccessibility(&textChanged);
+        *shown = label->caption();
     });
 }
 

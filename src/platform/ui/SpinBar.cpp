@@ -155,6 +155,11 @@ void SpinBar::setValue(int value)
     m_bar->setValue(sign() * qBound(qMin(m_min, m_max), value, qMax(m_min, m_max)));
 }
 
+void SpinBar::stepTowardsTop(int steps)
+{
+    setValue(value() + (m_min <= m_max ? -steps : steps));
+}
+
 int SpinBar::value() const
 {
     return sign() * m_bar->value();

@@ -25,6 +25,8 @@ public:
     // Clamped to the range; a value equal to the current one emits no change.
     void setValue(int value);
     int value() const;
+    // One step as Up takes it (towards the top end), or with -1 as Down does.
+    void stepTowardsTop(int steps);
     int topValue() const { return m_min; }
     int bottomValue() const { return m_max; }
 
