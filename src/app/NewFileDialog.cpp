@@ -71,7 +71,7 @@ bool NewFileDialog::keyReleased(Qt::Key key)
 {
     if (key == Qt::Key_F1)
         createDataFile();
-    else if (key == Qt::Key_F2)
+    else if (key == Qt::Key_F2 || key == Qt::Key_Escape)
         cancel();
     else
         return false;

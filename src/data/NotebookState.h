@@ -53,5 +53,5 @@ struct NotebookState
     QDate restoreDate;     // the record page opens on it when pending
     bool commandLineTaken = false;
     bool graphMode = false;
-    QDate overviewMonth;   // the first of the month (or the service year's month) the overview shows
+    QDate overviewMonth;   // a day of the month (or the service year's month) the overview shows
 };

@@ -147,7 +147,9 @@ void OverviewPage::showPage()
     FormSetup::centreOnScreen(this);
     show();
     activateWindow();
+    m_openingDay = m_state.overviewMonth;
     load();
+    m_openingDay = QDate();
 }
 
 void OverviewPage::load()
@@ -281,6 +283,8 @@ void OverviewPage::drawList()
     viewPanel->setReadout(readout);
     if (marked >= 0)
         markDay(marked + 1);
+    else if (m_openingDay.isValid() && m_openingDay.year() == m_listedYear && m_openingDay.month() == m_listedMonth)
+        markDay(m_openingDay.day()); // the day the page was opened from
     periodLabels[PeriodLabel::Previous]->setAccessibleDescription(QStringLiteral("前の月 (Page Up)"));
     periodLabels[PeriodLabel::Next]->setAccessibleDescription(QStringLiteral("次の月 (Page Down)"));
     viewPanel->show();

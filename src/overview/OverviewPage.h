@@ -77,6 +77,8 @@ private:
     int m_listedMonthLength = 0;
     int m_shownServiceYear = 0;
     QString m_monthReport;
+    // While the page opens: the day it was opened from, whose row the list marks.
+    QDate m_openingDay;
     // Closing for the record page, which goes on with the state.
     bool m_handingOver = false;
 };

@@ -386,7 +386,8 @@ void RecordPage::goToOverview(bool graph)
     if (!commitChangedDay())
         return;
     m_state.graphMode = graph;
-    m_state.overviewMonth = QDate(day->date().year(), day->date().month(), 1);
+    // The day itself: the list opens with its row marked.
+    m_state.overviewMonth = day->date();
     m_handingOver = true;
     emit overviewRequested();
     close();

@@ -24,6 +24,7 @@ constexpr std::pair<NavEntry, Qt::Key> CommandKeys[] = {{NavEntry::Overview, Qt:
                                                         {NavEntry::Settings, Qt::Key_F5},
                                                         {NavEntry::Quit, Qt::Key_F6}};
 constexpr Qt::Key FileMenuKey = Qt::Key_F10;
+constexpr Qt::Key ReturnVisitsKey = Qt::Key_F8;
 } // namespace
 
 RecordPageKeys::RecordPageKeys(RecordPage *page)
@@ -36,6 +37,7 @@ RecordPageKeys::RecordPageKeys(RecordPage *page)
         page->navigationBar->navLabels[entry]->setAccessibleDescription(QKeySequence(key).toString());
     };
     describe(NavEntry::FileMenu, FileMenuKey);
+    describe(NavEntry::ReturnVisits, ReturnVisitsKey);
     for (const auto &[entry, key] : CommandKeys)
         describe(entry, key);
 
@@ -56,6 +58,12 @@ bool RecordPageKeys::keyReleased(Qt::Key key)
         case Qt::Key_F7: emit aboutBoxRequested(); return true;
         default: break;
         }
+    }
+    // Only where the program is there to start, and not from under the settings.
+    if (key == ReturnVisitsKey) {
+        if (!settings && !m_page->navigationBar->navLabels[NavEntry::ReturnVisits]->isHidden())
+            emit commandChosen(NavEntry::ReturnVisits);
+        return true;
     }
     for (const auto &[entry, commandKey] : CommandKeys) {
         if (key == commandKey) {

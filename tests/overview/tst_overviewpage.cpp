@@ -350,21 +350,21 @@ private slots:
         QCOMPARE(keyTarget(), overview->viewPanel);
     }
 
-    // Up and Down mark a day row, within the month; Enter opens it as a click would.
+    // The list opens with the day it was opened from marked; Up and Down mark a day
+    // row, within the month; Enter opens it as a click would.
     void arrowsMarkADayAndEnterOpensIt()
     {
         RecordPageRun run(TwoYears);
-        run.env.clock.day = QDate(2000, 9, 1);
+        run.env.clock.day = QDate(2000, 9, 12);
         run.start();
         OverviewPage *overview = openOverview(run, NavEntry::Overview);
         QVERIFY(QTest::qWaitForWindowActive(overview));
-        QCOMPARE(overview->viewPanel->markedRow(), -1);
-        QTest::keyClick(keyTarget(), Qt::Key_Return); // nothing marked: stays
-        QCOMPARE(run.app->overviewPage(), overview);
+        QCOMPARE(overview->viewPanel->markedRow() + 1, 12);
+        QTest::keyClick(keyTarget(), Qt::Key_Down);
+        QCOMPARE(overview->viewPanel->markedRow() + 1, 13);
 
-        QTest::keyClick(keyTarget(), Qt::Key_Up); // from nothing to the last day
-        QCOMPARE(overview->viewPanel->markedRow() + 1, 30);
-        QTest::keyClick(keyTarget(), Qt::Key_Down); // never onto the totals row
+        for (int i = 0; i < 40; ++i)
+            QTest::keyClick(keyTarget(), Qt::Key_Down); // never onto the totals row
         QCOMPARE(overview->viewPanel->markedRow() + 1, 30);
         for (int i = 0; i < 40; ++i)
             QTest::keyClick(keyTarget(), Qt::Key_Up);
@@ -412,10 +412,12 @@ private slots:
         QCOMPARE(fifth->text(QAccessible::Description), u"09/5 書籍 1 冊子 0 時間 2 分 45 雑誌 3 再訪問 0"_s);
         QCOMPARE(list->child(list->indexOfChild(fifth)), fifth);
 
+        // Opened on the 12th, its row marked; Down goes on from it.
+        QCOMPARE(table->selectedRows(), QList<int>({11}));
         QTest::keyClick(keyTarget(), Qt::Key_Down);
-        QCOMPARE(table->selectedRows(), QList<int>({0}));
-        QVERIFY(table->cellAt(0, 0)->state().focused);
-        QCOMPARE(list->focusChild(), table->cellAt(0, 0));
+        QCOMPARE(table->selectedRows(), QList<int>({12}));
+        QVERIFY(table->cellAt(12, 0)->state().focused);
+        QCOMPARE(list->focusChild(), table->cellAt(12, 0));
 
         QAccessibleInterface *next = QAccessible::queryAccessibleInterface(overview->periodLabels[PeriodLabel::Next]);
         QCOMPARE(next->role(), QAccessible::Button);

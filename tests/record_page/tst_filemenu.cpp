@@ -155,6 +155,14 @@ private slots:
         QVERIFY(again);
         QCOMPARE(run.state().dataFilePath, run.env.path(u"d.zel"_s));
         QCOMPARE(again->dateRow->dateLabel->caption(), u"2000/11/06"_s);
+
+        // Esc is its cancel too.
+        choose(again, FileCommand::New);
+        dialog = run.app->newFileDialog();
+        QVERIFY(dialog && QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(dialog->nameEdit, Qt::Key_Escape);
+        QVERIFY(run.activePage());
+        QCOMPARE(run.activePage()->dateRow->dateLabel->caption(), u"2000/11/06"_s);
     }
 
     void nameNotMadeStaysToBeMended_data()

@@ -169,6 +169,8 @@ private slots:
         QTest::newRow("Enter is the about box's ok: back to the settings")
             << Keys{Qt::Key_F5, Qt::Key_F7, Qt::Key_Return} << u"focus yearGoalEdit, settings, "_s + day;
         QTest::newRow("F7 off the settings page does nothing") << Keys{Qt::Key_F7} << u"focus dateSpin, "_s + day;
+        QTest::newRow("F8 without the return-visit program does nothing")
+            << Keys{Qt::Key_F8} << u"focus dateSpin, "_s + day;
         QTest::newRow("F10 does nothing on the settings page")
             << Keys{Qt::Key_F5, Qt::Key_F10} << u"focus yearGoalEdit, settings, "_s + day;
         QTest::newRow("F4 still cancels the settings") << Keys{Qt::Key_F5, Qt::Key_F4} << u"focus dateSpin, "_s + day;
@@ -285,6 +287,43 @@ private slots:
         books->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
         QCOMPARE(books->textInterface()->text(0, 1), u"2"_s);
         QVERIFY(page->day->isUnsaved());
+    }
+
+    void returnVisitsHaveAKey()
+    {
+        RecordPageRun run(Nov6 + "\r\n");
+        run.env.installSibling(u"devuzu.exe"_s);
+        RecordPage *page = run.start();
+        QCOMPARE(QAccessible::queryAccessibleInterface(page->navigationBar->navLabels[NavEntry::ReturnVisits])
+                     ->text(QAccessible::Description),
+                 u"F8"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); // not from under the settings
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+        QVERIFY(run.env.shell.calls.isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+        QCOMPARE(run.env.shell.calls.size(), 1);
+        QCOMPARE(run.env.shell.calls[0].program, run.env.path(u"devuzu.exe"_s));
+    }
+
+    // Shift+F10 opens the copy menu wherever the Menu key does.
+    void shiftF10OpensTheCopyMenu()
+    {
+        RecordPageRun run(Nov6 + "\r\n");
+        RecordPage *page = run.start();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QStringList menus;
+        // Recorded while the menu runs, closed, and judged afterwards.
+        QTimer::singleShot(0, this, [&menus] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (QAction *action : menu->actions())
+                    menus << action->text();
+                menu->close();
+            }
+        });
+        QTest::keyClick(page, Qt::Key_F10, Qt::ShiftModifier);
+        QApplication::processEvents();
+        QCOMPARE(menus, QStringList{u"この月の報告をコピー"_s});
     }
 
     void pressActionsRunTheCommand_data()

@@ -23,6 +23,13 @@ void offer(QWidget *window, QWidget *panel, std::function<void()> copy, std::fun
         if (menu.exec(panel->mapToGlobal(at)) == action)
             copy();
     });
+    // Shift+F10 opens a context menu as the Menu key does, also where the system
+    // does not make it one.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), window);
+    QObject::connect(menuKey, &QShortcut::activated, panel, [panel] {
+        if (panel->isVisible())
+            emit panel->customContextMenuRequested(panel->rect().center());
+    });
 }
 
 void copy(QWidget *panel, const QString &text)
