@@ -18,9 +18,27 @@ void OverviewPanel::setReadout(const ViewReadout &readout)
     m_readout = readout;
     if (m_markedRow >= m_readout.rows.size())
         m_markedRow = -1;
+    // A view drawn hidden says its new month or year once it is shown again, as a
+    // screen reader hears nothing of an object that is not showing.
+    if (isVisible())
+        tellName();
+    else
+        m_nameUntold = true;
+    update();
+}
+
+void OverviewPanel::tellName()
+{
+    m_nameUntold = false;
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
-    update();
+}
+
+void OverviewPanel::showEvent(QShowEvent *event)
+{
+    PictureBox::showEvent(event);
+    if (m_nameUntold)
+        tellName();
 }
 
 void OverviewPanel::setMarkedRow(int row)

@@ -25,10 +25,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void tellMarkedRow();
+    void tellName();
 
     ViewReadout m_readout;
     int m_markedRow = -1;
+    bool m_nameUntold = false;
 };

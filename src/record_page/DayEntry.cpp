@@ -185,6 +185,8 @@ DayEntry::DayEntry(QWidget *page, DayModel &day, DateRow &dateRow)
         if (mode == DayModel::Mode::MonthSummary)
             hidePad(); // a month's totals take no count from a pad
         setEntryControlsVisible(mode == DayModel::Mode::Entry);
+        for (Counter counter : AllCounters)
+            nameTotal(counter);
     });
     connect(&m_dateRow, &DateRow::padMustClose, this, [this] {
         if (padPanel->isVisible())
@@ -200,6 +202,17 @@ void DayEntry::showCount(Counter counter, int value)
 {
     countLabels[counter]->setCaption(m_day.countText(counter));
     countSpins[counter]->setValue(value);
+    nameTotal(counter);
+}
+
+void DayEntry::nameTotal(Counter counter)
+{
+    // A month's total is read with its caption ("書籍 3"); a day's count is read
+    // through its spinner, which has the caption.
+    const QString total = m_day.countText(counter);
+    const bool summary = m_day.mode() == DayModel::Mode::MonthSummary && !total.isEmpty();
+    countLabels[counter]->setAccessibleName(summary ? countSpins[counter]->accessibleName() + u' ' + total
+                                                    : QString());
 }
 
 void DayEntry::onSpinMoved(Counter counter)

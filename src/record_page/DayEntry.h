@@ -51,6 +51,7 @@ public:
     FocusFrame *focusFrame = nullptr;
 
 private:
+    void nameTotal(Counter counter);
     void showCount(Counter counter, int value);
     void onSpinMoved(Counter counter);
     // Hidden in the summary state, when the labels show a month's totals.

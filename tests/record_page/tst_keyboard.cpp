@@ -231,6 +231,16 @@ private slots:
 
         QCOMPARE(QAccessible::queryAccessibleInterface(qApp)->text(QAccessible::Name), u"奉仕の記録帳"_s);
         QCOMPARE(page->windowTitle(), run.env.path(u"d.zel"_s)); // the title stays the file's path
+
+        // A month's totals are read with their captions, and no longer once the day is back.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4); // the settings closed
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        const QStringList totals = treeOf(page);
+        for (const QString &line : {u"StaticText | 書籍 1 | "_s, u"StaticText | 時間 2:30 | "_s,
+                                    u"StaticText | 雑誌 4 | "_s, u"StaticText | 再訪問 1 | "_s})
+            QVERIFY2(totals.contains(line), qPrintable(line + u"\n  in\n"_s + totals.join(u'\n')));
+        QTest::keyClick(QApplication::activeWindow(), Qt::Key_F3);
+        QVERIFY(treeOf(page).filter(u"書籍 1"_s).isEmpty());
     }
 
     void spinnersReportTheCountShownWhereItIsShown()
