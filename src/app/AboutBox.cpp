@@ -1,6 +1,7 @@
 #include "app/AboutBox.h"
 
 #include "platform/core/Clock.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/FormSetup.h"
 #include "platform/ui/Label.h"
@@ -52,6 +53,9 @@ AboutBox::AboutBox(Clock &clock, QWidget *parent)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &AboutBox::dismiss);
     okButton = ok;
+    // Read as a dialog, whose texts a screen reader speaks as it opens.
+    setAccessibleName(QStringLiteral("バージョン情報"));
+    Accessibility::announceAs(this, QAccessible::Dialog);
 
     const struct
     {

@@ -8,6 +8,7 @@
 #include "page_parts/FailureText.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Services.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/FormSetup.h"
 #include "platform/ui/FramedButton.h"
@@ -46,6 +47,11 @@ NewFileDialog::NewFileDialog(NotebookState &state, Services &services, QWidget *
                                     {2760, 1320, 1455, 345}, {2760, 1395, 1455, 300}, cancelFrame);
     connect(okButton, &Label::click, this, &NewFileDialog::createDataFile);
     connect(cancelButton, &Label::click, this, &NewFileDialog::cancel);
+    // Read as a dialog, its box named by the prompt above it, its buttons with their keys.
+    nameEdit->setAccessibleName(promptLabel->caption());
+    okButton->setAccessibleDescription(QStringLiteral("F1"));
+    cancelButton->setAccessibleDescription(QStringLiteral("F2, Esc"));
+    Accessibility::announceAs(this, QAccessible::Dialog);
     new KeyPreview(this, [this](Qt::Key key) { return keyReleased(key); });
 }
 

@@ -129,6 +129,10 @@ OverviewPage::OverviewPage(NotebookState &state, Services &services, QWidget *pa
 
     navigationBar = new NavigationBar(this, NavLayouts);
     connect(navigationBar, &NavigationBar::clicked, this, &OverviewPage::onNavClicked);
+    // Each command tells its key, as on the record page.
+    for (const auto &[entry, key] : {std::pair{NavEntry::Back, "F1"}, std::pair{NavEntry::Quit, "F2"},
+                                     std::pair{NavEntry::Contents, "F3"}, std::pair{NavEntry::ReturnVisits, "F4"}})
+        navigationBar->navLabels[entry]->setAccessibleDescription(QString::fromLatin1(key));
     m_hover = new OverviewHover(this, *navigationBar, periodLabels, viewPanel, m_state);
     new KeyPreview(this, [this](Qt::Key key) { return keyReleased(key); });
     ReportCopy::offer(this, viewPanel, [this] { copyMonthReport(); });

@@ -135,6 +135,14 @@ SettingsPanel::SettingsPanel(QWidget *page, NotebookState &state, Services &serv
     aboutImage->setAccessibleName(QStringLiteral("バージョン情報"));
     aboutImage->setAccessibleDescription(QStringLiteral("バージョン情報を表示 (F7)"));
     Accessibility::announceAsButton(aboutImage);
+    // Each button tells its key, as the navigation entries do.
+    for (const auto &[button, key] : {std::pair{registerButton, "F1"}, std::pair{deleteButton, "F2"},
+                                      std::pair{okButton, "F3"}, std::pair{cancelButton, "F4"}})
+        button->setAccessibleDescription(QString::fromLatin1(key));
+    // A page laid over the record page, inside its window: not a window of its own,
+    // which a screen reader would wait to see active before it spoke of its fields.
+    setAccessibleName(QStringLiteral("設定"));
+    Accessibility::announceAs(this, QAccessible::Pane);
 
     focusFrame = new FocusFrame(this, Colors::Yellow);
     connect(qApp, &QApplication::focusChanged, focusFrame, [this](QWidget *, QWidget *now) {

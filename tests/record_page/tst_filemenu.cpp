@@ -14,6 +14,7 @@
 #include "record_page/FileMenu.h"
 #include "page_parts/NavigationBar.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -137,6 +138,12 @@ private slots:
         NewFileDialog *dialog = run.app->newFileDialog();
         QVERIFY(dialog && QTest::qWaitForWindowActive(dialog));
         QVERIFY(dialog->nameEdit->hasFocus());
+        // Read as a dialog: its box named by the prompt, its buttons with their keys.
+        QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->role(), QAccessible::Dialog);
+        QCOMPARE(QAccessible::queryAccessibleInterface(dialog->nameEdit)->text(QAccessible::Name),
+                 u"新しいデーターファイル名をご入力ください・・・"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(dialog->cancelButton)->text(QAccessible::Description),
+                 u"F2, Esc"_s);
 
         run.env.write(u"taken.zel"_s, "\r\n");
         run.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};

@@ -228,6 +228,13 @@ private slots:
             QCOMPARE(labels.first().first->text(QAccessible::Name).trimmed(), field->accessibleName());
         }
         QCOMPARE(page->settingsPanel->startPageCombo->accessibleName(), u"起動初期画面"_s);
+        // A page over the record page's window, not a window of its own; its buttons
+        // tell their keys.
+        QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(page->settingsPanel);
+        QCOMPARE(panel->role(), QAccessible::Pane);
+        QCOMPARE(panel->text(QAccessible::Name), u"設定"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(page->settingsPanel->okButton)->text(QAccessible::Description),
+                 u"F3"_s);
 
         QCOMPARE(QAccessible::queryAccessibleInterface(qApp)->text(QAccessible::Name), u"奉仕の記録帳"_s);
         QCOMPARE(page->windowTitle(), run.env.path(u"d.zel"_s)); // the title stays the file's path

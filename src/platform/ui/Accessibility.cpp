@@ -12,6 +12,7 @@
 namespace {
 
 const char *const ButtonProperty = "zelAnnouncedAsButton";
+const char *const RoleProperty = "zelAccessibleRole";
 
 QString &applicationName()
 {
@@ -179,6 +180,9 @@ QAccessibleInterface *makeInterface(const QString &className, QObject *object)
         return new SpinBarAccessible(static_cast<SpinBar *>(object));
     if (object->isWidgetType() && object->property(ButtonProperty).toBool())
         return new ClickableAccessible(static_cast<QWidget *>(object));
+    if (object->isWidgetType() && object->property(RoleProperty).isValid())
+        return new QAccessibleWidget(static_cast<QWidget *>(object),
+                                     QAccessible::Role(object->property(RoleProperty).toInt()));
     if (object == qApp && className == QLatin1String(qApp->metaObject()->className()))
         return new NamedApplication;
     return nullptr;
@@ -210,6 +214,15 @@ void announceAsButton(QWidget *control)
     // Setting a caption may have made Qt describe the control already, as a label.
     QAccessibleInterface *described = QAccessible::queryAccessibleInterface(control);
     if (described && described->role() != QAccessible::Button)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(described));
+}
+
+void announceAs(QWidget *control, QAccessible::Role role)
+{
+    install();
+    control->setProperty(RoleProperty, int(role));
+    if (QAccessibleInterface *described = QAccessible::queryAccessibleInterface(control);
+        described && described->role() != role)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(described));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 
 class Label;
@@ -22,6 +23,10 @@ void setApplicationName(const QString &name);
 // Without a name of its own, a label is named by its caption, without the "<" and
 // ">" around it.
 void announceAsButton(QWidget *control);
+
+// Read with this role: a panel laid over a window, which a screen reader must not
+// take for a window of its own, or a form that is a dialog.
+void announceAs(QWidget *control, QAccessible::Role role);
 
 // The spinner's value changes whenever the label's caption does.
 void followValueLabel(SpinBar *spin, Label *label);
