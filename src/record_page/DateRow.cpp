@@ -4,6 +4,7 @@
 #include "data/DayRecord.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Colors.h"
+#include "platform/ui/DrawnChoices.h"
 #include "platform/ui/FocusFrame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PictureBox.h"
@@ -76,6 +77,7 @@ DateRow::DateRow(QWidget *page, DayModel &day, Clock &clock, std::function<bool(
     calendarPanel->installEventFilter(this);
     m_calendar.setSurface(calendarPanel);
     m_keyFrame = new FocusFrame(calendarPanel, Colors::Black);
+    m_days = new DrawnChoices(calendarPanel, QAccessible::Table, QAccessible::Cell);
 
     connect(&m_day, &DayModel::dateChanged, this, &DateRow::showDate);
     // A month's totals need no spin and no calendar.
@@ -122,6 +124,30 @@ void DateRow::drawCalendar()
     m_calendar.calendarDate = m_day.date();
     m_calendar.drawMonth();
     markDay(m_calendar.calendarDate.day());
+    // Every day drawn, the grey ones of the months beside too, by its date.
+    QList<DrawnChoices::Choice> days;
+    for (int day = m_calendar.firstCellDay; day <= m_calendar.lastCellDay; ++day)
+        days.append({DayRecord::dateLabel(dateOfCell(day)), cellPlace(day)});
+    m_days->setMarked(-1);
+    m_days->setChoices(days);
+}
+
+QRect DateRow::cellPlace(int day) const
+{
+    const int k = m_calendar.firstWeekday + day - 2;
+    const double x = (k % 7) * m_calendar.cellWidth + m_calendar.textInsetX;
+    const double y = (k / 7 + 1) * m_calendar.cellHeight + m_calendar.textInsetY;
+    // Around the highlight box, which covers 0.6 of a cell's width from the text.
+    const QRectF cell(x - 0.15 * m_calendar.cellWidth, y - 0.05 * m_calendar.cellHeight,
+                      0.9 * m_calendar.cellWidth, m_calendar.cellHeight);
+    const int border = calendarPanel->hasBorder() ? 1 : 0;
+    return Twips::toPixels(cell).translated(border, border);
+}
+
+QDate DateRow::dateOfCell(int day) const
+{
+    // The grey days of the months before and after count from the month shown.
+    return QDate(m_calendar.calendarDate.year(), m_calendar.calendarDate.month(), 1).addDays(day - 1);
 }
 
 void DateRow::markDay(int day)
@@ -155,22 +181,13 @@ void DateRow::openCalendarByKey()
 void DateRow::frameDay(int day)
 {
     m_keyDay = std::clamp(day, int(m_calendar.firstCellDay), int(m_calendar.lastCellDay));
-    const int k = m_calendar.firstWeekday + m_keyDay - 2;
-    const double x = (k % 7) * m_calendar.cellWidth + m_calendar.textInsetX;
-    const double y = (k / 7 + 1) * m_calendar.cellHeight + m_calendar.textInsetY;
-    // Around the highlight box, which covers 0.6 of a cell's width from the text.
-    const QRectF cell(x - 0.15 * m_calendar.cellWidth, y - 0.05 * m_calendar.cellHeight,
-                      0.9 * m_calendar.cellWidth, m_calendar.cellHeight);
-    const int border = calendarPanel->hasBorder() ? 1 : 0;
-    m_keyFrame->surround(Twips::toPixels(cell).translated(border, border));
-    calendarPanel->setAccessibleDescription(DayRecord::dateLabel(framedDate()));
+    m_keyFrame->surround(cellPlace(m_keyDay));
+    m_days->setMarked(m_keyDay - m_calendar.firstCellDay);
 }
 
 QDate DateRow::framedDate() const
 {
-    // The grey days of the months before and after count from the month shown.
-    const QDate first(m_calendar.calendarDate.year(), m_calendar.calendarDate.month(), 1);
-    return first.addDays(m_keyDay - 1);
+    return dateOfCell(m_keyDay);
 }
 
 bool DateRow::eventFilter(QObject *watched, QEvent *event)
@@ -180,6 +197,7 @@ bool DateRow::eventFilter(QObject *watched, QEvent *event)
             return true;
         if (event->type() == QEvent::Hide) {
             m_keyFrame->hide();
+            m_days->setMarked(-1);
             // The keys go back to the spin the calendar belongs to, not on along the chain.
             if (calendarPanel->hasFocus())
                 dateSpin->setFocus();

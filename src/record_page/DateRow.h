@@ -5,10 +5,12 @@
 #include <QDate>
 #include <QObject>
 #include <QPointF>
+#include <QRect>
 #include <functional>
 
 class Clock;
 class DayModel;
+class DrawnChoices;
 class FocusFrame;
 class Label;
 class PictureBox;
@@ -63,6 +65,9 @@ private:
     // A day number of the month drawn: its cell takes the keyboard's frame.
     void frameDay(int day);
     QDate framedDate() const;
+    // A day number of the month drawn: its cell's place on the panel, and its date.
+    QRect cellPlace(int day) const;
+    QDate dateOfCell(int day) const;
     bool onCalendarKey(int key);
     void onDateStepped();
     void onCalendarPressed(QPointF at);
@@ -71,5 +76,6 @@ private:
     std::function<bool(const QDate &)> m_selectDate;
     MonthCalendar m_calendar;
     FocusFrame *m_keyFrame = nullptr;
+    DrawnChoices *m_days = nullptr;
     int m_keyDay = 0;
 };

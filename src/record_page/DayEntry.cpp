@@ -313,6 +313,7 @@ void DayEntry::togglePad(Counter counter)
 {
     m_padTarget = counter;
     drawPad(*padPanel, NumberPad::CellWidth);
+    m_padKeys->offer(counter);
     for (Label *label : rowCaptions)
         label->setFontUnderline(false);
     countLabels[Counter::Hours]->setFontUnderline(false);

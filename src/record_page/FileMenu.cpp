@@ -1,6 +1,7 @@
 #include "record_page/FileMenu.h"
 
 #include "platform/ui/Colors.h"
+#include "platform/ui/DrawnChoices.h"
 #include "platform/ui/FocusFrame.h"
 #include "platform/ui/Twips.h"
 
@@ -13,6 +14,12 @@ namespace {
 constexpr double RowHeight = 290;
 constexpr double PanelHeight = 870;
 const char *const Captions[] = {"開く", "名付保存", "新規"};
+
+// Around the printed caption, which stands 260 apart inside rows of 290.
+QRect captionPlace(int row)
+{
+    return Twips::toPixels(QRectF(40, 25 + 260 * row, 920, 240)).translated(1, 1);
+}
 } // namespace
 
 FileMenu::FileMenu(QWidget *page)
@@ -39,6 +46,11 @@ FileMenu::FileMenu(QWidget *page)
             emit chosen(FileCommand(row));
     });
     m_rowFrame = new FocusFrame(this, Colors::Yellow);
+    m_choices = new DrawnChoices(this, QAccessible::PopupMenu, QAccessible::MenuItem);
+    QList<DrawnChoices::Choice> commands;
+    for (int row = 0; row < 3; ++row)
+        commands.append({QString::fromUtf8(Captions[row]), captionPlace(row)});
+    m_choices->setChoices(commands);
 }
 
 void FileMenu::openByKey()
@@ -54,10 +66,8 @@ void FileMenu::openByKey()
 void FileMenu::markRow(int row)
 {
     m_markedRow = (row + 3) % 3;
-    // Around the printed caption, which stands 260 apart inside rows of 290.
-    const QRectF caption(40, 25 + 260 * m_markedRow, 920, 240);
-    m_rowFrame->surround(Twips::toPixels(caption).translated(1, 1));
-    setAccessibleDescription(QString::fromUtf8(Captions[m_markedRow]));
+    m_rowFrame->surround(captionPlace(m_markedRow));
+    m_choices->setMarked(m_markedRow);
 }
 
 void FileMenu::keyPressEvent(QKeyEvent *event)
@@ -79,6 +89,7 @@ void FileMenu::keyPressEvent(QKeyEvent *event)
 void FileMenu::hideEvent(QHideEvent *event)
 {
     m_rowFrame->hide();
+    m_choices->setMarked(-1);
     const bool openedByKey = std::exchange(m_markedRow, -1) >= 0;
     if (hasFocus()) {
         if (m_returnFocus && m_returnFocus->isVisible() && m_returnFocus->isEnabled())

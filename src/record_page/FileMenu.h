@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+class DrawnChoices;
 class FocusFrame;
 
 enum class FileCommand { Open = 0, SaveAs = 1, New = 2 };
@@ -40,6 +41,7 @@ private:
     void markRow(int row);
 
     FocusFrame *m_rowFrame = nullptr;
+    DrawnChoices *m_choices = nullptr;
     int m_markedRow = -1; // -1 unless opened by key
     QPointer<QWidget> m_returnFocus;
 };

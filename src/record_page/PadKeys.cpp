@@ -1,6 +1,7 @@
 #include "record_page/PadKeys.h"
 
 #include "platform/ui/Colors.h"
+#include "platform/ui/DrawnChoices.h"
 #include "platform/ui/FocusFrame.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Twips.h"
@@ -14,21 +15,38 @@ PadKeys::PadKeys(PictureBox *pad)
     : QObject(pad)
     , m_pad(pad)
     , m_frame(new FocusFrame(pad, Colors::Black))
+    , m_choices(new DrawnChoices(pad, QAccessible::Grouping, QAccessible::Button))
 {
     pad->installEventFilter(this);
 }
 
-void PadKeys::frame(Counter target, int number)
+QRect PadKeys::cellOf(Counter target, int number) const
 {
-    m_target = target;
-    m_number = std::clamp(number, 0, int(upperLimitOf(target)));
     const double rowStep = target == Counter::Minutes ? 215 : 200;
-    const int column = m_number % 10;
-    const int row = m_number / 10;
+    const int column = number % 10;
+    const int row = number / 10;
     const QRectF cell(column * NumberPad::CellWidth + 5, row * rowStep + 5, NumberPad::CellWidth - 10, rowStep + 10);
     const int border = m_pad->hasBorder() ? 1 : 0;
-    m_frame->surround(Twips::toPixels(cell).translated(border, border));
-    m_pad->setAccessibleDescription(QString::number(m_number));
+    return Twips::toPixels(cell).translated(border, border);
+}
+
+void PadKeys::offer(Counter target)
+{
+    QList<DrawnChoices::Choice> numbers;
+    for (int number = 0; number <= upperLimitOf(target); ++number)
+        numbers.append({QString::number(number), cellOf(target, number)});
+    m_choices->setMarked(-1);
+    m_choices->setChoices(numbers);
+}
+
+void PadKeys::frame(Counter target, int number)
+{
+    if (target != m_target || m_choices->choices().isEmpty())
+        offer(target);
+    m_target = target;
+    m_number = std::clamp(number, 0, int(upperLimitOf(target)));
+    m_frame->surround(cellOf(target, m_number));
+    m_choices->setMarked(m_number);
 }
 
 bool PadKeys::eventFilter(QObject *watched, QEvent *event)

@@ -3,7 +3,9 @@
 #include "data/Counter.h"
 
 #include <QObject>
+#include <QRect>
 
+class DrawnChoices;
 class FocusFrame;
 class PictureBox;
 
@@ -16,6 +18,8 @@ class PadKeys : public QObject
 public:
     explicit PadKeys(PictureBox *pad);
 
+    // The numbers of the counter's pad, offered to a screen reader as it is drawn.
+    void offer(Counter target);
     // The frame on `number`, or the nearest the counter's pad holds.
     void frame(Counter target, int number);
 
@@ -30,9 +34,11 @@ protected:
 
 private:
     bool onKey(int key);
+    QRect cellOf(Counter target, int number) const;
 
     PictureBox *m_pad;
     FocusFrame *m_frame;
+    DrawnChoices *m_choices;
     Counter m_target = Counter::Books;
     int m_number = 0;
 };

@@ -306,6 +306,52 @@ private slots:
         QVERIFY(page->day->isUnsaved());
     }
 
+    // The calendar's days, the pad's numbers and the menu's commands are objects of
+    // their own, the one the keys are on focused: every arrow key is heard.
+    void dropDownsOfferTheirChoices_data()
+    {
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("role");  // the panel's, then each choice's
+        QTest::addColumn<int>("choices");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("the calendar") << Keys{Qt::Key_Space, Qt::Key_Right} << u"calendarPanel"_s
+                                      << u"Table Cell"_s << 35 << u"2000/11/07"_s;
+        QTest::newRow("the books' pad") << Keys{Qt::Key_Return, Qt::Key_Space, Qt::Key_Right} << u"padPanel"_s
+                                        << u"Grouping Button"_s << 30 << u"2"_s;
+        QTest::newRow("the file menu") << Keys{Qt::Key_F10, Qt::Key_Down} << u"fileMenu"_s
+                                       << u"PopupMenu MenuItem"_s << 3 << u"名付保存"_s;
+    }
+    void dropDownsOfferTheirChoices()
+    {
+        QFETCH(Keys, keys);
+        QFETCH(QString, panel);
+        QFETCH(QString, role);
+        QFETCH(int, choices);
+        QFETCH(QString, focused);
+        RecordPageRun run(Nov6 + "\r\n");
+        RecordPage *page = run.start();
+        press(keys);
+        QWidget *widget = page->findChild<QWidget *>(panel);
+        QVERIFY(widget && widget->hasFocus());
+        QAccessibleInterface *drop = QAccessible::queryAccessibleInterface(widget);
+        QCOMPARE(drop->childCount(), choices);
+        QCOMPARE(roleName(drop->role()) + u' ' + roleName(drop->child(0)->role()), role);
+        QAccessibleInterface *marked = drop->focusChild();
+        QVERIFY(marked);
+        QCOMPARE(marked->text(QAccessible::Name), focused);
+        QVERIFY(marked->state().focused && marked->state().selected);
+        QCOMPARE(drop->indexOfChild(marked) >= 0, true);
+        int focusedCount = 0;
+        for (int i = 0; i < drop->childCount(); ++i)
+            focusedCount += drop->child(i)->state().focused;
+        QCOMPARE(focusedCount, 1);
+        QVERIFY(widget->geometry().translated(page->mapToGlobal(QPoint())).contains(marked->rect().center()));
+        // Closed: nothing there has the keys.
+        press({Qt::Key_Escape});
+        QVERIFY(!drop->focusChild());
+    }
+
     void returnVisitsHaveAKey()
     {
         RecordPageRun run(Nov6 + "\r\n");
