@@ -12,6 +12,7 @@
 #include "page_parts/NavigationBar.h"
 #include "record_page/SettingsPanel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -212,8 +213,9 @@ private slots:
         RecordPageRun run(OneDay);
         SettingsPanel *panel = openSettings(run.start());
         for (TextBox *edit : {panel->newTerritoryEdit, panel->newPurposeEdit}) {
-            QCOMPARE(edit->palette().color(QPalette::Base), QColor(10, 200, 30));
-            QCOMPARE(edit->palette().color(QPalette::Text), QColor(200, 10, 150));
+            // As enabled; disabled, as here without the return-visit program, dimmed.
+            QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Base), QColor(10, 200, 30));
+            QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Text), QColor(200, 10, 150));
         }
         QCOMPARE(panel->yearGoalEdit->palette().color(QPalette::Base), QColor(255, 255, 192));
     }
@@ -228,6 +230,13 @@ private slots:
                                                                  panel->newTerritoryEdit, panel->newPurposeEdit,
                                                                  panel->deleteButton, panel->registerButton})
             QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+        // They look it, and read it.
+        QCOMPARE(QAccessible::queryAccessibleInterface(panel->registerButton)->state().disabled, true);
+        QCOMPARE(QAccessible::queryAccessibleInterface(panel->territoryList)->state().disabled, true);
+        const QImage greyed = panel->registerButton->grab().toImage();
+        panel->registerButton->setEnabled(true);
+        QVERIFY(panel->registerButton->grab().toImage() != greyed);
+        panel->registerButton->setEnabled(false);
         QCOMPARE(panel->startPageCombo->count(), 2);
         QCOMPARE(panel->startPageCombo->currentIndex(), 0); // 3 is not offered: back to the cover
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); // finds the placeholders: nothing happens

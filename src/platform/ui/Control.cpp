@@ -116,15 +116,29 @@ void Control::setControlFont(const QFont &font)
 void Control::setForeColor(const QColor &color)
 {
     m_foreColor = color;
+    m_foreColorSet = true;
     applyForeColor(color);
 }
+
+namespace {
+
+// A control that takes nothing looks it: its text halfway to its background.
+QColor dimmed(const QColor &fore, const QColor &back)
+{
+    return QColor((fore.red() + back.red()) / 2, (fore.green() + back.green()) / 2,
+                  (fore.blue() + back.blue()) / 2);
+}
+
+} // namespace
 
 void Control::applyForeColor(const QColor &color)
 {
     QPalette palette = m_widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    palette.setColor(QPalette::ButtonText, color);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Active, role, color);
+        palette.setColor(QPalette::Inactive, role, color);
+        palette.setColor(QPalette::Disabled, role, dimmed(color, m_backColor));
+    }
     m_widget->setPalette(palette);
 }
 
@@ -137,6 +151,9 @@ void Control::setBackColor(const QColor &color)
     palette.setColor(QPalette::Button, color);
     m_widget->setPalette(palette);
     m_widget->setAutoFillBackground(true);
+    // The dimmed text of a disabled control follows the background it is dimmed to.
+    if (m_foreColorSet)
+        applyForeColor(m_foreColor);
 }
 
 QPointF Control::twipsAt(const QPointF &pixels) const

@@ -66,4 +66,5 @@ private:
     bool m_placed = false;
     QColor m_foreColor;
     QColor m_backColor;
+    bool m_foreColorSet = false;
 };
