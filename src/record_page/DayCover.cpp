@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <utility>
+
 DayCover::DayCover(QWidget *page, DayModel &day, DateRow &dateRow, DayEntry &dayEntry, NavigationBar &bar)
     : QObject(page)
     , m_day(day)
@@ -22,6 +24,7 @@ DayCover::DayCover(QWidget *page, DayModel &day, DateRow &dateRow, DayEntry &day
 
 void DayCover::follow(QWidget *panel)
 {
+    m_panel = panel;
     panel->installEventFilter(this);
 }
 
@@ -37,6 +40,19 @@ void DayCover::cover(bool covered)
     if (m_covered == covered)
         return;
     m_covered = covered;
+    // Hidden under the settings, as they are to the eye: a screen reader takes what
+    // shows for what is there. Only those hidden here are shown again.
+    if (covered && m_panel) {
+        for (QWidget *part : m_panel->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (part != m_panel && !part->isHidden() && !part->isWindow()) {
+                m_hidden.append(part);
+                part->hide();
+            }
+    } else {
+        for (const QPointer<QWidget> &part : std::exchange(m_hidden, {}))
+            if (part)
+                part->show();
+    }
     // Disabled, they take neither the focus nor a key while the settings lie over them.
     m_dateRow.setControlsEnabled(!covered);
     m_dayEntry.setControlsEnabled(!covered);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 class DateRow;
 class DayEntry;
@@ -33,4 +35,7 @@ private:
     DayEntry &m_dayEntry;
     NavigationBar &m_bar;
     bool m_covered = false;
+    QPointer<QWidget> m_panel;
+    // The page's parts the settings hid, to be shown again.
+    QList<QPointer<QWidget>> m_hidden;
 };

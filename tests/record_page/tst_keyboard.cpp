@@ -203,8 +203,11 @@ private slots:
                  u"Button | 分の入力画面 | "_s, u"Button | 再訪問の入力画面 | "_s, u"Button | ﾌｧｲﾙ | "_s,
                  u"Button | 一覧 | "_s, u"Button | 集計 | "_s, u"Button | 終了 | "_s, u"Button | 再訪問記録 | "_s})
             QVERIFY2(record.contains(line), qPrintable(line + u"\n  in\n"_s + record.join(u'\n')));
-        // The bar inside a spinner is no control of its own.
+        // The bar inside a spinner is no control of its own, nor tells its negated value.
         QVERIFY(!record.join(u'\n').contains(u"ScrollBar"_s));
+        QWidget *innerBar = page->dayEntry->countSpins[Counter::Books]->findChild<QWidget *>();
+        QVERIFY(innerBar);
+        QVERIFY(!QAccessible::queryAccessibleInterface(innerBar)->isValid());
         // A command tells the key that runs it.
         for (const auto &[entry, key] : {std::pair{NavEntry::FileMenu, u"F10"_s}, std::pair{NavEntry::Quit, u"F6"_s}}) {
             QAccessibleInterface *command = QAccessible::queryAccessibleInterface(page->navigationBar->navLabels[entry]);
@@ -213,6 +216,9 @@ private slots:
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
         const QStringList settings = treeOf(page);
+        // What the settings cover does not show, to a screen reader as to the eye.
+        for (const QString &covered : {u"SpinBox | 日付"_s, u"Button | 集計"_s, u"StaticText | 書籍"_s})
+            QVERIFY2(settings.filter(covered).isEmpty(), qPrintable(covered));
         for (const QString &line :
              {u"EditableText | 一年間の目標時間 | 840"_s, u"EditableText | 一ヶ月の目標時間 | 70"_s,
               u"EditableText | 区域番号の登録 | 新規登録"_s,

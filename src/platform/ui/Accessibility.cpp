@@ -163,6 +163,18 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
+// The bar inside a spinner draws it and holds its value negated: no control of its
+// own. Invalid, it is never told of, so none of its changes reaches a screen reader.
+class SilentAccessible : public QAccessibleWidget
+{
+public:
+    explicit SilentAccessible(QWidget *widget)
+        : QAccessibleWidget(widget)
+    {
+    }
+    bool isValid() const override { return false; }
+};
+
 class NamedApplication : public QAccessibleApplication
 {
 public:
@@ -178,6 +190,8 @@ QAccessibleInterface *makeInterface(const QString &className, QObject *object)
 {
     if (className == QLatin1String("SpinBar"))
         return new SpinBarAccessible(static_cast<SpinBar *>(object));
+    if (object->isWidgetType() && qobject_cast<SpinBar *>(object->parent()))
+        return new SilentAccessible(static_cast<QWidget *>(object));
     if (object->isWidgetType() && object->property(ButtonProperty).toBool())
         return new ClickableAccessible(static_cast<QWidget *>(object));
     if (object->isWidgetType() && object->property(RoleProperty).isValid())
