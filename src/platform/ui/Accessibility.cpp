@@ -247,8 +247,13 @@ void followValueLabel(SpinBar *spin, Label *label)
     // which no value interface holds, is spoken too.
     auto shown = std::make_shared<QString>(label->caption());
     QObject::connect(label, &Label::change, spin, [spin, label, shown] {
-        QAccessibleValueChangeEvent valueChanged(spin, label->caption());
-        QAccessible::updateAccessibility(&valueChanged);
+        // A value that is no number (a date) has no value to change: its text says it.
+        bool number = false;
+        label->caption().toInt(&number);
+        if (number) {
+            QAccessibleValueChangeEvent valueChanged(spin, label->caption());
+            QAccessible::updateAccessibility(&valueChanged);
+        }
         QAccessibleTextUpdateEvent textChanged(spin, 0, *shown, label->caption());
         QAccessible::updateAccessibility(&textChanged);
         *shown = label->caption();
