@@ -220,6 +220,29 @@ private slots:
         QCOMPARE(panel->yearGoalEdit->palette().color(QPalette::Base), QColor(255, 255, 192));
     }
 
+    // An entry is focused to a screen reader only in the list that has the keys.
+    void onlyTheListWithTheKeysHasAFocusedEntry()
+    {
+        RecordPageRun run(OneDay);
+        run.env.installSibling(u"devuzu.exe"_s);
+        run.env.write(u"zel登録"_s, "*12\r\n*14\r\n+a\r\n");
+        SettingsPanel *panel = openSettings(run.start());
+        panel->territoryList->setListIndex(1);
+        QAccessibleInterface *territories = QAccessible::queryAccessibleInterface(panel->territoryList);
+        QCOMPARE(territories->childCount(), 2);
+        QAccessibleInterface *fourteen = territories->child(1);
+        QCOMPARE(fourteen->role(), QAccessible::ListItem);
+        QCOMPARE(fourteen->text(QAccessible::Name), u"14"_s);
+        QCOMPARE(territories->text(QAccessible::Value), u"14"_s);
+        QVERIFY(fourteen->state().selected);
+        QVERIFY(!fourteen->state().focused);
+        QVERIFY(!territories->focusChild());
+        panel->territoryList->setFocus();
+        QVERIFY(fourteen->state().focused);
+        QCOMPARE(territories->focusChild(), fourteen);
+        QVERIFY(!territories->child(0)->state().focused);
+    }
+
     void withoutTheReturnVisitProgramTheListsAreGreyed()
     {
         RecordPageRun run(OneDay);

@@ -1,11 +1,14 @@
 #include "platform/ui/Accessibility.h"
 
 #include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/SpinBar.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QHash>
+#include <QPointer>
 
 #include <memory>
 
@@ -175,6 +178,113 @@ public:
     bool isValid() const override { return false; }
 };
 
+// A list's entries as a screen reader should have them: the selected one focused
+// only while the list has the keys, where Qt's own says so of any current entry,
+// so that an unfocused list seemed to hold the focus.
+class ListEntryAccessible : public QAccessibleInterface
+{
+public:
+    ListEntryAccessible(ListBox *list, int row)
+        : m_list(list)
+        , m_row(row)
+    {
+    }
+
+    bool isValid() const override { return m_list && m_row < m_list->count(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override
+    {
+        QAccessibleInterface *list = parent();
+        return list ? list->window() : nullptr;
+    }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_list); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text type) const override
+    {
+        return isValid() && type == QAccessible::Name ? m_list->list(m_row) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return QRect();
+        const QRect place = m_list->visualItemRect(m_list->item(m_row));
+        return QRect(m_list->viewport()->mapToGlobal(place.topLeft()), place.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid() || !m_list->isVisible()
+            || !m_list->viewport()->rect().intersects(m_list->visualItemRect(m_list->item(m_row)))) {
+            state.invisible = true;
+            return state;
+        }
+        state.selectable = true;
+        state.focusable = true;
+        state.disabled = !m_list->isEnabled();
+        state.selected = m_list->listIndex() == m_row;
+        state.focused = state.selected && m_list->hasFocus();
+        return state;
+    }
+
+private:
+    QPointer<ListBox> m_list;
+    int m_row;
+};
+
+class ListBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit ListBoxAccessible(ListBox *list)
+        : QAccessibleWidget(list, QAccessible::List)
+    {
+    }
+    ~ListBoxAccessible() override
+    {
+        for (QAccessible::Id id : std::as_const(m_entries))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    ListBox *list() const { return static_cast<ListBox *>(widget()); }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Value)
+            return list()->text();
+        return QAccessibleWidget::text(type);
+    }
+    // The entries alone: the scroll bars are the view's, not the user's.
+    int childCount() const override { return list()->count(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (auto found = m_entries.constFind(index); found != m_entries.constEnd())
+            return QAccessible::accessibleInterface(*found);
+        QAccessibleInterface *entry = new ListEntryAccessible(list(), index);
+        m_entries.insert(index, QAccessible::registerAccessibleInterface(entry));
+        return entry;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (auto entry = m_entries.cbegin(); entry != m_entries.cend(); ++entry)
+            if (QAccessible::accessibleInterface(entry.value()) == child)
+                return entry.key();
+        return -1;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        return list()->hasFocus() ? child(list()->listIndex()) : nullptr;
+    }
+
+private:
+    mutable QHash<int, QAccessible::Id> m_entries;
+};
+
 class NamedApplication : public QAccessibleApplication
 {
 public:
@@ -190,6 +300,8 @@ QAccessibleInterface *makeInterface(const QString &className, QObject *object)
 {
     if (className == QLatin1String("SpinBar"))
         return new SpinBarAccessible(static_cast<SpinBar *>(object));
+    if (className == QLatin1String("ListBox"))
+        return new ListBoxAccessible(static_cast<ListBox *>(object));
     if (object->isWidgetType() && qobject_cast<SpinBar *>(object->parent()))
         return new SilentAccessible(static_cast<QWidget *>(object));
     if (object->isWidgetType() && object->property(ButtonProperty).toBool())

@@ -1,6 +1,8 @@
 #include "platform/ui/ListBox.h"
 
+#include "platform/ui/Accessibility.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 
 ListBox::ListBox(QWidget *parent)
@@ -8,7 +10,18 @@ ListBox::ListBox(QWidget *parent)
     , Control(this)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::currentRowChanged, this, [this] { emit click(); });
+    Accessibility::install();
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        // The entry the keys are on, heard as it is reached.
+        if (hasFocus() && QAccessible::isActive()) {
+            QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this);
+            if (QAccessibleInterface *entry = list ? list->child(row) : nullptr) {
+                QAccessibleEvent focus(entry, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            }
+        }
+        emit click();
+    });
 }
 
 void ListBox::addItem(const QString &text, int index)
