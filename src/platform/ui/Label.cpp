@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 Label::Label(QWidget *parent)
     : QLabel(parent)
@@ -166,8 +167,9 @@ void Label::paintEvent(QPaintEvent *event)
     // The palette's colour group follows the label's state, as a style option's does.
     const QBrush ink = palette().brush(foregroundRole());
     painter.setPen(QPen(ink, painter.pen().widthF()));
-    const QFontMetricsF metrics(shownFont);
-    const qreal thickness = std::max<qreal>(1.0, std::round(metrics.lineWidth()));
+    // Measured only for an underline: most captions have none, and are drawn often.
+    const std::optional<QFontMetricsF> metrics = underlined ? std::optional(QFontMetricsF(shownFont)) : std::nullopt;
+    const qreal thickness = metrics ? std::max<qreal>(1.0, std::round(metrics->lineWidth())) : 1.0;
     qreal lineTop = 0;
     for (qsizetype i = 0; i < lineCount; ++i) {
         // Each line placed across by its own advance, as QPainter places it.
@@ -182,7 +184,7 @@ void Label::paintEvent(QPaintEvent *event)
         if (underlined) {
             // Where the font puts it, but never past the label's bottom.
             const qreal y = std::min(rect.y() + top + lineTop + line.ascent
-                                         + std::max<qreal>(1.0, metrics.underlinePos()),
+                                         + std::max<qreal>(1.0, metrics->underlinePos()),
                                      qreal(contentsRect().bottom() + 1) - thickness);
             painter.fillRect(QRectF(rect.x() + across, std::floor(y), line.naturalWidth, thickness), ink);
         }
