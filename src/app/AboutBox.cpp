@@ -129,6 +129,11 @@ void AboutBox::keyPressEvent(QKeyEvent *event)
     }
 }
 
+void AboutBox::startDrift()
+{
+    driftTimer.setEnabled(true);
+}
+
 void AboutBox::dismiss()
 {
     driftTimer.setEnabled(false);

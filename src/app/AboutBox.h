@@ -24,6 +24,8 @@ public:
     void load();
     void driftColor();
     void dismiss();
+    // The colours begin to drift; the box shows first.
+    void startDrift();
     QColor backgroundColor() const
     {
         return QColor(m_colors.level(Channel::Red), m_colors.level(Channel::Green), m_colors.level(Channel::Blue));

@@ -120,7 +120,7 @@ void Application::showAboutBox()
     m_aboutBox->load();
     m_aboutBox->show();
     m_aboutBox->activateWindow();
-    m_aboutBox->driftTimer.setEnabled(true);
+    m_aboutBox->startDrift();
 }
 
 void Application::endRunAtOnce()

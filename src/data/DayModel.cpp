@@ -6,6 +6,24 @@ DayModel::DayModel(QObject *parent)
     m_texts.fill(QStringLiteral("0"));
 }
 
+void DayModel::setUnsaved(bool unsaved)
+{
+    if (m_unsaved == unsaved)
+        return;
+    m_unsaved = unsaved;
+    emit unsavedChanged(unsaved);
+}
+
+void DayModel::markSaved()
+{
+    setUnsaved(false);
+}
+
+void DayModel::markChanged()
+{
+    setUnsaved(true);
+}
+
 DayRecord::LineCountTexts DayModel::lineCountTexts() const
 {
     return toLineOrder<QString>(m_texts);
@@ -23,7 +41,7 @@ void DayModel::setCountShown(Counter counter, const QString &text, int value)
 void DayModel::showDay(const QDate &date, const DayRecord::LineCountTexts &texts,
                        const DayRecord::LineCounts &values)
 {
-    m_unsaved = false;
+    setUnsaved(false);
     const bool modeChanges = m_mode != Mode::Entry;
     const bool dateChanges = m_date != date;
     m_mode = Mode::Entry;
@@ -42,20 +60,20 @@ void DayModel::setCount(Counter counter, int value)
     // The count picked again as it stands would only have the file written as it is.
     if (m_texts[counter] == text && m_values[counter] == value)
         return;
-    m_unsaved = true;
+    setUnsaved(true);
     setCountShown(counter, text, value);
 }
 
 void DayModel::showZeros()
 {
-    m_unsaved = false;
+    setUnsaved(false);
     for (Counter counter : AllCounters)
         setCountShown(counter, QStringLiteral("0"), 0);
 }
 
 void DayModel::showMonthTotals(const QDate &date, const CountTexts &totals)
 {
-    m_unsaved = false;
+    setUnsaved(false);
     m_mode = Mode::MonthSummary;
     m_date = date;
     emit modeChanged(m_mode);

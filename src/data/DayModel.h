@@ -38,9 +38,11 @@ public:
     // The user changed a count: it reads as its number from now on. The count it
     // already reads is no change.
     void setCount(Counter counter, int value);
-    // A change the model did not see, such as an arrow at a count's end, still asks
-    // for a commit; a commit that saved, or a save the user declined, asks no more.
-    void setUnsaved(bool unsaved) { m_unsaved = unsaved; }
+    // The day as it stands is in the data file now: nothing of it is unsaved.
+    void markSaved();
+    // A change the model did not see still asks for a commit: an arrow at a count's
+    // end, a save under a new name that failed, a day brought back unsaved.
+    void markChanged();
     // After a declined save: every count 0 and nothing unsaved, on the same date.
     void showZeros();
     // The month of `date` summed, its totals in place of the day's counts.
@@ -50,9 +52,11 @@ signals:
     void dateChanged(const QDate &date);
     void countChanged(Counter counter, int value);
     void modeChanged(DayModel::Mode mode);
+    void unsavedChanged(bool unsaved);
 
 private:
     void setCountShown(Counter counter, const QString &text, int value);
+    void setUnsaved(bool unsaved);
 
     QDate m_date;
     Mode m_mode = Mode::Entry;

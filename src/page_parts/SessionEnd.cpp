@@ -22,7 +22,7 @@ void saveAll(NotebookState &state, Services &services, DayModel *day)
         const DataFile::CommitResult committed =
             DataFilePrompts(state, services, nullptr).commitQuietly(day->date(), day->lineCountTexts());
         if (committed.outcome == DataFile::CommitOutcome::Saved)
-            day->setUnsaved(false);
+            day->markSaved();
         else
             left.dayLine = DayRecord::build(day->date(), day->lineCountTexts());
     }

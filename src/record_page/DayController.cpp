@@ -57,7 +57,7 @@ DataFilePrompts::Saving DayController::commitDay()
     const DataFilePrompts::Saving saving = m_prompts.commitDay(m_day->date(), m_day->lineCountTexts());
     switch (saving) {
     case DataFilePrompts::Saving::Saved:
-        m_day->setUnsaved(false);
+        m_day->markSaved();
         forgetLeftDaysIfSaved();
         emit dataFileShown(m_state.dataFilePath);
         break;
@@ -161,7 +161,7 @@ void DayController::saveUnderNewName()
     const QString inUse = m_state.dataFilePath;
     if (m_prompts.saveDayAs(m_day->date(), m_day->lineCountTexts()) != DataFilePrompts::Saving::Saved) {
         // Nothing was written: the day stays on screen, to be saved to the file in use.
-        m_day->setUnsaved(true);
+        m_day->markChanged();
         return;
     }
     m_state.previousDataFilePath = inUse;
@@ -203,7 +203,7 @@ void DayController::bringBackLeftDays()
     if (day) {
         showDayOf(*day);
         m_day->showDay(*day, record.fields.countTexts, record.fields.counts);
-        m_day->setUnsaved(true);
+        m_day->markChanged();
     }
     RecoveryFile::remove(m_services.appFolder);
 }

@@ -225,6 +225,7 @@ void DayEntry::onSpinMoved(Counter counter)
 
 void DayEntry::clearRowMarks()
 {
+    m_markedRow.reset();
     for (Label *label : rowCaptions)
         label->setFontUnderline(false);
     for (Label *label : countLabels)
@@ -233,6 +234,7 @@ void DayEntry::clearRowMarks()
 
 void DayEntry::markRow(EntryRow row, Counter counter)
 {
+    m_markedRow = row;
     rowCaptions[row]->setFontUnderline(true);
     if (row != EntryRow::Date)
         countLabels[counter]->setFontUnderline(true);
@@ -240,7 +242,7 @@ void DayEntry::markRow(EntryRow row, Counter counter)
 
 bool DayEntry::isDateRowMarked() const
 {
-    return rowCaptions[EntryRow::Date]->fontUnderline();
+    return m_markedRow == EntryRow::Date;
 }
 
 void DayEntry::markRowOf(SpinBar *spin)
@@ -322,6 +324,7 @@ void DayEntry::togglePad(Counter counter)
     const CounterLayout &c = layoutOf(counter);
     padPanel->setTwipsLeft(c.padLeft);
     padPanel->setTwipsTop(c.padTop);
+    m_markedRow = rowOf(counter);
     rowCaptions[rowOf(counter)]->setFontUnderline(true);
     if (hasTimeCaption(counter))
         countLabels[counter]->setFontUnderline(true);

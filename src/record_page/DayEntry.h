@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <optional>
 
 class DateRow;
 class DayModel;
@@ -65,5 +66,7 @@ private:
     DayModel &m_day;
     DateRow &m_dateRow;
     Counter m_padTarget = Counter::Books;
+    // The row the keys work on, which its captions show underlined.
+    std::optional<EntryRow> m_markedRow;
     PadKeys *m_padKeys = nullptr;
 };

@@ -118,8 +118,10 @@ void RecordPage::showPage()
 void RecordPage::load()
 {
     const QString folder = m_services.appFolder;
-    navigationBar->navLabels[NavEntry::ReturnVisits]->setVisible(isSiblingPresent(folder, ReturnVisitProgram));
-    navigationBar->navLabels[NavEntry::Contents]->setVisible(isSiblingPresent(folder, ContentsProgram));
+    m_returnVisitsPresent = isSiblingPresent(folder, ReturnVisitProgram);
+    m_contentsPresent = isSiblingPresent(folder, ContentsProgram);
+    navigationBar->navLabels[NavEntry::ReturnVisits]->setVisible(m_returnVisitsPresent);
+    navigationBar->navLabels[NavEntry::Contents]->setVisible(m_contentsPresent);
 
     // The start page as stored: a sibling that could not start changed it for this
     // run only. The data file in use stays as memory holds it, which is truer than a
@@ -273,8 +275,7 @@ void RecordPage::openSettings()
         connect(settingsPanel, &SettingsPanel::aboutBoxRequested, this, &RecordPage::aboutBoxRequested);
         m_cover->follow(settingsPanel);
     }
-    settingsPanel->open(!navigationBar->navLabels[NavEntry::Contents]->isHidden(),
-                        !navigationBar->navLabels[NavEntry::ReturnVisits]->isHidden());
+    settingsPanel->open(m_contentsPresent, m_returnVisitsPresent);
     // The focus may not stay behind the panel, where a key would change the day unseen.
     QWidget *focus = QApplication::focusWidget();
     if (!focus || !settingsPanel->isAncestorOf(focus))

@@ -54,6 +54,9 @@ public:
     bool settingsOpen() const;
     void setPageTitle(const QString &title);
 
+    // The return-visit program lies beside the notebook, as the page last found it.
+    bool returnVisitsPresent() const { return m_returnVisitsPresent; }
+
     // Remembers the date and hands over to the new-file dialog.
     void openNewFileDialog();
 
@@ -103,5 +106,7 @@ private:
     // Closing for another window of the notebook, which goes on with the state.
     bool m_handingOver = false;
     bool m_painted = false;
+    bool m_contentsPresent = false;
+    bool m_returnVisitsPresent = false;
     bool m_activated = false;
 };

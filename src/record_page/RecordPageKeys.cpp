@@ -61,7 +61,7 @@ bool RecordPageKeys::keyReleased(Qt::Key key)
     }
     // Only where the program is there to start, and not from under the settings.
     if (key == ReturnVisitsKey) {
-        if (!settings && !m_page->navigationBar->navLabels[NavEntry::ReturnVisits]->isHidden())
+        if (!settings && m_page->returnVisitsPresent())
             emit commandChosen(NavEntry::ReturnVisits);
         return true;
     }
@@ -77,7 +77,7 @@ bool RecordPageKeys::keyReleased(Qt::Key key)
         // count's end; one on the settings, a month's totals or an open calendar, pad
         // or menu moved no count.
         if (!m_page->dayEntry->isDateRowMarked() && !m_page->inSummary() && !settings && !onDropDown())
-            m_page->day->setUnsaved(true);
+            m_page->day->markChanged();
         return false;
     default:
         return false;

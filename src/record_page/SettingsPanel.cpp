@@ -22,6 +22,7 @@
 #include "platform/ui/TextBox.h"
 
 #include <QApplication>
+#include <QSignalBlocker>
 #include <QGuiApplication>
 
 namespace {
@@ -194,11 +195,10 @@ void SettingsPanel::open(bool contentsPresent, bool returnVisitsPresent)
 
 void SettingsPanel::checkGoal(Goal goal)
 {
-    if (m_checking)
-        return;
     TextBox *edit = goalEdit(goal);
     const GoalCheck check = checkGoalText(edit->text(), goal);
-    m_checking = true;
+    // The text mended here is no new typing to check.
+    const QSignalBlocker mending(edit);
     switch (check.action) {
     case GoalCheck::Action::Keep:
         break;
@@ -226,7 +226,6 @@ void SettingsPanel::checkGoal(Goal goal)
         edit->clear();
         break;
     }
-    m_checking = false;
 }
 
 void SettingsPanel::accept()

@@ -78,6 +78,4 @@ private:
     NotebookState &m_state;
     Services &m_services;
     DataFilePrompts m_prompts;
-    // A text set by the check is not checked again: a large goal is asked about once.
-    bool m_checking = false;
 };

@@ -45,6 +45,25 @@ private slots:
         QCOMPARE(day.lineCountTexts(), (DayRecord::LineCountTexts{u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
     }
 
+    // Whether the day waits to be saved is said as it changes, once a change.
+    void theUnsavedStateSaysWhenItChanges()
+    {
+        DayModel day;
+        QSignalSpy unsaved(&day, &DayModel::unsavedChanged);
+        day.showDay(QDate(2000, 11, 6), {u"2"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s}, {2, 0, 0, 0, 0, 0});
+        QCOMPARE(unsaved.count(), 0);
+        day.setCount(Counter::Books, 1);
+        day.setCount(Counter::Books, 2);
+        day.markSaved();
+        day.markChanged(); // an arrow at a count's end
+        day.showZeros();
+        QCOMPARE(unsaved.count(), 4);
+        QList<bool> said;
+        for (const QList<QVariant> &signal : unsaved)
+            said << signal.at(0).toBool();
+        QCOMPARE(said, QList<bool>({true, false, true, false}));
+    }
+
     void aMonthsTotalsAreAModeOfTheirOwn()
     {
         DayModel day;
