@@ -72,3 +72,10 @@ FileResult saveAppSettings(const NotebookState &state, const QString &appFolder)
         return FileResult::failed(FailureReason::BadName);
     return TextFile::writeBytes(appSettingsPath(appFolder), *bytes);
 }
+
+void loadStoredStartPage(NotebookState &state, const QString &appFolder)
+{
+    QString storedPath;
+    if (const auto lines = TextFile::readTextLines(appSettingsPath(appFolder)))
+        AppSettings::parse(*lines, storedPath, state.startupPage);
+}

@@ -40,4 +40,6 @@ QString appSettingsPath(const QString &appFolder);
 // stay as they were.
 bool loadAppSettings(NotebookState &state, const QString &appFolder);
 FileResult saveAppSettings(const NotebookState &state, const QString &appFolder);
+// The start page alone, as stored: the data file in use stays as memory holds it.
+void loadStoredStartPage(NotebookState &state, const QString &appFolder);
 

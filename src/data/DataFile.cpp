@@ -207,6 +207,15 @@ bool holdDay(NotebookState &state, const QDate &date, const DayRecord::LineCount
     return true;
 }
 
+void holdDays(NotebookState &state, const QByteArray &lines)
+{
+    state.dataFilePath.clear();
+    state.dayLineIndex.clear();
+    state.lastCommit.clear();
+    state.dataFileBytes = lines;
+    state.daysHeldOnlyInMemory = true;
+}
+
 bool holdsUnsavedDays(const NotebookState &state)
 {
     const QByteArray &bytes = state.dataFileBytes;

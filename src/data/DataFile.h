@@ -76,6 +76,9 @@ FileResult saveDayTo(NotebookState &state, const QString &path, const QDate &dat
 // False when the line has no CP932 form.
 bool holdDay(NotebookState &state, const QDate &date, const DayRecord::LineCountTexts &counts);
 
+// Days that no file has (a recovery's), held in memory in place of any file's.
+void holdDays(NotebookState &state, const QByteArray &lines);
+
 // True when days are held in memory only: their file went, or they were kept
 // without a file, and no other file has them.
 bool holdsUnsavedDays(const NotebookState &state);

@@ -299,6 +299,28 @@ bool DataFilePrompts::offerToSaveHeldDays()
     return true;
 }
 
+bool DataFilePrompts::askAfterUnreadableDay()
+{
+    return m_services.dialogs.message(
+               m_owner, QStringLiteral("データーを読み取れません。\r\nデーターが壊れているか、異なる形式のデーターです。"),
+               Report, Dialogs::Buttons::OkCancel)
+           == Dialogs::Answer::Ok;
+}
+
+void DataFilePrompts::tellLeftDaysBroughtBack(const QString &path, bool heldDays, const std::optional<QDate> &day)
+{
+    QString told = QStringLiteral("前回の終了時に保存できなかった記録があります。");
+    if (!path.isEmpty())
+        told += QStringLiteral("\r\n") + path;
+    if (heldDays)
+        told += QStringLiteral("\r\nデーターファイルが見つからないため、ほかの記録も保存されないまま戻しました。"
+                               "\r\n保存先は、この日を離れるときか終了するときに指定できます。");
+    if (day)
+        told += QStringLiteral("\r\n") + DayRecord::dateLabel(*day)
+                + QStringLiteral("の記録を画面に戻しました。別の日に移るか、このページを離れると保存します。");
+    m_services.dialogs.message(m_owner, told, QStringLiteral("お知らせ"), Dialogs::Buttons::Ok);
+}
+
 DataFile::SumsRead DataFilePrompts::readForSums()
 {
     DataFile::SumsRead sums = DataFile::readForSums(m_state);

@@ -55,6 +55,13 @@ public:
     // not be written, and the window must stay.
     bool offerToSaveHeldDays();
 
+    // A day's line that cannot be read: true when the user will choose another file,
+    // false to go back to the one used before.
+    bool askAfterUnreadableDay();
+    // What the last run's end could not save is back: the file it belongs to, whether
+    // the days held only in memory came back too, and the day put on the page.
+    void tellLeftDaysBroughtBack(const QString &path, bool heldDays, const std::optional<QDate> &day);
+
     // The data file's bytes for a month's or a year's sums, with the index that stands
     // for them; empty, and the user told, when there is none or it cannot be read.
     DataFile::SumsRead readForSums();

@@ -6,7 +6,6 @@
 #include "data/DayRecord.h"
 #include "data/NotebookState.h"
 #include "data/RecoveryFile.h"
-#include "platform/core/Dialogs.h"
 #include "platform/core/Services.h"
 #include "platform/core/TextFile.h"
 
@@ -126,10 +125,7 @@ void DayController::showDayLine(const QDate &date, const QString &line)
         emit dataFileShown(m_state.dataFilePath);
         return;
     }
-    const auto answer = m_services.dialogs.message(
-        m_page, QStringLiteral("データーを読み取れません。\r\nデーターが壊れているか、異なる形式のデーターです。"),
-        QStringLiteral("ご報告"), Dialogs::Buttons::OkCancel);
-    if (answer == Dialogs::Answer::Ok) {
+    if (m_prompts.askAfterUnreadableDay()) {
         // The day is shown from the file chosen now: counts of the day before, left
         // on screen, would be committed under this date.
         m_state.dataFilePath.clear();
@@ -174,19 +170,11 @@ void DayController::bringBackLeftDays()
     const auto left = RecoveryFile::read(m_services.appFolder);
     if (!left)
         return;
-    QString told = QStringLiteral("前回の終了時に保存できなかった記録があります。");
-    if (!left->dataFilePath.isEmpty())
-        told += QStringLiteral("\r\n") + left->dataFilePath;
+    const bool heldAgain = !TextFile::exists(left->dataFilePath) && !left->heldDays.isEmpty();
     if (TextFile::exists(left->dataFilePath)) {
         m_state.dataFilePath = left->dataFilePath;
-    } else if (!left->heldDays.isEmpty()) {
-        m_state.dataFilePath.clear();
-        m_state.dataFileBytes = left->heldDays;
-        m_state.dayLineIndex.clear();
-        m_state.lastCommit.clear();
-        m_state.daysHeldOnlyInMemory = true;
-        told += QStringLiteral("\r\nデーターファイルが見つからないため、ほかの記録も保存されないまま戻しました。"
-                               "\r\n保存先は、この日を離れるときか終了するときに指定できます。");
+    } else if (heldAgain) {
+        DataFile::holdDays(m_state, left->heldDays);
     }
     std::optional<QDate> day;
     DayRecord::ReadResult record;
@@ -196,10 +184,7 @@ void DayController::bringBackLeftDays()
         if (record.ok() && date.isValid())
             day = date;
     }
-    if (day)
-        told += QStringLiteral("\r\n") + DayRecord::dateLabel(*day)
-                + QStringLiteral("の記録を画面に戻しました。別の日に移るか、このページを離れると保存します。");
-    m_services.dialogs.message(m_page, told, QStringLiteral("お知らせ"), Dialogs::Buttons::Ok);
+    m_prompts.tellLeftDaysBroughtBack(left->dataFilePath, heldAgain, day);
     if (day) {
         showDayOf(*day);
         m_day->showDay(*day, record.fields.countTexts, record.fields.counts);

@@ -126,9 +126,7 @@ void RecordPage::load()
     // The start page as stored: a sibling that could not start changed it for this
     // run only. The data file in use stays as memory holds it, which is truer than a
     // settings file that may not have been writable since, or names a file just refused.
-    QString storedPath;
-    if (const auto lines = TextFile::readTextLines(appSettingsPath(folder)))
-        AppSettings::parse(*lines, storedPath, m_state.startupPage);
+    loadStoredStartPage(m_state, folder);
     if (!TextFile::exists(m_state.dataFilePath)) {
         m_state.daysHeldOnlyInMemory = m_state.daysHeldOnlyInMemory || !m_state.dataFilePath.isEmpty();
         m_state.dataFilePath.clear();
