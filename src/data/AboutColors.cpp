@@ -42,12 +42,6 @@ void AboutColors::step(const Random &random)
     }
 }
 
-quint32 AboutColors::backgroundColor() const
-{
-    return quint32(level(Channel::Blue)) << 16 | quint32(level(Channel::Green)) << 8
-           | quint32(level(Channel::Red));
-}
-
 AboutColors::Bar AboutColors::bar(Channel channel) const
 {
     const int height = BarTwipsPerLevel * level(channel) - BarBase;

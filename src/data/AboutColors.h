@@ -28,7 +28,6 @@ public:
 
     int level(Channel channel) const { return m_levels[index(channel)]; }
     bool isFalling(Channel channel) const { return m_falling[index(channel)]; }
-    quint32 backgroundColor() const; // &H00BBGGRR
     Bar bar(Channel channel) const;
 
 private:

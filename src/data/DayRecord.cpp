@@ -4,11 +4,6 @@
 
 namespace DayRecord {
 
-QString dayKey(QStringView dateText)
-{
-    return dateText.mid(0, 4).toString() + dateText.mid(5, 2).toString() + dateText.mid(8, 2).toString();
-}
-
 // Written digit by digit: through QDate::toString, the calendar and the locale made
 // the dates a large share of showing a day.
 QString dateDigits(const QDate &date, char16_t separator)
@@ -46,34 +41,15 @@ QString dateLabel(const QDate &date)
     return dateDigits(date, u'/');
 }
 
-namespace {
-QString wholeNumberText(QStringView text)
-{
-    const double value = NumericText::leadingNumber(text).value_or(0.0);
-    return QString::number(static_cast<long long>(value));
-}
-} // namespace
-
-QString build(QStringView dateLabel, const LineCountTexts &counts)
-{
-    QString line = dateLabel.mid(0, 4).toString();
-    line += u',' + wholeNumberText(dateLabel.mid(5, 2));
-    line += u',' + wholeNumberText(dateLabel.mid(8, 2));
-    for (const QString &count : counts)
-        line += u',' + count;
-    line += u',' + dayKey(dateLabel);
-    return line;
-}
-
 QString build(const QDate &date, const LineCountTexts &counts)
 {
-    return build(dateLabel(date), counts);
-}
-
-QString zeroRecord(QStringView dateLabel)
-{
-    return dateLabel.mid(0, 4).toString() + u',' + dateLabel.mid(5, 2).toString() + u','
-           + dateLabel.mid(8, 2).toString() + QStringLiteral(",0,0,0,0,0,0,");
+    // The year in four digits, the month and day without a leading zero, the key whole.
+    const QString key = dayKey(date);
+    QString line = key.first(4) + u',' + QString::number(date.month()) + u',' + QString::number(date.day());
+    for (const QString &count : counts)
+        line += u',' + count;
+    line += u',' + key;
+    return line;
 }
 
 bool isEmptyDay(const LineCountTexts &counts)

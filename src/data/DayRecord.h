@@ -18,9 +18,6 @@ using LineCounts = std::array<qint16, LineCountFields>;
 // Inclusive upper limits in line order; every count starts at 0.
 constexpr std::array<qint16, LineCountFields> LineCountLimits = {23, 59, 29, 29, 29, 29};
 
-// Characters 1-4, 6-7 and 9-10 of a date text, in label ("yyyy/mm/dd") or comma form.
-QString dayKey(QStringView dateText);
-
 // "yyyy", "MM" and "dd" with the separator between them, or none when it is 0: what
 // QDate::toString gives for that form.
 QString dateDigits(const QDate &date, char16_t separator);
@@ -30,12 +27,8 @@ QString dayKey(const QDate &date);
 // The date as the page shows it: "yyyy/MM/dd".
 QString dateLabel(const QDate &date);
 
-// The line stored for a day, built from the date label and the six count texts.
-QString build(QStringView dateLabel, const LineCountTexts &counts);
+// The line stored for a day, built from its date and the six count texts.
 QString build(const QDate &date, const LineCountTexts &counts);
-
-// Stands for a day with no line; nine fields and a trailing comma, never stored.
-QString zeroRecord(QStringView dateLabel);
 
 // A day is stored only when its counts, as texts, are not all "0".
 bool isEmptyDay(const LineCountTexts &counts);

@@ -15,11 +15,10 @@ private slots:
     void buildsTheStoredLine()
     {
         const DayRecord::LineCountTexts counts{u"2"_s, u"30"_s, u"1"_s, u"0"_s, u"4"_s, u"1"_s};
-        QCOMPARE(DayRecord::build(u"2000/11/06", counts), u"2000,11,6,2,30,1,0,4,1,20001106"_s);
-        QCOMPARE(DayRecord::build(u"2009/03/01", counts), u"2009,3,1,2,30,1,0,4,1,20090301"_s);
-        QCOMPARE(DayRecord::dayKey(u"2000/11/06"), u"20001106"_s);
-        QCOMPARE(DayRecord::dayKey(u"2000,11,06"), u"20001106"_s);
-        QCOMPARE(DayRecord::zeroRecord(u"2000/03/06"), u"2000,03,06,0,0,0,0,0,0,"_s);
+        QCOMPARE(DayRecord::build(QDate(2000, 11, 6), counts), u"2000,11,6,2,30,1,0,4,1,20001106"_s);
+        QCOMPARE(DayRecord::build(QDate(2009, 3, 1), counts), u"2009,3,1,2,30,1,0,4,1,20090301"_s);
+        QCOMPARE(DayRecord::build(QDate(812, 1, 31), counts), u"0812,1,31,2,30,1,0,4,1,08120131"_s);
+        QCOMPARE(DayRecord::dayKey(QDate(2000, 11, 6)), u"20001106"_s);
     }
 
     void dateTextsAreTheDatesDigits_data()

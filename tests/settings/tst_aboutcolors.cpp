@@ -42,7 +42,6 @@ private slots:
         AboutColors colors;
         colors.start(numbers({0.0, 0.5, 0.99999}));
         QCOMPARE(levels(colors), (QList<int>{112, 168, 223}));
-        QCOMPARE(colors.backgroundColor(), quint32(0x00DFA870));
     }
 
     void firstTickRises_data()

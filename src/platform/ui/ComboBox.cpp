@@ -15,14 +15,6 @@ ComboBox::ComboBox(QWidget *parent)
     });
 }
 
-void ComboBox::setItem(int index, const QString &text)
-{
-    if (index >= 0 && index < count())
-        setItemText(index, text);
-    else if (index == count())
-        addItem(text);
-}
-
 void ComboBox::keyPressEvent(QKeyEvent *event)
 {
     // F4 is a command of the window that holds the box; Alt+Down still opens the list.

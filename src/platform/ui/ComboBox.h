@@ -13,8 +13,6 @@ class ComboBox : public QComboBox, public Control
 public:
     explicit ComboBox(QWidget *parent = nullptr);
 
-    // Sets the entry at index, appending when index is the end of the list.
-    void setItem(int index, const QString &text);
     int listCount() const { return count(); }
     QString list(int index) const { return itemText(index); }
     int listIndex() const { return currentIndex(); }

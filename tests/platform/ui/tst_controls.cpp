@@ -670,10 +670,11 @@ private slots:
     {
         ComboBox combo;
         QSignalSpy clicks(&combo, &ComboBox::click);
-        // Filled by position, as each opening of a page does: no duplicates.
+        // Filled afresh, as each opening of the settings page does.
         for (int opening = 0; opening < 2; ++opening) {
-            combo.setItem(0, u"表紙"_s);
-            combo.setItem(1, u"奉仕記録ページ"_s);
+            combo.clear();
+            combo.addItem(u"表紙"_s);
+            combo.addItem(u"奉仕記録ページ"_s);
         }
         QCOMPARE(combo.listCount(), 2);
         QCOMPARE(combo.listIndex(), -1);
