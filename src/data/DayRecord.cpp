@@ -87,16 +87,6 @@ ReadResult read(QStringView line)
         comma = next;
     }
 
-    QString &date = result.fields.dateLabel;
-    date.reserve(field[0].size() + field[1].size() + field[2].size() + 4);
-    date += field[0];
-    for (QStringView part : {field[1], field[2]}) {
-        date += u'/';
-        if (part.size() == 1)
-            date += u'0';
-        date += part;
-    }
-
     for (int i = 0; i < LineCountFields; ++i) {
         const QStringView text = field[3 + i];
         result.fields.countTexts[i] = text.toString();

@@ -35,7 +35,6 @@ bool isEmptyDay(const LineCountTexts &counts);
 
 struct Fields
 {
-    QString dateLabel; // "yyyy/mm/dd" as shown, month and day padded to two characters
     LineCountTexts countTexts;
     LineCounts counts;
 };

@@ -54,54 +54,45 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<ReadError>("error");
         QTest::addColumn<int>("field");
-        QTest::addColumn<QString>("dateLabel");
         QTest::addColumn<QString>("counts"); // the six numbers in line order
 
         QTest::newRow("stored line") << u"2000,11,6,2,30,1,0,4,1,20001106"_s << ReadError::None << 0
-                                     << u"2000/11/06"_s << u"2 30 1 0 4 1"_s;
+                                     << u"2 30 1 0 4 1"_s;
         QTest::newRow("zero record") << u"2000,03,06,0,0,0,0,0,0,"_s << ReadError::None << 0
-                                     << u"2000/03/06"_s << u"0 0 0 0 0 0"_s;
+                                     << u"0 0 0 0 0 0"_s;
         QTest::newRow("single-digit month and day padded")
-            << u"2000,3,6,0,45,0,0,0,0,20000306"_s << ReadError::None << 0 << u"2000/03/06"_s
-            << u"0 45 0 0 0 0"_s;
+            << u"2000,3,6,0,45,0,0,0,0,20000306"_s << ReadError::None << 0 << u"0 45 0 0 0 0"_s;
         QTest::newRow("upper limits") << u"2000,1,1,23,59,29,29,29,29,20000101"_s << ReadError::None
-                                      << 0 << u"2000/01/01"_s << u"23 59 29 29 29 29"_s;
+                                      << 0 << u"23 59 29 29 29 29"_s;
         QTest::newRow("count text not a number reads 0")
-            << u"2000,1,1,x,5,0,0,0,0,20000101"_s << ReadError::None << 0 << u"2000/01/01"_s
-            << u"0 5 0 0 0 0"_s;
+            << u"2000,1,1,x,5,0,0,0,0,20000101"_s << ReadError::None << 0 << u"0 5 0 0 0 0"_s;
         QTest::newRow("half rounds to even") << u"2000,1,1,2.5,0,0,0,0,0,20000101"_s
-                                             << ReadError::None << 0 << u"2000/01/01"_s
-                                             << u"2 0 0 0 0 0"_s;
+                                             << ReadError::None << 0 << u"2 0 0 0 0 0"_s;
         QTest::newRow("hours 24") << u"2000,1,1,24,0,0,0,0,0,20000101"_s << ReadError::OutOfRange
-                                  << 4 << QString() << QString();
+                                  << 4 << QString();
         QTest::newRow("minutes 60") << u"2000,1,1,0,60,0,0,0,0,20000101"_s
-                                    << ReadError::OutOfRange << 5 << QString() << QString();
+                                    << ReadError::OutOfRange << 5 << QString();
         QTest::newRow("books 30") << u"2000,1,1,0,0,30,0,0,0,20000101"_s << ReadError::OutOfRange
-                                  << 6 << QString() << QString();
+                                  << 6 << QString();
         QTest::newRow("books -1") << u"2000,1,1,0,0,-1,0,0,0,20000101"_s << ReadError::OutOfRange
-                                  << 6 << QString() << QString();
+                                  << 6 << QString();
         QTest::newRow("visits beyond 16 bits") << u"2000,1,1,0,0,0,0,0,40000,20000101"_s
-                                               << ReadError::NotInt16 << 9 << QString() << QString();
-        QTest::newRow("empty line") << QString() << ReadError::MissingComma << 1 << QString()
-                                    << QString();
+                                               << ReadError::NotInt16 << 9 << QString();
+        QTest::newRow("empty line") << QString() << ReadError::MissingComma << 1 << QString();
         QTest::newRow("no comma after field 9") << u"2000,1,1,0,0,0,0,0,0"_s
-                                                << ReadError::MissingComma << 9 << QString()
-                                                << QString();
+                                                << ReadError::MissingComma << 9 << QString();
         // An empty field swallows the next comma, so the line runs out of commas.
         QTest::newRow("empty field spoils the rest") << u"2000,1,,0,0,0,0,0,0,20000101"_s
-                                                     << ReadError::MissingComma << 9 << QString()
-                                                     << QString();
+                                                     << ReadError::MissingComma << 9 << QString();
         QTest::newRow("empty year is allowed") << u",1,1,1,0,0,0,0,0,"_s << ReadError::None << 0
-                                               << u"/01/01"_s << u"1 0 0 0 0 0"_s;
-        QTest::newRow("garbage") << u"hello world"_s << ReadError::MissingComma << 1 << QString()
-                                 << QString();
+                                               << u"1 0 0 0 0 0"_s;
+        QTest::newRow("garbage") << u"hello world"_s << ReadError::MissingComma << 1 << QString();
     }
     void read()
     {
         QFETCH(QString, line);
         QFETCH(ReadError, error);
         QFETCH(int, field);
-        QFETCH(QString, dateLabel);
         QFETCH(QString, counts);
 
         const DayRecord::ReadResult result = DayRecord::read(line);
@@ -109,7 +100,6 @@ private slots:
         QCOMPARE(result.field, field);
         if (!result.ok())
             return;
-        QCOMPARE(result.fields.dateLabel, dateLabel);
         QStringList numbers;
         for (qint16 count : result.fields.counts)
             numbers.append(QString::number(count));
