@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/LineEnds.h"
+
 #include <QByteArrayView>
 #include <QtEndian>
 #include <QtGlobal>
@@ -53,10 +55,9 @@ constexpr Scan Fastest = Scan::Vector;
 constexpr Scan Fastest = Scan::Portable;
 #endif
 
-inline bool isLineEnd(char c)
-{
-    return c == '\r' || c == '\n';
-}
+using LineEnds::isLineEnd;
+using LineEnds::forEachLine;
+using LineEnds::lineNumber;
 
 // A line end that is not half of a CR LF pair.
 inline bool loneLineEndAt(QByteArrayView file, qsizetype at)
@@ -77,25 +78,6 @@ inline qsizetype lineStart(QByteArrayView file, qsizetype at)
     return at;
 }
 
-// 1-based number of the line starting at `start`.
-int lineNumber(QByteArrayView file, qsizetype start);
-
-// Calls line(start, end) for every line, end at its line end or the file's end; an
-// empty file has no line, and a last line end starts none.
-template <typename Line>
-void forEachLine(QByteArrayView file, Line &&line)
-{
-    const char *data = file.data();
-    const qsizetype size = file.size();
-    qsizetype start = 0;
-    while (start < size) {
-        qsizetype end = start;
-        while (end < size && !isLineEnd(data[end]))
-            ++end;
-        line(start, end);
-        start = end + (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
-    }
-}
 
 // Which keys are worth a look: each of up to two of the key's bytes one of two
 // values. A test with no byte lets every key through.

@@ -1,6 +1,7 @@
 #include "platform/core/TextFile.h"
 
 #include "platform/core/Cp932.h"
+#include "platform/core/LineEnds.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -328,18 +329,7 @@ std::optional<QByteArray> readAll(const QString &path, FileResult *failure)
 QList<QByteArray> splitLines(const QByteArray &all)
 {
     QList<QByteArray> lines;
-    const char *data = all.constData();
-    const qsizetype size = all.size();
-    qsizetype start = 0;
-    while (start < size) {
-        qsizetype end = start;
-        while (end < size && data[end] != '\n' && data[end] != '\r')
-            ++end;
-        lines.append(all.mid(start, end - start));
-        if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
+    LineEnds::forEachLine(all, [&](qsizetype start, qsizetype end) { lines.append(all.mid(start, end - start)); });
     return lines;
 }
 
