@@ -76,6 +76,19 @@ void waitForTheWindowShown(RecordPageRun &run)
         QVERIFY(QTest::qWaitForWindowActive(shown));
 }
 
+// The commands of the next menu that opens, recorded while it runs and then closed,
+// so that a test judges them afterwards, never inside the menu's own loop.
+void recordNextMenu(QObject *context, QStringList &menus)
+{
+    QTimer::singleShot(0, context, [&menus] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions())
+                menus << action->text();
+            menu->close();
+        }
+    });
+}
+
 QString roleName(QAccessible::Role role)
 {
     return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
@@ -382,14 +395,7 @@ private slots:
         RecordPage *page = run.start();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
         QStringList menus;
-        // Recorded while the menu runs, closed, and judged afterwards.
-        QTimer::singleShot(0, this, [&menus] {
-            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-                for (QAction *action : menu->actions())
-                    menus << action->text();
-                menu->close();
-            }
-        });
+        recordNextMenu(this, menus);
         QTest::keyClick(page, Qt::Key_F10, Qt::ShiftModifier);
         QApplication::processEvents();
         QCOMPARE(menus, QStringList{u"この月の報告をコピー"_s});
@@ -524,14 +530,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
         QWidget *target = page->findChild<QWidget *>(under);
         QStringList menus;
-        // Recorded while the menu runs, closed, and judged afterwards.
-        QTimer::singleShot(0, this, [&menus] {
-            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-                for (QAction *action : menu->actions())
-                    menus << action->text();
-                menu->close();
-            }
-        });
+        recordNextMenu(this, menus);
         const QPoint at(2, 2);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
         QApplication::sendEvent(target, &event);

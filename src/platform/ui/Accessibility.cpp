@@ -1,5 +1,6 @@
 #include "platform/ui/Accessibility.h"
 
+#include "platform/ui/AccessibleChildren.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/SpinBar.h"
@@ -243,11 +244,6 @@ public:
         : QAccessibleWidget(list, QAccessible::List)
     {
     }
-    ~ListBoxAccessible() override
-    {
-        for (QAccessible::Id id : std::as_const(m_entries))
-            QAccessible::deleteAccessibleInterface(id);
-    }
 
     ListBox *list() const { return static_cast<ListBox *>(widget()); }
 
@@ -263,26 +259,16 @@ public:
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        if (auto found = m_entries.constFind(index); found != m_entries.constEnd())
-            return QAccessible::accessibleInterface(*found);
-        QAccessibleInterface *entry = new ListEntryAccessible(list(), index);
-        m_entries.insert(index, QAccessible::registerAccessibleInterface(entry));
-        return entry;
+        return m_entries.at(index, [this](int row) { return new ListEntryAccessible(list(), row); });
     }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (auto entry = m_entries.cbegin(); entry != m_entries.cend(); ++entry)
-            if (QAccessible::accessibleInterface(entry.value()) == child)
-                return entry.key();
-        return -1;
-    }
+    int indexOfChild(const QAccessibleInterface *child) const override { return m_entries.indexOf(child); }
     QAccessibleInterface *focusChild() const override
     {
         return list()->hasFocus() ? child(list()->listIndex()) : nullptr;
     }
 
 private:
-    mutable QHash<int, QAccessible::Id> m_entries;
+    AccessibleChildren m_entries;
 };
 
 class NamedApplication : public QAccessibleApplication

@@ -1,5 +1,7 @@
 #include "platform/ui/DrawnChoices.h"
 
+#include "platform/ui/AccessibleChildren.h"
+
 
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -77,11 +79,6 @@ public:
         , m_choices(choices)
     {
     }
-    ~DrawnChoicesAccessible() override
-    {
-        for (QAccessible::Id id : std::as_const(m_items))
-            QAccessible::deleteAccessibleInterface(id);
-    }
 
     // The choices alone: the panel's frames and marks are drawing, not controls.
     int childCount() const override { return m_choices ? int(m_choices->choices().size()) : 0; }
@@ -89,20 +86,9 @@ public:
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        auto found = m_items.constFind(index);
-        if (found != m_items.constEnd())
-            return QAccessible::accessibleInterface(*found);
-        QAccessibleInterface *item = new ChoiceAccessible(m_choices, index);
-        m_items.insert(index, QAccessible::registerAccessibleInterface(item));
-        return item;
+        return m_items.at(index, [this](int choice) { return new ChoiceAccessible(m_choices, choice); });
     }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (auto item = m_items.cbegin(); item != m_items.cend(); ++item)
-            if (QAccessible::accessibleInterface(item.value()) == child)
-                return item.key();
-        return -1;
-    }
+    int indexOfChild(const QAccessibleInterface *child) const override { return m_items.indexOf(child); }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         for (int i = 0; i < childCount(); ++i)
@@ -117,7 +103,7 @@ public:
 
 private:
     QPointer<DrawnChoices> m_choices;
-    mutable QHash<int, QAccessible::Id> m_items;
+    AccessibleChildren m_items;
 };
 
 QAccessibleInterface *makeInterface(const QString &, QObject *object)
