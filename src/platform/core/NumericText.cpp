@@ -9,7 +9,17 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 }
 
-std::optional<double> leadingNumber(QStringView text)
+namespace {
+
+struct Scanned
+{
+    double value;
+    qsizetype end; // just past the number
+};
+
+// The one reader of a decimal number: after leading blanks, a sign, digits, a fraction
+// and, when allowed, an exponent.
+std::optional<Scanned> scanNumber(QStringView text, bool exponent)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -30,7 +40,7 @@ std::optional<double> leadingNumber(QStringView text)
         qint64 value = 0;
         for (qsizetype k = i - digits; k < i; ++k)
             value = value * 10 + (text[k].unicode() - u'0');
-        return text[start] == u'-' ? -double(value) : double(value);
+        return Scanned{text[start] == u'-' ? -double(value) : double(value), i};
     }
     if (i < n && text[i] == u'.') {
         qsizetype j = i + 1;
@@ -47,7 +57,7 @@ std::optional<double> leadingNumber(QStringView text)
     if (digits == 0)
         return std::nullopt;
     qsizetype end = i;
-    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+    if (exponent && i < n && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype j = i + 1;
         if (j < n && (text[j] == u'+' || text[j] == u'-'))
             ++j;
@@ -61,7 +71,26 @@ std::optional<double> leadingNumber(QStringView text)
     const double value = text.sliced(start, end - start).toString().toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
-    return value;
+    return Scanned{value, end};
+}
+
+} // namespace
+
+std::optional<double> leadingNumber(QStringView text)
+{
+    const auto scanned = scanNumber(text, true);
+    return scanned ? std::optional(scanned->value) : std::nullopt;
+}
+
+std::optional<double> plainNumber(QStringView text)
+{
+    const auto scanned = scanNumber(text, false);
+    if (!scanned)
+        return std::nullopt;
+    for (qsizetype i = scanned->end; i < text.size(); ++i)
+        if (!isBlank(text[i]))
+            return std::nullopt;
+    return scanned->value;
 }
 
 std::optional<qint16> toInt16(double value)

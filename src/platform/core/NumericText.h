@@ -11,6 +11,10 @@ namespace NumericText {
 // leading blanks: sign, digits, fraction, exponent. Empty when there is none.
 std::optional<double> leadingNumber(QStringView text);
 
+// The whole text a number in plain notation, blanks around it allowed: "12abc" or an
+// exponent is none, though it begins like one. Empty otherwise.
+std::optional<double> plainNumber(QStringView text);
+
 // Rounded to the nearest whole number, halves to even; empty outside -32768..32767.
 std::optional<qint16> toInt16(double value);
 

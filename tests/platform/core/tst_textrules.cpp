@@ -59,6 +59,34 @@ private slots:
             QCOMPARE(*result, value);
     }
 
+    // A goal must be a number whole and plain: no letters after it, no exponent.
+    void plainNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<double>("value");
+        QTest::newRow("digits") << u"840"_s << true << 840.0;
+        QTest::newRow("blanks around") << u" 70 "_s << true << 70.0;
+        QTest::newRow("point without fraction") << u"12."_s << true << 12.0;
+        QTest::newRow("fraction alone") << u".5"_s << true << 0.5;
+        QTest::newRow("negative") << u"-3"_s << true << -3.0;
+        QTest::newRow("letters after") << u"12abc"_s << false << 0.0;
+        QTest::newRow("an exponent") << u"1e3"_s << false << 0.0;
+        QTest::newRow("two points") << u"1.5.3"_s << false << 0.0;
+        QTest::newRow("sign alone") << u"-"_s << false << 0.0;
+        QTest::newRow("nothing") << QString() << false << 0.0;
+    }
+    void plainNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, found);
+        QFETCH(double, value);
+        const auto result = NumericText::plainNumber(text);
+        QCOMPARE(result.has_value(), found);
+        if (found)
+            QCOMPARE(*result, value);
+    }
+
     void toInt16_data()
     {
         QTest::addColumn<double>("value");
