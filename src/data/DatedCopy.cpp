@@ -245,9 +245,9 @@ bool isDue(const QString &dataFilePath, const QString &appFolder, const QDate &t
 Result keep(const QString &dataFilePath, QByteArrayView bytes, const QString &appFolder, const QDate &today)
 {
     const QString copy = copyPathOf(dataFilePath, appFolder, today);
-    if (QFileInfo::exists(copy))
-        return {QFileInfo(copy).isFile() ? Outcome::AlreadyKept : Outcome::Failed,
-                QFileInfo(copy).isFile() ? FileResult() : FileResult::failed(FailureReason::NotRegular)};
+    if (const QFileInfo made(copy); made.exists())
+        return made.isFile() ? Result{Outcome::AlreadyKept, {}}
+                             : Result{Outcome::Failed, FileResult::failed(FailureReason::NotRegular)};
     const QString folder = folderIn(appFolder);
     const Folder made = ensureFolder(folder, dataFilePath);
     if (!made.made)

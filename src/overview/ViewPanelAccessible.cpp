@@ -1,6 +1,7 @@
 #include "overview/ViewPanelAccessible.h"
 
 #include "overview/OverviewPanel.h"
+#include "platform/ui/AccessibleChildren.h"
 #include "platform/ui/Twips.h"
 
 #include <QPointer>
@@ -14,7 +15,7 @@ quint64 itemKey(int row, int column)
 
 // One cell of the list, or one line of the graph. It reads the panel's readout
 // as it stands, so a redrawn month answers with the new figures.
-class ViewItemAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
+class ViewItemAccessible : public AccessibleLeaf, public QAccessibleTableCellInterface
 {
 public:
     ViewItemAccessible(OverviewPanel *panel, int row, int column)
@@ -29,17 +30,7 @@ public:
         return m_panel && m_row < m_panel->readout().rows.size()
                && m_column < m_panel->readout().rows[m_row].size();
     }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override
-    {
-        QAccessibleInterface *table = parent();
-        return table ? table->window() : nullptr;
-    }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_panel); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text type) const override
     {
@@ -56,7 +47,6 @@ public:
             return QString();
         }
     }
-    void setText(QAccessible::Text, const QString &) override {}
 
     QRect rect() const override
     {

@@ -159,7 +159,8 @@ void DataFilePrompts::tellDayNotSaved(const QString &reason, const QString &path
 
 std::optional<QByteArray> DataFilePrompts::bytesBeforeReplacing(const QString &path) const
 {
-    if (!TextFile::exists(path) || !DatedCopy::isDue(path, m_services.appFolder, m_services.clock.today()))
+    // A file not there reads as none: there is nothing to keep.
+    if (!DatedCopy::isDue(path, m_services.appFolder, m_services.clock.today()))
         return std::nullopt;
     return TextFile::readAll(path);
 }

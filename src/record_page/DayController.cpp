@@ -170,12 +170,12 @@ void DayController::bringBackLeftDays()
     const auto left = RecoveryFile::read(m_services.appFolder);
     if (!left)
         return;
-    const bool heldAgain = !TextFile::exists(left->dataFilePath) && !left->heldDays.isEmpty();
-    if (TextFile::exists(left->dataFilePath)) {
+    const bool fileThere = TextFile::exists(left->dataFilePath);
+    const bool heldAgain = !fileThere && !left->heldDays.isEmpty();
+    if (fileThere)
         m_state.dataFilePath = left->dataFilePath;
-    } else if (heldAgain) {
+    else if (heldAgain)
         DataFile::holdDays(m_state, left->heldDays);
-    }
     std::optional<QDate> day;
     DayRecord::ReadResult record;
     if (left->dayLine) {

@@ -97,14 +97,7 @@ void syncFolderOf(const QString &filePath)
 
 bool exists(const QString &path)
 {
-    if (path.isEmpty())
-        return false;
-#ifdef Q_OS_WIN
-    return QFileInfo(path).isFile();
-#else
-    struct stat info;
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
-#endif
+    return checkRegularFile(path).ok();
 }
 
 FileResult checkRegularFile(const QString &path)

@@ -27,6 +27,14 @@ QString &applicationName()
 // The spinner's value is what its label shows: the date for the date spin, the
 // count for a counter, whose bar holds it negated. It lies under another control,
 // so a screen reader finds it at the label's place.
+// A value shown that a value interface can hold: a count, not a date.
+bool isNumber(const QString &shown)
+{
+    bool number = false;
+    shown.toInt(&number);
+    return number;
+}
+
 // Its text is the value as shown, as a spin box's own, and Increase and Decrease
 // step it as Up and Down do.
 class SpinBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface, public QAccessibleTextInterface
@@ -128,13 +136,7 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 
 private:
-    bool numericValue() const
-    {
-        bool number = true;
-        if (spin()->valueLabel())
-            spin()->valueLabel()->caption().toInt(&number);
-        return number;
-    }
+    bool numericValue() const { return !spin()->valueLabel() || isNumber(spin()->valueLabel()->caption()); }
 };
 
 // A label or a picture used as a button: it takes no focus, so the press action is
@@ -182,7 +184,7 @@ public:
 // A list's entries as a screen reader should have them: the selected one focused
 // only while the list has the keys, where Qt's own says so of any current entry,
 // so that an unfocused list seemed to hold the focus.
-class ListEntryAccessible : public QAccessibleInterface
+class ListEntryAccessible : public AccessibleLeaf
 {
 public:
     ListEntryAccessible(ListBox *list, int row)
@@ -192,22 +194,11 @@ public:
     }
 
     bool isValid() const override { return m_list && m_row < m_list->count(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override
-    {
-        QAccessibleInterface *list = parent();
-        return list ? list->window() : nullptr;
-    }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_list); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text type) const override
     {
         return isValid() && type == QAccessible::Name ? m_list->list(m_row) : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
     {
         if (!isValid())
@@ -323,9 +314,13 @@ void announceAsButton(QWidget *control)
 {
     install();
     control->setProperty(ButtonProperty, true);
-    // Setting a caption may have made Qt describe the control already, as a label.
-    QAccessibleInterface *described = QAccessible::queryAccessibleInterface(control);
-    if (described && described->role() != QAccessible::Button)
+    forgetOtherDescription(control, QAccessible::Button);
+}
+
+void forgetOtherDescription(QWidget *control, QAccessible::Role role)
+{
+    if (QAccessibleInterface *described = QAccessible::queryAccessibleInterface(control);
+        described && described->role() != role)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(described));
 }
 
@@ -333,9 +328,7 @@ void announceAs(QWidget *control, QAccessible::Role role)
 {
     install();
     control->setProperty(RoleProperty, int(role));
-    if (QAccessibleInterface *described = QAccessible::queryAccessibleInterface(control);
-        described && described->role() != role)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(described));
+    forgetOtherDescription(control, role);
 }
 
 void followValueLabel(SpinBar *spin, Label *label)
@@ -346,9 +339,7 @@ void followValueLabel(SpinBar *spin, Label *label)
     auto shown = std::make_shared<QString>(label->caption());
     QObject::connect(label, &Label::change, spin, [spin, label, shown] {
         // A value that is no number (a date) has no value to change: its text says it.
-        bool number = false;
-        label->caption().toInt(&number);
-        if (number) {
+        if (isNumber(label->caption())) {
             QAccessibleValueChangeEvent valueChanged(spin, label->caption());
             QAccessible::updateAccessibility(&valueChanged);
         }

@@ -24,6 +24,11 @@ void setApplicationName(const QString &name);
 // ">" around it.
 void announceAsButton(QWidget *control);
 
+// Qt may have described the control already, in another role than it will now have
+// (a caption set before the control was announced as a button): that description
+// goes, and the next look asks the factories again.
+void forgetOtherDescription(QWidget *control, QAccessible::Role role);
+
 // Read with this role: a panel laid over a window, which a screen reader must not
 // take for a window of its own, or a form that is a dialog.
 void announceAs(QWidget *control, QAccessible::Role role);

@@ -3,6 +3,24 @@
 #include <QAccessible>
 #include <QHash>
 
+// A child that is no widget and has none of its own (a list's entry, a drawn
+// choice, a cell of a drawn table): what every such leaf answers alike.
+class AccessibleLeaf : public QAccessibleInterface
+{
+public:
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override
+    {
+        QAccessibleInterface *owner = parent();
+        return owner ? owner->window() : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override {}
+};
+
 // Children that are no widgets (a list's entries, a panel's drawn choices): each made
 // once, when first asked for, and kept registered with Qt for its parent's life.
 class AccessibleChildren

@@ -1,6 +1,7 @@
 #include "platform/ui/DrawnChoices.h"
 
 #include "platform/ui/AccessibleChildren.h"
+#include "platform/ui/Accessibility.h"
 
 
 #include <QAccessibleWidget>
@@ -13,7 +14,7 @@ namespace {
 
 const char *const ChoicesProperty = "zelDrawnChoices";
 
-class ChoiceAccessible : public QAccessibleInterface
+class ChoiceAccessible : public AccessibleLeaf
 {
 public:
     ChoiceAccessible(DrawnChoices *choices, int index)
@@ -23,26 +24,15 @@ public:
     }
 
     bool isValid() const override { return m_choices && m_index < m_choices->choices().size(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override
-    {
-        QAccessibleInterface *panel = parent();
-        return panel ? panel->window() : nullptr;
-    }
     QAccessibleInterface *parent() const override
     {
         return m_choices ? QAccessible::queryAccessibleInterface(m_choices->panel()) : nullptr;
     }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text type) const override
     {
         return isValid() && type == QAccessible::Name ? m_choices->choices()[m_index].name : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
     {
         if (!isValid())
@@ -128,9 +118,7 @@ DrawnChoices::DrawnChoices(QWidget *panel, QAccessible::Role panelRole, QAccessi
     panel->setProperty(ChoicesProperty, QVariant::fromValue(static_cast<QObject *>(this)));
     panel->installEventFilter(this);
     // Qt may have described the panel already, without its choices.
-    if (QAccessibleInterface *described = QAccessible::queryAccessibleInterface(panel);
-        described && described->role() != panelRole)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(described));
+    Accessibility::forgetOtherDescription(panel, panelRole);
 }
 
 QWidget *DrawnChoices::panel() const
