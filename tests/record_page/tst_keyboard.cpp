@@ -235,7 +235,7 @@ private slots:
         for (const QString &line :
              {u"EditableText | 一年間の目標時間 | 840"_s, u"EditableText | 一ヶ月の目標時間 | 70"_s,
               u"EditableText | 区域番号の登録 | 新規登録"_s,
-              u"EditableText | 訪問目的の登録 | 新規登録"_s, u"List | 区域番号 | "_s, u"List | 訪問目的 | "_s,
+              u"EditableText | 訪問目的の登録 | 新規登録"_s, u"ComboBox | 起動初期画面 | 奉仕記録ページ"_s, u"List | 区域番号 | "_s, u"List | 訪問目的 | "_s,
               u"Button | 登録 | "_s, u"Button | 削除 | "_s, u"Button | 入力ＯＫ | "_s, u"Button | 取り消し | "_s,
               u"Button | バージョン情報 | "_s})
             QVERIFY2(settings.contains(line), qPrintable(line + u"\n  in\n"_s + settings.join(u'\n')));

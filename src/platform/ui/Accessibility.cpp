@@ -1,6 +1,7 @@
 #include "platform/ui/Accessibility.h"
 
 #include "platform/ui/AccessibleChildren.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/SpinBar.h"
@@ -262,6 +263,33 @@ private:
     AccessibleChildren m_entries;
 };
 
+// A drop-down list named by its caption, its value the entry chosen: Qt's own names
+// such a box by that entry, so that the start page's box said 表紙, not what it is.
+class ComboBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit ComboBoxAccessible(ComboBox *combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox)
+    {
+    }
+
+    ComboBox *combo() const { return static_cast<ComboBox *>(widget()); }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Value)
+            return combo()->currentText();
+        return QAccessibleWidget::text(type);
+    }
+    QStringList actionNames() const override { return {QAccessibleActionInterface::showMenuAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (name == QAccessibleActionInterface::showMenuAction() && combo()->isEnabled())
+            combo()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {QStringLiteral("Alt+Down")}; }
+};
+
 class NamedApplication : public QAccessibleApplication
 {
 public:
@@ -277,6 +305,8 @@ QAccessibleInterface *makeInterface(const QString &className, QObject *object)
 {
     if (className == QLatin1String("SpinBar"))
         return new SpinBarAccessible(static_cast<SpinBar *>(object));
+    if (className == QLatin1String("ComboBox"))
+        return new ComboBoxAccessible(static_cast<ComboBox *>(object));
     if (className == QLatin1String("ListBox"))
         return new ListBoxAccessible(static_cast<ListBox *>(object));
     if (object->isWidgetType() && qobject_cast<SpinBar *>(object->parent()))

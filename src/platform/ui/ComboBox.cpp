@@ -1,5 +1,7 @@
 #include "platform/ui/ComboBox.h"
 
+#include "platform/ui/Accessibility.h"
+
 #include <QKeyEvent>
 
 ComboBox::ComboBox(QWidget *parent)
@@ -8,6 +10,7 @@ ComboBox::ComboBox(QWidget *parent)
 {
     // With a placeholder Qt leaves the index at −1 when the first entry arrives.
     setPlaceholderText(QStringLiteral(" "));
+    Accessibility::install();
     connect(this, &QComboBox::currentIndexChanged, this, [this] { emit click(); });
     connect(this, &QComboBox::editTextChanged, this, [this] {
         if (isEditable())
