@@ -1,7 +1,7 @@
 #include "data/DataFile.h"
 
 #include "data/AppSettings.h"
-#include "data/DayLineSearch.h"
+#include "data/CommitEdit.h"
 #include "data/LineScan.h"
 #include "data/NotebookState.h"
 #include "data/PersonalSettings.h"
@@ -41,7 +41,7 @@ QByteArray keyOf(const QDate &date)
 
 // What a commit makes of the bytes held: every line of the day goes, and the day's
 // line, unless its counts are all "0", comes last. Empty when the line has no CP932 form.
-std::optional<DayLineSearch::CommitEdit> editFor(const NotebookState &state, const QDate &date,
+std::optional<CommitEdit> editFor(const NotebookState &state, const QDate &date,
                                                  const DayRecord::LineCountTexts &counts)
 {
     const QByteArray key = keyOf(date);
@@ -55,25 +55,27 @@ std::optional<DayLineSearch::CommitEdit> editFor(const NotebookState &state, con
     // The same day committed again over the bytes the last commit wrote.
     if (auto known = state.lastCommit.edit(state.dataFileBytes, key, dayLine))
         return known;
-    return DayLineSearch::commitEdit(state.dataFileBytes, key, dayLine);
+    return CommitEdit::of(state.dataFileBytes, key, dayLine);
 }
 
-// The bytes held, edited in place: the file is not copied.
-void apply(NotebookState &state, const DayLineSearch::CommitEdit &edit)
+// The bytes held, edited in place: the file is not copied. The index follows the
+// edit, so that a day looked up next needs no new one.
+void apply(NotebookState &state, const CommitEdit &edit, QByteArrayView key)
 {
     // Either would keep the old bytes alive and have the edit copy them all.
-    state.dayLineIndex.clear();
+    state.dayLineIndex.followCommit(state.dataFileBytes, edit, key);
     state.lastCommit.clear();
     edit.apply(state.dataFileBytes);
+    state.dayLineIndex.committed(state.dataFileBytes);
 }
 
 // Written from pieces of the bytes held, which are then edited in place.
-FileResult write(NotebookState &state, const QString &path, const DayLineSearch::CommitEdit &edit)
+FileResult write(NotebookState &state, const QString &path, const CommitEdit &edit, QByteArrayView key)
 {
     const FileResult written = TextFile::writeBytes(path, edit.parts(state.dataFileBytes));
     if (!written)
         return written;
-    apply(state, edit);
+    apply(state, edit, key);
     state.daysHeldOnlyInMemory = false;
     return {};
 }
@@ -87,11 +89,12 @@ FileResult unwritableLine()
 
 // A name is taken only once its file is written: a name that could not be written
 // would leave every later commit unable to read its file.
-FileResult writeTo(NotebookState &state, const QString &path, const std::optional<DayLineSearch::CommitEdit> &edit)
+FileResult writeTo(NotebookState &state, const QString &path, const std::optional<CommitEdit> &edit,
+                   QByteArrayView key = {})
 {
     if (!edit)
         return unwritableLine();
-    if (const FileResult written = write(state, path, *edit); !written)
+    if (const FileResult written = write(state, path, *edit, key); !written)
         return written;
     state.dataFilePath = path;
     return {};
@@ -177,7 +180,7 @@ CommitResult commitDay(NotebookState &state, const QDate &date, const DayRecord:
     }
     // Only the bytes: the day's line and the goals are the selection's to show.
     const QByteArray key = keyOf(date);
-    const bool known = state.lastCommit.knows(state.dataFileBytes, key);
+    const bool known = state.lastCommit.knows(state.dataFileBytes, key) || state.dayLineIndex.holds(state.dataFileBytes);
     if (const FileResult read = readBytes(state, known ? Reading::Compare : Reading::Copy); !read)
         return {CommitOutcome::ReadFailed, read};
     if (beforeChange)
@@ -185,7 +188,7 @@ CommitResult commitDay(NotebookState &state, const QDate &date, const DayRecord:
     const auto edit = editFor(state, date, counts);
     if (!edit)
         return {CommitOutcome::WriteFailed, unwritableLine()};
-    if (const FileResult written = write(state, state.dataFilePath, *edit); !written)
+    if (const FileResult written = write(state, state.dataFilePath, *edit, key); !written)
         return {CommitOutcome::WriteFailed, written};
     state.lastCommit.remember(state.dataFileBytes, key);
     return {CommitOutcome::Saved, {}};
@@ -194,7 +197,7 @@ CommitResult commitDay(NotebookState &state, const QDate &date, const DayRecord:
 FileResult saveDayTo(NotebookState &state, const QString &path, const QDate &date,
                      const DayRecord::LineCountTexts &counts)
 {
-    return writeTo(state, path, editFor(state, date, counts));
+    return writeTo(state, path, editFor(state, date, counts), keyOf(date));
 }
 
 bool holdDay(NotebookState &state, const QDate &date, const DayRecord::LineCountTexts &counts)
@@ -202,7 +205,7 @@ bool holdDay(NotebookState &state, const QDate &date, const DayRecord::LineCount
     const auto edit = editFor(state, date, counts);
     if (!edit)
         return false;
-    apply(state, *edit);
+    apply(state, *edit, keyOf(date));
     state.daysHeldOnlyInMemory = true;
     return true;
 }
@@ -227,7 +230,7 @@ bool holdsUnsavedDays(const NotebookState &state)
 
 FileResult saveHeldDaysTo(NotebookState &state, const QString &path)
 {
-    DayLineSearch::CommitEdit keepAll;
+    CommitEdit keepAll;
     if (state.dataFileBytes.isEmpty() || !LineScan::isLineEnd(state.dataFileBytes.back()))
         keepAll.appended = "\r\n";
     return writeTo(state, path, keepAll);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DayLineSearch.h"
+#include "data/DayLineIndex.h"
 #include "data/DayRecord.h"
 #include "platform/core/FileResult.h"
 
@@ -93,7 +93,7 @@ struct SumsRead
     QByteArray bytes;   // empty unless read
     // Where the days' lines are in those bytes, while it stands for them: the
     // months of one file are summed again and again, one at a time.
-    const DayLineSearch::Index *index = nullptr;
+    const DayLineIndex *index = nullptr;
 };
 
 // The data file's bytes for a month's or a year's sums, which are then the bytes

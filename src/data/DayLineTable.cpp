@@ -43,7 +43,7 @@ inline void DayLineTable::takeKeyAt(qsizetype at, qsizetype start)
 // Only the keys whose year's last digits (and, for one month, the month's last) are
 // those of the run are read: the files run to hundreds of thousands of lines.
 DayLineTable::DayLineTable(QByteArrayView file, int firstYear, int firstMonth, int monthCount,
-                           const DayLineSearch::Index *index, LineScan::Scan scan)
+                           const DayLineIndex *index, LineScan::Scan scan)
     : m_file(file)
     , m_first(firstYear * 12 + firstMonth - 1)
     , m_monthCount(qBound(0, monthCount, MaxMonths))
@@ -67,7 +67,7 @@ DayLineTable::DayLineTable(QByteArrayView file, int firstYear, int firstMonth, i
     }
 }
 
-void DayLineTable::lookUpEveryDay(const DayLineSearch::Index &index)
+void DayLineTable::lookUpEveryDay(const DayLineIndex &index)
 {
     for (int i = 0; i < m_monthCount; ++i) {
         const int year = (m_first + i) / 12;

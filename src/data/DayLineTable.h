@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/BadLine.h"
-#include "data/DayLineSearch.h"
+#include "data/DayLineIndex.h"
 #include "data/LeftOutLines.h"
 #include "data/LineScan.h"
 
@@ -49,7 +49,7 @@ public:
     // From the month firstMonth (1-12) of firstYear (0-9999) on, monthCount months.
     // An index that stands for the file answers without a pass over it.
     DayLineTable(QByteArrayView file, int firstYear, int firstMonth, int monthCount,
-                 const DayLineSearch::Index *index = nullptr, LineScan::Scan scan = LineScan::Fastest);
+                 const DayLineIndex *index = nullptr, LineScan::Scan scan = LineScan::Fastest);
 
     // monthIndex counts from the first month (0 for it); day 1-31.
     const Place &place(int monthIndex, int day) const { return m_places[monthIndex][day - 1]; }
@@ -65,7 +65,7 @@ public:
 private:
     // The key at `at`, its line starting at `start`.
     void takeKeyAt(qsizetype at, qsizetype start);
-    void lookUpEveryDay(const DayLineSearch::Index &index);
+    void lookUpEveryDay(const DayLineIndex &index);
 
     QByteArrayView m_file;
     int m_first = 0; // year * 12 + month - 1 of the first month

@@ -25,7 +25,7 @@ MonthList::MonthList(int year, int month)
 }
 
 std::optional<MonthList> MonthList::fromDataFile(QByteArrayView dataFile, QStringView monthKey,
-                                                  const DayLineSearch::Index *index)
+                                                  const DayLineIndex *index)
 {
     if (monthKey.size() != 6)
         return std::nullopt;
@@ -41,7 +41,7 @@ std::optional<MonthList> MonthList::fromDataFile(QByteArrayView dataFile, QStrin
     return list;
 }
 
-void MonthList::addDays(QByteArrayView dataFile, const DayLineSearch::Index *index)
+void MonthList::addDays(QByteArrayView dataFile, const DayLineIndex *index)
 {
     const DayLineTable table(dataFile, m_year, m_month, 1, index);
     DayLineTable::LeftOut leftOut;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DayLineSearch.h"
+#include "data/DayLineIndex.h"
 #include "data/DayRecord.h"
 #include "data/LeftOutLines.h"
 
@@ -20,7 +20,7 @@ public:
     // Empty unless the key is six digits, a year and a month 01-12 ("200009").
     // An index that stands for the file finds the days without a pass over it.
     static std::optional<MonthList> fromDataFile(QByteArrayView dataFile, QStringView monthKey,
-                                                 const DayLineSearch::Index *index = nullptr);
+                                                 const DayLineIndex *index = nullptr);
 
     int year() const { return m_year; }
     int month() const { return m_month; }
@@ -51,7 +51,7 @@ public:
 
 private:
     MonthList(int year, int month);
-    void addDays(QByteArrayView dataFile, const DayLineSearch::Index *index);
+    void addDays(QByteArrayView dataFile, const DayLineIndex *index);
 
     int m_year = 0;
     int m_month = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "data/DayLineSearch.h"
+#include "data/CommittedDay.h"
+#include "data/DayLineIndex.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -30,9 +31,9 @@ struct NotebookState
     // a day was kept there without a file. Until a file is read or written again.
     bool daysHeldOnlyInMemory = false;
     // Where the days' lines are in the data file's bytes as last read.
-    DayLineSearch::Index dayLineIndex;
+    DayLineIndex dayLineIndex;
     // What the last commit left known of the bytes it wrote, for the next commit.
-    DayLineSearch::CommittedDay lastCommit;
+    CommittedDay lastCommit;
     // The file in use before the open or save-as command took another; the page goes
     // back to it when a day of the new one cannot be read.
     QString previousDataFilePath;

@@ -28,7 +28,7 @@ int indexInServiceYear(int month)
 
 } // namespace
 
-YearSummary summarizeYear(QByteArrayView dataFile, int year, int month, const DayLineSearch::Index *index,
+YearSummary summarizeYear(QByteArrayView dataFile, int year, int month, const DayLineIndex *index,
                           SumOrder order)
 {
     YearSummary summary;

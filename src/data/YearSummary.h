@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DayLineSearch.h"
+#include "data/DayLineIndex.h"
 #include "data/DayRecord.h"
 #include "data/LeftOutLines.h"
 #include "data/ServiceYear.h"
@@ -49,5 +49,5 @@ enum class SumOrder {
 
 // One pass over the data file's bytes, or none with an index that stands for them.
 YearSummary summarizeYear(QByteArrayView dataFile, int year, int month,
-                          const DayLineSearch::Index *index = nullptr,
+                          const DayLineIndex *index = nullptr,
                           SumOrder order = SumOrder::ReferenceMonthFirst);

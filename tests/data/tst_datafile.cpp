@@ -3,7 +3,9 @@
 
 #include "data/AppSettings.h"
 #include "data/DataFile.h"
-#include "data/DayLineSearch.h"
+#include "data/CommitEdit.h"
+#include "data/DayLineIndex.h"
+#include "data/LineScan.h"
 #include "data/MonthList.h"
 #include "data/NotebookState.h"
 #include "platform/core/TextFile.h"
@@ -43,7 +45,7 @@ void checkCommitEdit(const QByteArray &file, const char *key)
     const DayLine lines[] = {DayLine(), DayLine("2000,11,6,5,0,0,0,0,0,20001106")};
     for (const DayLine &dayLine : lines) {
         const QByteArray expected = committed(file, key, dayLine);
-        const auto edit = DayLineSearch::commitEdit(file, key, view(dayLine));
+        const auto edit = CommitEdit::of(file, key, view(dayLine));
         QByteArray written;
         for (QByteArrayView part : edit.parts(file))
             written += part;
@@ -52,7 +54,7 @@ void checkCommitEdit(const QByteArray &file, const char *key)
         edit.apply(inPlace);
         QCOMPARE(inPlace, expected);
 
-        DayLineSearch::CommittedDay last;
+        CommittedDay last;
         last.remember(inPlace, key);
         QVERIFY(!last.edit(QByteArray(inPlace.constData(), inPlace.size()), key, std::nullopt));
         QVERIFY(!last.edit(inPlace, QByteArray(key) == "19990101" ? "19990102" : "19990101", std::nullopt));
@@ -218,12 +220,71 @@ private slots:
         QFETCH(QByteArray, file);
         // The index is built at the first day it cannot find near the end, and answers
         // every later one.
-        DayLineSearch::Index index;
+        DayLineIndex index;
         for (const char *key : {"19990101", "20001106", "20000101", "2000110\r", "0101\r\n20", "19990101"}) {
             QCOMPARE(index.lastDayLine(file, key).value_or(QByteArrayView()).toByteArray(),
                      DayLineSearch::lastDayLine(file, key).value_or(QByteArrayView()).toByteArray());
         }
         QVERIFY(index.standsFor(file));
+    }
+
+    // The notebook's own commits, of days old and new, added, changed and emptied,
+    // carry the index over: it answers as a search of the bytes each commit made.
+    // A file of other line ends is rewritten whole by its first commit, and a file
+    // beginning with a line end loses it; neither may leave an index astray.
+    void indexFollowsTheNotebooksCommits_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QByteArray days;
+        for (QDate day(1990, 1, 1); days.size() < 150'000; day = day.addDays(1))
+            days += day.toString(u"yyyy,M,d,1,0,0,0,0,0,yyyyMMdd\r\n"_s).toLatin1();
+        QTest::newRow("CR LF") << days;
+        QTest::newRow("a line end first, none last") << "\r\n" + days.chopped(2);
+        QTest::newRow("twice over") << days + days;
+        QByteArray lf = days;
+        lf.replace(40, 2, "\n");
+        QTest::newRow("one LF") << lf;
+    }
+
+    void indexFollowsTheNotebooksCommits()
+    {
+        QFETCH(QByteArray, file);
+        Fixture f(file);
+        QVERIFY(monthListDayLine(f.state, 1) != "not read");
+        QVERIFY(f.state.dayLineIndex.holds(f.state.dataFileBytes));
+        quint32 seed = 12345;
+        const auto next = [&seed](quint32 below) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 8) % below;
+        };
+        int carried = 0;
+        for (int commit = 0; commit < 150; ++commit) {
+            const bool heldBefore = f.state.dayLineIndex.holds(f.state.dataFileBytes);
+            // Mostly days the file holds, some past its end, one day often again.
+            const QDate day = next(4) == 0 ? QDate(1990, 3, 3) : QDate(1990, 1, 1).addDays(next(7000));
+            DayRecord::LineCountTexts counts = Nothing;
+            if (next(5) != 0)
+                counts[0] = QString::number(next(12));
+            QCOMPARE(f.commit(day, counts), CommitOutcome::Saved);
+            QCOMPARE(f.file(), f.state.dataFileBytes);
+            const DayLineIndex &index = f.state.dayLineIndex;
+            if (!index.holds(f.state.dataFileBytes)) {
+                // Let go of: built again, as the overview would, and followed on.
+                QVERIFY(monthListDayLine(f.state, 1) != "not read");
+                continue;
+            }
+            carried += heldBefore;
+            const QByteArray &bytes = f.state.dataFileBytes;
+            for (int probe = 0; probe < 40; ++probe) {
+                const QDate asked = probe == 0 ? day : QDate(1990, 1, 1).addDays(next(7100));
+                const QByteArray key = asked.toString(u"yyyyMMdd"_s).toLatin1();
+                const qsizetype plain = LineScan::lastKey(bytes, key.constData(), bytes.size() - LineScan::KeySize,
+                                                          0, LineScan::Scan::Portable);
+                QCOMPARE(index.lastKeyAt(key), plain);
+            }
+        }
+        // Most commits were followed, not built over.
+        QVERIFY2(carried > 100, qPrintable(QString::number(carried)));
     }
 
     void changedFileIsNeverServedFromAStaleIndex()
@@ -241,6 +302,9 @@ private slots:
         // replaced whole: either way the file's size and times may tell nothing.
         for (const bool inPlace : {true, false}) {
             Fixture f(lines);
+            // Bytes met for the first time are searched; looked in again, indexed.
+            QCOMPARE(f.dayLine(QDate(1990, 1, 1)), QString::fromLatin1(first));
+            QVERIFY(!f.state.dayLineIndex.standsFor(lines));
             QCOMPARE(f.dayLine(QDate(1990, 1, 1)), QString::fromLatin1(first));
             QVERIFY(f.state.dayLineIndex.standsFor(lines));
             QCOMPARE(monthListDayLine(f.state, 1), first);

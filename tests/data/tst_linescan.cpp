@@ -1,3 +1,4 @@
+#include "data/DayLineIndex.h"
 #include "data/DayLineTable.h"
 #include "data/LineScan.h"
 
@@ -115,7 +116,7 @@ private slots:
         for (const auto &[year, month, months] : {std::tuple(2000, 11, 1), std::tuple(1999, 6, 12)}) {
             const DayLineTable portable(file, year, month, months, nullptr, Scan::Portable);
             const DayLineTable vector(file, year, month, months, nullptr, Scan::Vector);
-            DayLineSearch::Index index;
+            DayLineIndex index;
             index.standFor(file);
             const DayLineTable indexed(file, year, month, months, &index);
             int found = 0;
@@ -172,7 +173,7 @@ private slots:
                 end = std::max(end, day);
             }
         }
-        DayLineSearch::Index index;
+        DayLineIndex index;
         index.standFor(file);
         QList<QByteArray> asked = last.keys();
         for (QDate day = first.addDays(-400); day <= end.addDays(400); day = day.addDays(1))
