@@ -131,9 +131,12 @@ inline __m128i passing(const KeyTest &test, const char *at)
 } // namespace detail
 
 // In file order, key(at, lineStart) for every key that passes the test: `at` where its
-// eight bytes start, `lineStart` where its line does. With StopAtLoneEnd, a lone CR
-// or LF anywhere stops the walk, which then answers false. ManyKeys, for a test most
-// lines pass: every line's start is kept rather than looked for at each key.
+// eight bytes start, `lineStart` where its line does. Both walks answer alike: the
+// same keys, and true. ManyKeys, for a test most lines pass: every line's start is
+// kept rather than looked for at each key.
+// With StopAtLoneEnd, a lone CR or LF anywhere stops the walk, which then answers
+// false, as both walks do; but the keys given before it stopped differ between them
+// (the vector walk stops a block later or sooner), so a caller must throw them away.
 template <bool StopAtLoneEnd = false, bool ManyKeys = false, typename Key>
 bool forEachKey(QByteArrayView file, const KeyTest &test, Key &&key, Scan scan = Fastest)
 {

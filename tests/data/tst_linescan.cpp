@@ -183,6 +183,45 @@ private slots:
             QCOMPARE(index.lastKeyAt(key), last.value(key, -1));
     }
 
+    // Short random files of digits, commas and line ends of every kind, against random
+    // tests: the walks agree on the answer and, where it is true, on every key.
+    void bothWalksAgreeOnRandomFiles()
+    {
+        quint32 seed = 7;
+        const auto next = [&seed](quint32 below) {
+            seed = seed * 1664525u + 1013904223u;
+            return (seed >> 8) % below;
+        };
+        const char alphabet[] = {'0', '1', '2', ',', '\r', '\n', '9', '0'};
+        int stopped = 0;
+        for (int round = 0; round < 40'000; ++round) {
+            QByteArray file(qsizetype(next(90)), Qt::Uninitialized);
+            // Mostly digits, so that keys are many; line ends now and then.
+            for (char &c : file)
+                c = next(6) == 0 ? alphabet[3 + next(3)] : alphabet[next(3)];
+            LineScan::KeyTest test = LineScan::KeyTest::any();
+            if (next(2)) {
+                test.count = 1 + int(next(2));
+                for (int i = 0; i < test.count; ++i)
+                    test.bytes[i] = {int(next(LineScan::KeySize)), alphabet[next(3)], alphabet[next(3)]};
+            }
+            const bool stopAtLoneEnd = next(2);
+            bool answers[2];
+            Keys keys[2];
+            for (const Scan scan : {Scan::Portable, Scan::Vector}) {
+                const int i = scan == Scan::Vector;
+                const auto take = [&](qsizetype at, qsizetype start) { keys[i].emplace_back(at, start); };
+                answers[i] = stopAtLoneEnd ? LineScan::forEachKey<true>(file, test, take, scan)
+                                           : LineScan::forEachKey(file, test, take, scan);
+            }
+            QVERIFY2(answers[0] == answers[1], file.toPercentEncoding().constData());
+            stopped += !answers[0];
+            if (answers[0])
+                QVERIFY2(firstDifference(keys[1], keys[0]).isEmpty(), file.toPercentEncoding().constData());
+        }
+        QVERIFY(stopped > 1000);
+    }
+
     void lineNumbersCountEveryKindOfEnd()
     {
         const QByteArray file = "a\r\nb\nc\rd\r\r\ne";
