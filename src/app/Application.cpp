@@ -135,7 +135,7 @@ void Application::endRunAtOnce()
 
 void Application::saveBeforeSessionEnds()
 {
-    SessionEnd::saveAll(m_state, m_services, m_recordPage ? m_recordPage->day : nullptr);
+    SessionEnd::saveAll(m_state, m_services, m_recordPage ? m_recordPage->day() : nullptr);
 }
 
 bool Application::hasOpenWindow() const

@@ -23,7 +23,6 @@
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/NavLabel.h"
 
 #include "page_parts/NavigationBar.h"
 #include "platform/ui/ReportCopy.h"
@@ -132,7 +131,7 @@ OverviewPage::OverviewPage(NotebookState &state, Services &services, QWidget *pa
     // Each command tells its key, as on the record page.
     for (const auto &[entry, key] : {std::pair{NavEntry::Back, "F1"}, std::pair{NavEntry::Quit, "F2"},
                                      std::pair{NavEntry::Contents, "F3"}, std::pair{NavEntry::ReturnVisits, "F4"}})
-        navigationBar->navLabels[entry]->setAccessibleDescription(QString::fromLatin1(key));
+        navigationBar->describeKey(entry, QString::fromLatin1(key));
     m_hover = new OverviewHover(this, *navigationBar, periodLabels, viewPanel, m_state);
     new KeyPreview(this, [this](Qt::Key key) { return keyReleased(key); });
     ReportCopy::offer(this, viewPanel, [this] { copyMonthReport(); });
@@ -158,9 +157,8 @@ void OverviewPage::showPage()
 
 void OverviewPage::load()
 {
-    navigationBar->navLabels[NavEntry::ReturnVisits]->setVisible(
-        isSiblingPresent(m_services.appFolder, ReturnVisitProgram));
-    navigationBar->navLabels[NavEntry::Contents]->setVisible(isSiblingPresent(m_services.appFolder, ContentsProgram));
+    navigationBar->setEntryVisible(NavEntry::ReturnVisits, isSiblingPresent(m_services.appFolder, ReturnVisitProgram));
+    navigationBar->setEntryVisible(NavEntry::Contents, isSiblingPresent(m_services.appFolder, ContentsProgram));
     for (ImageControl *image : decorImages)
         image->setVisible(m_state.graphMode);
     if (m_state.graphMode)
@@ -392,7 +390,7 @@ void OverviewPage::onNavClicked(NavEntry entry)
 
 void OverviewPage::startSibling(NavEntry entry, const QString &program)
 {
-    if (navigationBar->navLabels[entry]->isHidden())
+    if (navigationBar->isEntryHidden(entry))
         return;
     if (::startSibling(m_services, program, Shell::WindowStyle::MinimizedFocus))
         close();

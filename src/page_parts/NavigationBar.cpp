@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-
 NavigationBar::NavigationBar(QWidget *page, std::span<const NavLabelLayout> layouts)
     : QObject(page)
 {
@@ -41,4 +40,26 @@ void NavigationBar::showSummaryCaption(bool summary)
 {
     navLabels[NavEntry::Contents]->setCaption(summary ? QStringLiteral("<<記録ページ")
                                                       : QStringLiteral("<<目次"));
+}
+
+void NavigationBar::describeKey(NavEntry entry, const QString &key)
+{
+    navLabels[entry]->setAccessibleDescription(key);
+}
+
+void NavigationBar::setEntryVisible(NavEntry entry, bool visible)
+{
+    navLabels[entry]->setVisible(visible);
+}
+
+bool NavigationBar::isEntryHidden(NavEntry entry) const
+{
+    return navLabels[entry]->isHidden();
+}
+
+void NavigationBar::setEntriesEnabled(bool enabled)
+{
+    for (NavLabel *label : navLabels)
+        if (label)
+            label->setEnabled(enabled);
 }

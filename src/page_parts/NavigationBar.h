@@ -4,6 +4,7 @@
 #include "platform/core/EnumArray.h"
 
 #include <QObject>
+#include <QString>
 
 #include <span>
 
@@ -36,6 +37,13 @@ public:
 
     // In the summary state the contents entry leads back to the record.
     void showSummaryCaption(bool summary);
+
+    // A screen reader tells the key beside the command.
+    void describeKey(NavEntry entry, const QString &key);
+    void setEntryVisible(NavEntry entry, bool visible);
+    bool isEntryHidden(NavEntry entry) const;
+    // No entry takes a click, nor a screen reader's press, while off.
+    void setEntriesEnabled(bool enabled);
 
     // Entries the page has no command for keep an empty slot.
     EnumArray<NavEntry, NavLabel *, NavEntryCount> navLabels{};

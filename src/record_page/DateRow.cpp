@@ -178,6 +178,29 @@ void DateRow::openCalendarByKey()
     calendarPanel->setFocus();
 }
 
+bool DateRow::openCalendarFor(const QWidget *focus)
+{
+    if (focus != dateSpin)
+        return false;
+    openCalendarByKey();
+    return true;
+}
+
+bool DateRow::holdsFocusInDropDown(const QWidget *focus) const
+{
+    return focus && focus == calendarPanel;
+}
+
+void DateRow::raiseCalendar()
+{
+    calendarPanel->raise();
+}
+
+void DateRow::focusDate()
+{
+    dateSpin->setFocus();
+}
+
 void DateRow::frameDay(int day)
 {
     m_keyDay = std::clamp(day, int(m_calendar.firstCellDay), int(m_calendar.lastCellDay));

@@ -39,6 +39,13 @@ public:
     // days drawn, Enter chooses the day framed, Esc closes.
     void openCalendarByKey();
     void hideCalendar();
+    // Space on the date spin: the calendar opened by key. False when `focus` is elsewhere.
+    bool openCalendarFor(const QWidget *focus);
+    // The open calendar holds the keyboard.
+    bool holdsFocusInDropDown(const QWidget *focus) const;
+    // Over the entry rows that are laid out after it.
+    void raiseCalendar();
+    void focusDate();
     // The selected date's month, its day highlighted.
     void drawCalendar();
     // Toggles the day's highlight box on the calendar drawn.

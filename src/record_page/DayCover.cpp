@@ -2,13 +2,12 @@
 
 #include "data/DayModel.h"
 #include "page_parts/NavigationBar.h"
-#include "platform/ui/NavLabel.h"
-#include "platform/ui/SpinBar.h"
 #include "record_page/DateRow.h"
 #include "record_page/DayEntry.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QWidget>
 
 #include <utility>
 
@@ -57,9 +56,7 @@ void DayCover::cover(bool covered)
     m_dateRow.setControlsEnabled(!covered);
     m_dayEntry.setControlsEnabled(!covered);
     // Nor may a screen reader press a command the settings cover.
-    for (NavLabel *label : m_bar.navLabels)
-        if (label)
-            label->setEnabled(!covered);
+    m_bar.setEntriesEnabled(!covered);
     if (!covered && m_day.mode() == DayModel::Mode::Entry && !QApplication::focusWidget())
-        m_dateRow.dateSpin->setFocus();
+        m_dateRow.focusDate();
 }

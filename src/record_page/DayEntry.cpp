@@ -177,7 +177,7 @@ DayEntry::DayEntry(QWidget *page, DayModel &day, DateRow &dateRow)
     for (Label *label : followed)
         connect(label, &Label::mouseMove, this, [this, label] { focusRowUnderMouse(label); });
 
-    m_dateRow.calendarPanel->raise();
+    m_dateRow.raiseCalendar();
     padPanel->raise();
 
     connect(&m_day, &DayModel::countChanged, this, &DayEntry::showCount);
@@ -347,6 +347,22 @@ void DayEntry::openPadByKey(Counter counter)
     }
     m_padKeys->frame(counter, m_day.count(counter));
     padPanel->setFocus();
+}
+
+bool DayEntry::openPadFor(const QWidget *focus)
+{
+    for (Counter counter : AllCounters) {
+        if (focus == countSpins[counter]) {
+            openPadByKey(counter);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DayEntry::holdsFocusInDropDown(const QWidget *focus) const
+{
+    return focus && focus == padPanel;
 }
 
 void DayEntry::drawPad(Surface &surface, double columnWidth)

@@ -36,6 +36,10 @@ public:
     // the numbers, Enter chooses the number framed, Esc closes.
     void openPadByKey(Counter counter);
     void hidePad();
+    // Space on a counter's spinner: its pad opened by key. False when `focus` is on none.
+    bool openPadFor(const QWidget *focus);
+    // The open pad holds the keyboard.
+    bool holdsFocusInDropDown(const QWidget *focus) const;
     void clearRowMarks();
     void markRow(EntryRow row, Counter counter);
     bool isDateRowMarked() const;

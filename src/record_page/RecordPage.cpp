@@ -16,8 +16,6 @@
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/NavLabel.h"
 #include "platform/ui/ReportCopy.h"
-#include "platform/ui/SpinBar.h"
-#include "platform/ui/TextBox.h"
 #include "record_page/DateRow.h"
 #include "record_page/DayController.h"
 #include "record_page/DayCover.h"
@@ -27,7 +25,6 @@
 #include "record_page/SettingsPanel.h"
 #include "record_page/SummaryState.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -56,7 +53,7 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
 {
     FormSetup::setUp(this, QStringLiteral("recordPage"), QStringLiteral("奉仕の記録のページ"), 6855,
                      4605, Colors::Navy);
-    day = &m_days->day();
+    m_day = &m_days->day();
     connect(m_days, &DayController::pageReloadNeeded, this, &RecordPage::load);
     connect(m_days, &DayController::dataFileShown, this, &RecordPage::setPageTitle);
 
@@ -71,7 +68,7 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
     connect(navigationBar, &NavigationBar::hovered, this, &RecordPage::onNavHovered);
     connect(navigationBar, &NavigationBar::clicked, this, &RecordPage::onNavClicked);
     // In the summary state the contents entry leads back to the day.
-    connect(day, &DayModel::modeChanged, navigationBar, [this](DayModel::Mode mode) {
+    connect(m_day, &DayModel::modeChanged, navigationBar, [this](DayModel::Mode mode) {
         navigationBar->showSummaryCaption(mode == DayModel::Mode::MonthSummary);
     });
     fileMenu = new FileMenu(this);
@@ -90,16 +87,24 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
         }
     });
 
-    dateRow = new DateRow(this, *day, m_services.clock,
+    dateRow = new DateRow(this, *m_day, m_services.clock,
                           [this](const QDate &date) { return selectDate(date); });
-    dayEntry = new DayEntry(this, *day, *dateRow);
+    dayEntry = new DayEntry(this, *m_day, *dateRow);
     connect(m_days, &DayController::countsZeroed, dayEntry, &DayEntry::hidePad);
 
-    m_keys = new RecordPageKeys(this);
+    m_keys = new RecordPageKeys({.window = this,
+                                 .day = m_day,
+                                 .navigationBar = navigationBar,
+                                 .dateRow = dateRow,
+                                 .dayEntry = dayEntry,
+                                 .fileMenu = fileMenu,
+                                 .openSettings = [this] { return settingsOpen() ? settingsPanel : nullptr; },
+                                 .inSummary = [this] { return inSummary(); },
+                                 .returnVisitsPresent = [this] { return m_returnVisitsPresent; }});
     connect(m_keys, &RecordPageKeys::commandChosen, this, &RecordPage::onNavClicked);
     connect(m_keys, &RecordPageKeys::aboutBoxRequested, this, &RecordPage::aboutBoxRequested);
-    m_summary = new SummaryState(this, *day, m_prompts);
-    m_cover = new DayCover(this, *day, *dateRow, *dayEntry, *navigationBar);
+    m_summary = new SummaryState(this, *m_day, m_prompts);
+    m_cover = new DayCover(this, *m_day, *dateRow, *dayEntry, *navigationBar);
     // Over any part of the page showing a month's totals: its labels leave the menu to it.
     ReportCopy::offer(this, this, [this] { m_summary->copyReport(backgroundImage); },
                       [this] { return inSummary() && !settingsOpen(); });
@@ -120,8 +125,8 @@ void RecordPage::load()
     const QString folder = m_services.appFolder;
     m_returnVisitsPresent = isSiblingPresent(folder, ReturnVisitProgram);
     m_contentsPresent = isSiblingPresent(folder, ContentsProgram);
-    navigationBar->navLabels[NavEntry::ReturnVisits]->setVisible(m_returnVisitsPresent);
-    navigationBar->navLabels[NavEntry::Contents]->setVisible(m_contentsPresent);
+    navigationBar->setEntryVisible(NavEntry::ReturnVisits, m_returnVisitsPresent);
+    navigationBar->setEntryVisible(NavEntry::Contents, m_contentsPresent);
 
     // The start page as stored: a sibling that could not start changed it for this
     // run only. The data file in use stays as memory holds it, which is truer than a
@@ -188,7 +193,7 @@ bool RecordPage::takeCommandLine()
 void RecordPage::activate()
 {
     if (!inSummary())
-        dateRow->dateSpin->setFocus();
+        dateRow->focusDate();
     setPageTitle(m_state.dataFilePath);
 }
 
@@ -274,17 +279,14 @@ void RecordPage::openSettings()
         m_cover->follow(settingsPanel);
     }
     settingsPanel->open(m_contentsPresent, m_returnVisitsPresent);
-    // The focus may not stay behind the panel, where a key would change the day unseen.
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || !settingsPanel->isAncestorOf(focus))
-        settingsPanel->yearGoalEdit->setFocus();
+    settingsPanel->pullFocusIn();
 }
 
 void RecordPage::openNewFileDialog()
 {
     if (!commitChangedDay())
         return;
-    m_state.restoreDate = day->date();
+    m_state.restoreDate = m_day->date();
     m_handingOver = true;
     emit newFileDialogRequested();
     close();
@@ -328,14 +330,14 @@ void RecordPage::onNavClicked(NavEntry entry)
     case NavEntry::Overview:
         if (inSummary()) {
             leaveSummary();
-            dateRow->dateSpin->setFocus();
+            dateRow->focusDate();
         }
         goToOverview(false);
         break;
     case NavEntry::Summary:
         if (inSummary()) {
             leaveSummary();
-            dateRow->dateSpin->setFocus();
+            dateRow->focusDate();
         } else if (commitChangedDay()) {
             m_state.graphMode = false;
             m_summary->showTotals();
@@ -386,7 +388,7 @@ void RecordPage::goToOverview(bool graph)
         return;
     m_state.graphMode = graph;
     // The day itself: the list opens with its row marked.
-    m_state.overviewMonth = day->date();
+    m_state.overviewMonth = m_day->date();
     m_handingOver = true;
     emit overviewRequested();
     close();

@@ -60,7 +60,9 @@ public:
     // Remembers the date and hands over to the new-file dialog.
     void openNewFileDialog();
 
-    DayModel *day = nullptr;
+    // The day the page shows, or a month's totals.
+    DayModel *day() const { return m_day; }
+
     ImageControl *backgroundImage = nullptr;
     NavigationBar *navigationBar = nullptr;
     DateRow *dateRow = nullptr;
@@ -97,6 +99,7 @@ private:
     Services &m_services;
     DayController *m_days;
     DataFilePrompts &m_prompts;
+    DayModel *m_day = nullptr;
     RecordPageKeys *m_keys = nullptr;
     SummaryState *m_summary = nullptr;
     DayCover *m_cover = nullptr;

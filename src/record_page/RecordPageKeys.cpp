@@ -3,12 +3,9 @@
 #include "data/DayModel.h"
 #include "page_parts/NavigationBar.h"
 #include "platform/ui/KeyPreview.h"
-#include "platform/ui/NavLabel.h"
-#include "platform/ui/SpinBar.h"
 #include "record_page/DateRow.h"
 #include "record_page/DayEntry.h"
 #include "record_page/FileMenu.h"
-#include "record_page/RecordPage.h"
 #include "record_page/SettingsPanel.h"
 
 #include <QApplication>
@@ -27,28 +24,27 @@ constexpr Qt::Key FileMenuKey = Qt::Key_F10;
 constexpr Qt::Key ReturnVisitsKey = Qt::Key_F8;
 } // namespace
 
-RecordPageKeys::RecordPageKeys(RecordPage *page)
-    : QObject(page)
-    , m_page(page)
+RecordPageKeys::RecordPageKeys(Page page)
+    : QObject(page.window)
+    , m_page(std::move(page))
 {
     setObjectName(QStringLiteral("recordPageKeys"));
-    // A screen reader tells the key beside the command.
-    const auto describe = [page](NavEntry entry, Qt::Key key) {
-        page->navigationBar->navLabels[entry]->setAccessibleDescription(QKeySequence(key).toString());
+    const auto describe = [this](NavEntry entry, Qt::Key key) {
+        m_page.navigationBar->describeKey(entry, QKeySequence(key).toString());
     };
     describe(NavEntry::FileMenu, FileMenuKey);
     describe(NavEntry::ReturnVisits, ReturnVisitsKey);
     for (const auto &[entry, key] : CommandKeys)
         describe(entry, key);
 
-    new KeyPreview(page, [this](Qt::Key key) { return keyReleased(key); });
+    new KeyPreview(m_page.window, [this](Qt::Key key) { return keyReleased(key); });
     for (const QKeySequence &keys : {QKeySequence(FileMenuKey), QKeySequence(Qt::ALT | Qt::Key_F)})
-        connect(new QShortcut(keys, page), &QShortcut::activated, this, &RecordPageKeys::openFileMenu);
+        connect(new QShortcut(keys, m_page.window), &QShortcut::activated, this, &RecordPageKeys::openFileMenu);
 }
 
 bool RecordPageKeys::keyReleased(Qt::Key key)
 {
-    SettingsPanel *settings = m_page->settingsOpen() ? m_page->settingsPanel : nullptr;
+    SettingsPanel *settings = m_page.openSettings();
     if (settings) {
         switch (key) {
         case Qt::Key_F1: settings->registerEntries(); return true;
@@ -61,7 +57,7 @@ bool RecordPageKeys::keyReleased(Qt::Key key)
     }
     // Only where the program is there to start, and not from under the settings.
     if (key == ReturnVisitsKey) {
-        if (!settings && m_page->returnVisitsPresent())
+        if (!settings && m_page.returnVisitsPresent())
             emit commandChosen(NavEntry::ReturnVisits);
         return true;
     }
@@ -76,8 +72,8 @@ bool RecordPageKeys::keyReleased(Qt::Key key)
         // An arrow on a counter asks for a commit even where it moved nothing, at a
         // count's end; one on the settings, a month's totals or an open calendar, pad
         // or menu moved no count.
-        if (!m_page->dayEntry->isDateRowMarked() && !m_page->inSummary() && !settings && !onDropDown())
-            m_page->day->markChanged();
+        if (!m_page.dayEntry->isDateRowMarked() && !m_page.inSummary() && !settings && !onDropDown())
+            m_page.day->markChanged();
         return false;
     default:
         return false;
@@ -87,19 +83,18 @@ bool RecordPageKeys::keyReleased(Qt::Key key)
 bool RecordPageKeys::onDropDown() const
 {
     QWidget *focus = QApplication::focusWidget();
-    return focus
-        && (focus == m_page->dateRow->calendarPanel || focus == m_page->dayEntry->padPanel
-            || focus == m_page->fileMenu);
+    return m_page.dateRow->holdsFocusInDropDown(focus) || m_page.dayEntry->holdsFocusInDropDown(focus)
+        || (focus && focus == m_page.fileMenu);
 }
 
 void RecordPageKeys::openFileMenu()
 {
     // The settings lie over the bar the menu hangs from.
-    if (m_page->settingsOpen())
+    if (m_page.openSettings())
         return;
-    m_page->navigationBar->highlight(NavEntry::FileMenu);
-    m_page->navigationBar->setHovered(NavEntry::FileMenu);
-    m_page->fileMenu->openByKey();
+    m_page.navigationBar->highlight(NavEntry::FileMenu);
+    m_page.navigationBar->setHovered(NavEntry::FileMenu);
+    m_page.fileMenu->openByKey();
 }
 
 bool RecordPageKeys::keyPressed(const QKeyEvent &event)
@@ -107,16 +102,6 @@ bool RecordPageKeys::keyPressed(const QKeyEvent &event)
     // Space on a spinner opens what its button opens, with the keyboard in it.
     if (event.key() != Qt::Key_Space || event.modifiers() != Qt::NoModifier || event.isAutoRepeat())
         return false;
-    QWidget *focus = QApplication::focusWidget();
-    if (focus == m_page->dateRow->dateSpin) {
-        m_page->dateRow->openCalendarByKey();
-        return true;
-    }
-    for (Counter counter : AllCounters) {
-        if (focus == m_page->dayEntry->countSpins[counter]) {
-            m_page->dayEntry->openPadByKey(counter);
-            return true;
-        }
-    }
-    return false;
+    const QWidget *focus = QApplication::focusWidget();
+    return m_page.dateRow->openCalendarFor(focus) || m_page.dayEntry->openPadFor(focus);
 }

@@ -4,8 +4,16 @@
 
 #include <QObject>
 
+#include <functional>
+
+class DateRow;
+class DayEntry;
+class DayModel;
+class FileMenu;
+class NavigationBar;
 class QKeyEvent;
-class RecordPage;
+class QWidget;
+class SettingsPanel;
 
 // The record page's keyboard: F2 to F6 run the page's commands and, on the settings,
 // F1 to F4 and F7 their buttons; F10 or Alt+F opens the file menu; Space on a
@@ -15,7 +23,22 @@ class RecordPageKeys : public QObject
     Q_OBJECT
 
 public:
-    explicit RecordPageKeys(RecordPage *page);
+    // What the keys work on: the page's panels, and what only the page knows.
+    struct Page
+    {
+        QWidget *window = nullptr;
+        DayModel *day = nullptr;
+        NavigationBar *navigationBar = nullptr;
+        DateRow *dateRow = nullptr;
+        DayEntry *dayEntry = nullptr;
+        FileMenu *fileMenu = nullptr;
+        // The settings while they lie over the day, else none.
+        std::function<SettingsPanel *()> openSettings;
+        std::function<bool()> inSummary;
+        std::function<bool()> returnVisitsPresent;
+    };
+
+    explicit RecordPageKeys(Page page);
 
     // True when the key was a command of the page.
     bool keyReleased(Qt::Key key);
@@ -32,5 +55,5 @@ private:
     // The keyboard is in the open calendar, pad or file menu.
     bool onDropDown() const;
 
-    RecordPage *m_page;
+    Page m_page;
 };

@@ -193,6 +193,13 @@ void SettingsPanel::open(bool contentsPresent, bool returnVisitsPresent)
     }
 }
 
+void SettingsPanel::pullFocusIn()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        yearGoalEdit->setFocus();
+}
+
 void SettingsPanel::checkGoal(Goal goal)
 {
     TextBox *edit = goalEdit(goal);

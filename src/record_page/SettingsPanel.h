@@ -33,6 +33,8 @@ public:
     void deleteSelectedEntry();
     void registerEntries();
     void loadRegistrationLists();
+    // The focus may not stay behind the panel, where a key would change the day unseen.
+    void pullFocusIn();
 
     ImageControl *logoImage = nullptr;
     Label *appNameLabel = nullptr;

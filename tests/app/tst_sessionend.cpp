@@ -44,7 +44,7 @@ int runAsNotebook(int argc, char *argv[])
     int count = argc - 1;
     return runNotebook(count, argv + 1, [](Application &application) {
         QObject::connect(&application, &Application::recordPagePainted, &application, [&application] {
-            application.recordPage()->day->setCount(Counter::Books, 3);
+            application.recordPage()->day()->setCount(Counter::Books, 3);
             std::puts("ready");
             std::fflush(stdout);
         });
@@ -130,10 +130,10 @@ private slots:
     {
         RecordPageRun run(Nov1 + "\r\n");
         RecordPage *page = run.start();
-        run.app->recordPage()->day->setCount(Counter::Books, 3);
+        run.app->recordPage()->day()->setCount(Counter::Books, 3);
         run.app->saveBeforeSessionEnds();
         QCOMPARE(run.file(), Nov1 + "\r\n" + DayRecord::build(run.env.clock.today(), ThreeBooks).toLatin1() + "\r\n");
-        QVERIFY(!page->day->isUnsaved());
+        QVERIFY(!page->day()->isUnsaved());
         QVERIFY(!QFile::exists(RecoveryFile::pathIn(run.env.services.appFolder)));
         QVERIFY(run.env.dialogs.messages.isEmpty());
     }
@@ -152,7 +152,7 @@ private slots:
         RecordPageRun run(Nov1 + "\r\n");
         run.start();
         const QDate today = run.env.clock.today();
-        run.app->recordPage()->day->setCount(Counter::Books, 3);
+        run.app->recordPage()->day()->setCount(Counter::Books, 3);
         if (fileGone)
             QVERIFY(QFile::remove(run.env.path(u"d.zel"_s)));
         else
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(told.contains(DayRecord::dateLabel(today) + u"の記録を画面に戻しました。"_s));
         QCOMPARE(page->dateRow->dateLabel->caption(), DayRecord::dateLabel(today));
         QCOMPARE(page->dayEntry->countLabels[Counter::Books]->caption(), u"3"_s);
-        QVERIFY(page->day->isUnsaved());
+        QVERIFY(page->day()->isUnsaved());
         QVERIFY(!QFile::exists(RecoveryFile::pathIn(run.env.services.appFolder)));
 
         const QByteArray saved = Nov1 + "\r\n" + DayRecord::build(today, ThreeBooks).toLatin1() + "\r\n";

@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(page->navigationBar->navLabels[NavEntry::Contents]->caption(), u"<<記録ページ"_s);
         // Books, brochures, "h:mm" with the minutes carried, no minutes, magazines, visits.
         QCOMPARE(counts(page), u"1 2 4:15  3 1"_s);
-        QVERIFY(!run.app->recordPage()->day->isUnsaved());
+        QVERIFY(!run.app->recordPage()->day()->isUnsaved());
 
         QTest::mouseClick(page->navigationBar->navLabels[NavEntry::Summary], Qt::LeftButton);
         QVERIFY(!page->inSummary());

@@ -66,7 +66,7 @@ private slots:
             QVERIFY2(page->settingsPanel->isAncestorOf(focused()), qPrintable(focused()->objectName()));
         }
         QCOMPARE(counts(page), u"0 0 3 0 0 0"_s);
-        QVERIFY(!run.app->recordPage()->day->isUnsaved());
+        QVERIFY(!run.app->recordPage()->day()->isUnsaved());
 
         QTest::keyClick(focused(), Qt::Key_F4);
         QVERIFY(page->settingsPanel->isHidden());

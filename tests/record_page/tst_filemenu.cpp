@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(run.env.read(u"copy.zel"_s), Nov1 + "\r\n#foreign\r\n2000,11,6,2,30,1,0,4,2,20001106\r\n");
         QCOMPARE(run.file(), Nov1 + "\r\n#foreign\r\n" + Nov6 + "\r\n"); // left as last committed
         QCOMPARE(page->windowTitle(), run.env.path(u"copy.zel"_s));
-        QVERIFY(!run.app->recordPage()->day->isUnsaved());
+        QVERIFY(!run.app->recordPage()->day()->isUnsaved());
         QVERIFY(run.env.dialogs.messages.isEmpty()); // no question about a missing name
     }
 
@@ -89,7 +89,7 @@ private slots:
         run.env.dialogs.chosenPaths = {QString()};
         choose(page, FileCommand::SaveAs);
         QCOMPARE(page->dayEntry->countLabels[Counter::Magazines]->caption(), u"5"_s);
-        QVERIFY(run.app->recordPage()->day->isUnsaved());
+        QVERIFY(run.app->recordPage()->day()->isUnsaved());
         QCOMPARE(run.state().dataFilePath, run.env.path(u"d.zel"_s));
         // The next move saves it to the file still in use.
         keyOn(page->dateRow->dateSpin, Qt::Key_Up);

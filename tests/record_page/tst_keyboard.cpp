@@ -61,7 +61,7 @@ QString reached(RecordPageRun &run)
         parts << u"settings"_s;
     for (const ScriptedDialogs::Chooser &chooser : run.env.dialogs.choosers)
         parts << (chooser.save ? u"asked a new name"_s : u"asked a file to open"_s);
-    parts << page->dateRow->dateLabel->caption() + u' ' + counts(page) + (page->day->isUnsaved() ? u" unsaved"_s : u""_s);
+    parts << page->dateRow->dateLabel->caption() + u' ' + counts(page) + (page->day()->isUnsaved() ? u" unsaved"_s : u""_s);
     return parts.join(u", "_s);
 }
 
@@ -322,7 +322,7 @@ private slots:
         QAccessibleInterface *books = QAccessible::queryAccessibleInterface(page->dayEntry->countSpins[Counter::Books]);
         books->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
         QCOMPARE(books->textInterface()->text(0, 1), u"2"_s);
-        QVERIFY(page->day->isUnsaved());
+        QVERIFY(page->day()->isUnsaved());
     }
 
     // The calendar's days, the pad's numbers and the menu's commands are objects of

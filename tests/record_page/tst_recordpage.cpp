@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(page->windowTitle(), run.env.path(u"d.zel"_s));
         QVERIFY(page->navigationBar->navLabels[NavEntry::Contents]->isHidden()); // no siblings beside the executable
         QVERIFY(page->navigationBar->navLabels[NavEntry::ReturnVisits]->isHidden());
-        QVERIFY(!run.app->recordPage()->day->isUnsaved());
+        QVERIFY(!run.app->recordPage()->day()->isUnsaved());
         QCOMPARE(page->geometry().size(), QSize(457, 307));
     }
 
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(page->dayEntry->padPanel->isHidden());
         QCOMPARE(page->dayEntry->countLabels[Counter::Books]->caption(), u"3"_s);
         QCOMPARE(page->dayEntry->countSpins[Counter::Books]->value(), 3);
-        QVERIFY(run.app->recordPage()->day->isUnsaved());
+        QVERIFY(run.app->recordPage()->day()->isUnsaved());
         QCOMPARE(run.file(), Nov1 + "\r\n" + Nov6 + "\r\n"); // nothing written yet
 
         QTest::mouseClick(page->dateRow->calendarButton, Qt::LeftButton);
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(run.file(), Nov1 + "\r\n2000,11,6,2,30,3,0,4,1,20001106\r\n");
         QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/01"_s);
         QCOMPARE(counts(page), u"0 0 1 0 0 0"_s);
-        QVERIFY(!run.app->recordPage()->day->isUnsaved());
+        QVERIFY(!run.app->recordPage()->day()->isUnsaved());
     }
 
     void arrowKeyOnACounterThenASpinStep()
@@ -176,19 +176,19 @@ private slots:
         keyOn(page->dayEntry->countSpins[Counter::Books], Qt::Key_Left);
         QCOMPARE(page->dayEntry->countLabels[Counter::Books]->caption(), u"2"_s);
         QVERIFY(page->dayEntry->rowCaptions[EntryRow::Books]->fontUnderline());
-        QVERIFY(run.app->recordPage()->day->isUnsaved());
+        QVERIFY(run.app->recordPage()->day()->isUnsaved());
 
         keyOn(page->dateRow->dateSpin, Qt::Key_Up); // towards the top: the next day
         QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/07"_s);
         QCOMPARE(page->dateRow->dateSpin->value(), 0);
         QCOMPARE(run.file(), Nov1 + "\r\n2000,11,6,2,30,2,0,4,1,20001106\r\n");
-        QVERIFY(!run.app->recordPage()->day->isUnsaved());
+        QVERIFY(!run.app->recordPage()->day()->isUnsaved());
         QCOMPARE(counts(page), u"0 0 0 0 0 0"_s);
 
         // An arrow on the date row marks nothing as changed.
         keyOn(page->dateRow->dateSpin, Qt::Key_Down);
         QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/06"_s);
-        QVERIFY(!run.app->recordPage()->day->isUnsaved());
+        QVERIFY(!run.app->recordPage()->day()->isUnsaved());
         QCOMPARE(counts(page), u"2 0 2 30 4 1"_s);
     }
 
@@ -212,7 +212,7 @@ private slots:
         RecordPage *page = run.start();
         keyOn(page->dayEntry->countSpins[Counter(counter)], Qt::Key(key));
         QCOMPARE(page->dayEntry->countLabels[Counter(counter)]->caption(), shown);
-        QVERIFY(run.app->recordPage()->day->isUnsaved()); // a count moved by any key is committed later
+        QVERIFY(run.app->recordPage()->day()->isUnsaved()); // a count moved by any key is committed later
     }
 
     void enterRunsThroughTheChain()
@@ -244,7 +244,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
         QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/06"_s); // Enter moves no value
-        QVERIFY(!run.app->recordPage()->day->isUnsaved());
+        QVERIFY(!run.app->recordPage()->day()->isUnsaved());
     }
 
     void padRules()
@@ -379,7 +379,7 @@ private slots:
         QCOMPARE(run.state().dataFilePath, run.env.path(u"other.zel"_s));
         // Not the first day's counts under the second day's date.
         QCOMPARE(counts(page), u"0 0 5 0 0 0"_s);
-        QVERIFY(!run.app->recordPage()->day->isUnsaved());
+        QVERIFY(!run.app->recordPage()->day()->isUnsaved());
     }
 
     void failedCommitKeepsTheDayOnScreen()
@@ -395,7 +395,7 @@ private slots:
         QCOMPARE(run.env.dialogs.messages[0].title, u"ご報告"_s);
         QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/06"_s);
         QCOMPARE(page->dayEntry->countLabels[Counter::Brochures]->caption(), u"7"_s);
-        QVERIFY(run.app->recordPage()->day->isUnsaved());
+        QVERIFY(run.app->recordPage()->day()->isUnsaved());
         QCOMPARE(run.file(), Nov1 + "\r\n" + Nov6 + "\r\n");
 
         // Closing asks before an unsaved day is left behind.
@@ -429,7 +429,7 @@ private slots:
         QVERIFY(run.env.dialogs.messages[0].text.endsWith(u"\r\n理由: ファイルが大きすぎます。"_s));
         QCOMPARE(page->dateRow->dateLabel->caption(), u"2000/11/06"_s); // the step was not taken
         QCOMPARE(page->dayEntry->countLabels[Counter::Brochures]->caption(), u"1"_s);
-        QVERIFY(run.app->recordPage()->day->isUnsaved());
+        QVERIFY(run.app->recordPage()->day()->isUnsaved());
         QCOMPARE(run.file(), Nov1 + "\r\n" + Nov6 + "\r\n");
     }
 
@@ -551,7 +551,7 @@ private slots:
         QCOMPARE(counts(page), u"0 0 0 0 0 0"_s);
         keyOn(page->dateRow->dateSpin, Qt::Key_Up);
         QCOMPARE(counts(page), u"0 0 0 0 0 0"_s);
-        QVERIFY(!run.app->recordPage()->day->isUnsaved());
+        QVERIFY(!run.app->recordPage()->day()->isUnsaved());
 
         // One count on a later day, saved: the declined day, held since, goes with it.
         keyOn(page->dayEntry->countSpins[Counter::Magazines], Qt::Key_Up);
@@ -720,7 +720,7 @@ private slots:
         run.env.dialogs.answers = {Dialogs::Answer::Ok};
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QCOMPARE(run.env.dialogs.messages.size(), 1);
-        QVERIFY(run.app->recordPage()->day->isUnsaved());
+        QVERIFY(run.app->recordPage()->day()->isUnsaved());
         QVERIFY(!run.app->overviewPage());
 
         QFile::setPermissions(run.env.path(u"d.zel"_s), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
