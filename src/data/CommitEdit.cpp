@@ -52,7 +52,7 @@ CommitEdit CommitEdit::ofKnownLines(QByteArrayView file, std::optional<QByteArra
     CommitEdit edit;
     edit.removed = std::move(dayLines);
     // The bytes left run from `first` to `last`, whole lines ending with CR LF but
-    // perhaps the last, which otherLines would join with one.
+    // perhaps the last, which the edit joins with one.
     qsizetype first = 0;
     for (const Range &range : edit.removed)
         if (range.start == first)

@@ -21,7 +21,7 @@ struct CommitEdit
     // Every line was rebuilt with CR LF: nothing kept stays where it was.
     bool rebuiltAll = false;
 
-    // The other days' lines as otherLines gives them and a CR LF, then the day's line,
+    // The other days' lines byte for byte, joined by CR LF, and a CR LF, then the day's line,
     // when there is one, and a CR LF; with the day's line, a line end that would
     // start the file goes.
     static CommitEdit of(QByteArrayView file, QByteArrayView key, std::optional<QByteArrayView> dayLine,

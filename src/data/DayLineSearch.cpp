@@ -55,16 +55,4 @@ QByteArray rebuiltOtherLines(QByteArrayView file, QByteArrayView key)
     return others;
 }
 
-QByteArray otherLines(QByteArray file, QByteArrayView key, Scan scan)
-{
-    QVarLengthArray<LineRange, 4> dayLines;
-    if (!findDayLines(file, key, scan, dayLines))
-        return rebuiltOtherLines(file, key);
-    for (qsizetype i = dayLines.size() - 1; i >= 0; --i)
-        file.remove(dayLines[i].start, dayLines[i].end - dayLines[i].start);
-    if (file.endsWith("\r\n"))
-        file.chop(2);
-    return file;
-}
-
 } // namespace DayLineSearch

@@ -27,10 +27,6 @@ std::optional<QByteArrayView> lastDayLine(QByteArrayView file, QByteArrayView ke
 // The line whose key starts at `at`, without its line end.
 QByteArrayView lineWithKeyAt(QByteArrayView file, qsizetype at);
 
-// Every other line, byte for byte, joined by CR LF with none after the last. The
-// file's own buffer is reused when its lines already end with CR LF.
-QByteArray otherLines(QByteArray file, QByteArrayView key, Scan scan = Fastest);
-
 // One pass over a file that is expected to end every line with CR LF: the day's
 // lines, or false when a lone CR or LF shows another kind of line end.
 bool findDayLines(QByteArrayView file, QByteArrayView key, Scan scan, QVarLengthArray<LineRange, 4> &found);

@@ -23,10 +23,23 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// Every line but the day's, byte for byte, joined by CR LF with none after the last.
+QByteArray otherLines(QByteArray file, QByteArrayView key, DayLineSearch::Scan scan)
+{
+    QVarLengthArray<DayLineSearch::LineRange, 4> dayLines;
+    if (!DayLineSearch::findDayLines(file, key, scan, dayLines))
+        return DayLineSearch::rebuiltOtherLines(file, key);
+    for (qsizetype i = dayLines.size() - 1; i >= 0; --i)
+        file.remove(dayLines[i].start, dayLines[i].end - dayLines[i].start);
+    if (file.endsWith("\r\n"))
+        file.chop(2);
+    return file;
+}
+
 // The file a commit writes, as the other lines and the day's line make it.
 QByteArray committed(const QByteArray &file, const char *key, const std::optional<QByteArray> &dayLine)
 {
-    QByteArray lines = DayLineSearch::otherLines(file, key, DayLineSearch::Scan::Portable);
+    QByteArray lines = otherLines(file, key, DayLineSearch::Scan::Portable);
     if (dayLine) {
         lines += "\r\n" + *dayLine;
         if (lines.startsWith("\r\n"))
@@ -155,7 +168,7 @@ private slots:
         for (const auto scan : {DayLineSearch::Scan::Portable, DayLineSearch::Scan::Vector}) {
             const auto found = DayLineSearch::lastDayLine(file, "20001106", scan);
             QCOMPARE(found.value_or(QByteArrayView()).toByteArray(), day);
-            QCOMPARE(DayLineSearch::otherLines(file, "20001106", scan), others);
+            QCOMPARE(otherLines(file, "20001106", scan), others);
         }
     }
 
@@ -207,8 +220,8 @@ private slots:
                 const QByteArray part = file.left(cut);
                 QCOMPARE(DayLineSearch::lastDayLine(part, key, Scan::Vector).value_or(QByteArrayView()).toByteArray(),
                          DayLineSearch::lastDayLine(part, key, Scan::Portable).value_or(QByteArrayView()).toByteArray());
-                QCOMPARE(DayLineSearch::otherLines(part, key, Scan::Vector),
-                         DayLineSearch::otherLines(part, key, Scan::Portable));
+                QCOMPARE(otherLines(part, key, Scan::Vector),
+                         otherLines(part, key, Scan::Portable));
                 checkCommitEdit(part, key);
             }
         }
