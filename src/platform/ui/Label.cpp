@@ -194,8 +194,8 @@ void Label::paintEvent(QPaintEvent *event)
 
 void Label::mousePressEvent(QMouseEvent *event)
 {
-    const QPointF at = twipsAt(event);
-    emit mouseDown(at);
+    // Taken, so that the release comes here and not to the window behind.
+    event->accept();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)

@@ -36,7 +36,6 @@ signals:
     void click();
     void change();
     // Any button, at the mouse's place in twips: no window asks which button.
-    void mouseDown(QPointF twips);
     void mouseUp(QPointF twips);
     void mouseMove(QPointF twips);
 
