@@ -4,9 +4,9 @@
 #include "app/CoverWindow.h"
 #include "app/NewFileDialog.h"
 #include "overview/OverviewPage.h"
+#include "page_parts/DataFilePrompts.h"
 #include "page_parts/SessionEnd.h"
 #include "platform/core/Cp932.h"
-#include "platform/core/Dialogs.h"
 #include "platform/core/Services.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/Fonts.h"
@@ -61,9 +61,7 @@ AboutBox *Application::aboutBox() const
 void Application::start()
 {
     if (!Cp932::available()) {
-        m_services.dialogs.message(nullptr,
-                                   QStringLiteral("この環境では記録の文字コード (CP932) を扱えないため、起動できません。"),
-                                   QStringLiteral("お知らせ"), Dialogs::Buttons::Ok);
+        DataFilePrompts(m_state, m_services, nullptr).tellEncodingMissing();
         m_ended = true;
         emit runEnded();
         return;

@@ -5,8 +5,6 @@
 #include "data/NewDataFileName.h"
 #include "data/NotebookState.h"
 #include "page_parts/DataFilePrompts.h"
-#include "page_parts/FailureText.h"
-#include "platform/core/Dialogs.h"
 #include "platform/core/Services.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/Colors.h"
@@ -101,13 +99,9 @@ void NewFileDialog::createDataFile()
     const NewDataFileName name = newDataFilePath(m_services.appFolder, nameEdit->text());
     if (name.verdict == NewDataFileName::Verdict::Nothing)
         return;
+    DataFilePrompts prompts(m_state, m_services, this);
     if (name.verdict == NewDataFileName::Verdict::Refused) {
-        m_services.dialogs.message(this,
-                                   (name.refusal == NewDataFileName::Refusal::BadCharacters
-                                        ? QStringLiteral("ファイル名に使えない文字が入っています")
-                                        : QStringLiteral("この名前ではファイルを作成できません"))
-                                       + QStringLiteral("ので異なる名前をご入力ください・・・"),
-                                   QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
+        prompts.tellNameRefused(name.refusal);
         correctName();
         return;
     }
@@ -116,23 +110,17 @@ void NewFileDialog::createDataFile()
     const FileResult made = QFileInfo::exists(name.path) ? FileResult::failed(FailureReason::Exists)
                                                           : DataFile::createEmptyFile(name.path);
     if (made.reason == FailureReason::Exists) {
-        m_services.dialogs.message(this,
-                                   QStringLiteral("同名ファイルがありますので異なる名前をご入力ください・・・"),
-                                   QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
+        prompts.tellNameTaken();
         retypeName();
         return;
     }
     if (!made) {
-        m_services.dialogs.message(this,
-                                   FailureText::withReason(QStringLiteral("データーファイルを作成できませんでした。\r\n")
-                                                               + name.path,
-                                                           made),
-                                   QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
+        prompts.tellNotCreated(name.path, made);
         correctName();
         return;
     }
     m_state.dataFilePath = name.path;
-    DataFilePrompts(m_state, m_services, this).storeAppSettings();
+    prompts.storeAppSettings();
     m_state.restoreDatePending = true;
     emit recordPageRequested();
     close();

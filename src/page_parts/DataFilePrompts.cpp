@@ -5,6 +5,7 @@
 #include "data/DatedCopy.h"
 #include "data/LeftOutLines.h"
 #include "data/NotebookState.h"
+#include "data/PersonalSettings.h"
 #include "page_parts/FailureText.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dialogs.h"
@@ -20,6 +21,7 @@ namespace {
 
 const QString Report = QStringLiteral("ご報告");
 const QString Confirm = QStringLiteral("ご確認");
+const QString Notice = QStringLiteral("お知らせ");
 
 Dialogs::FileRequest requestFor(const QString &title, const QString &appFolder, Dialogs::FileRequest::Filter filter,
                                 bool overwritePrompt)
@@ -84,6 +86,58 @@ void DataFilePrompts::tellUnreadable(const QString &path, const FileResult &fail
         Report, Dialogs::Buttons::Ok);
 }
 
+bool DataFilePrompts::canOpenGiven(const QString &path)
+{
+    if (!canTake(path))
+        return false;
+    if (const FileResult regular = TextFile::checkRegularFile(path); !regular) {
+        if (regular.reason == FailureReason::Gone)
+            m_services.dialogs.message(m_owner, QStringLiteral("指定されたファイルが見つかりません。\r\n") + path, Notice,
+                                       Dialogs::Buttons::Ok);
+        else
+            tellUnreadable(path, regular);
+        return false;
+    }
+    return true;
+}
+
+void DataFilePrompts::tellShortcutRefused()
+{
+    m_services.dialogs.message(m_owner,
+                               QStringLiteral("ショートカットのドラッグ起動には対応しておりません。終了します・・・"),
+                               Notice, Dialogs::Buttons::Ok);
+}
+
+void DataFilePrompts::tellEncodingMissing()
+{
+    m_services.dialogs.message(m_owner,
+                               QStringLiteral("この環境では記録の文字コード (CP932) を扱えないため、起動できません。"),
+                               Notice, Dialogs::Buttons::Ok);
+}
+
+void DataFilePrompts::tellNameRefused(NewDataFileName::Refusal refusal)
+{
+    m_services.dialogs.message(m_owner,
+                               (refusal == NewDataFileName::Refusal::BadCharacters
+                                    ? QStringLiteral("ファイル名に使えない文字が入っています")
+                                    : QStringLiteral("この名前ではファイルを作成できません"))
+                                   + QStringLiteral("ので異なる名前をご入力ください・・・"),
+                               Report, Dialogs::Buttons::Ok);
+}
+
+void DataFilePrompts::tellNameTaken()
+{
+    m_services.dialogs.message(m_owner, QStringLiteral("同名ファイルがありますので異なる名前をご入力ください・・・"),
+                               Report, Dialogs::Buttons::Ok);
+}
+
+void DataFilePrompts::tellNotCreated(const QString &path, const FileResult &failure)
+{
+    m_services.dialogs.message(
+        m_owner, FailureText::withReason(QStringLiteral("データーファイルを作成できませんでした。\r\n") + path, failure),
+        Report, Dialogs::Buttons::Ok);
+}
+
 namespace {
 
 void tellAppSettingsFailure(Services &services, QWidget *owner, const QString &consequence, const FileResult &failure)
@@ -122,6 +176,25 @@ bool DataFilePrompts::storeStartPage()
                                                 "次回の起動時には、今のデーターファイルも開かれません・・・"),
                            saved);
     return false;
+}
+
+bool DataFilePrompts::storeGoals()
+{
+    if (m_state.dataFilePath.isEmpty()) {
+        m_services.dialogs.message(
+            m_owner, QStringLiteral("データ―ファイルがありませんので保存できません\r\nまずデータ―作成してください・・・"),
+            Notice, Dialogs::Buttons::Ok);
+        return false;
+    }
+    if (const FileResult written = writePersonalSettings(m_state); !written) {
+        m_services.dialogs.message(m_owner,
+                                   FailureText::withReason(QStringLiteral("目標時間を保存できませんでした。\r\n")
+                                                               + m_state.personalSettingsPath,
+                                                           written),
+                                   Report, Dialogs::Buttons::Ok);
+        return false;
+    }
+    return true;
 }
 
 QString DataFilePrompts::chooseNameToSave()
@@ -300,6 +373,14 @@ bool DataFilePrompts::offerToSaveHeldDays()
     return true;
 }
 
+bool DataFilePrompts::askToCloseUnsaved()
+{
+    return m_services.dialogs.message(m_owner,
+                                      QStringLiteral("この日の記録は保存されていません。保存しないで閉じますか？"),
+                                      Confirm, Dialogs::Buttons::OkCancel)
+           == Dialogs::Answer::Ok;
+}
+
 bool DataFilePrompts::askAfterUnreadableDay()
 {
     return m_services.dialogs.message(
@@ -319,7 +400,7 @@ void DataFilePrompts::tellLeftDaysBroughtBack(const QString &path, bool heldDays
     if (day)
         told += QStringLiteral("\r\n") + DayRecord::dateLabel(*day)
                 + QStringLiteral("の記録を画面に戻しました。別の日に移るか、このページを離れると保存します。");
-    m_services.dialogs.message(m_owner, told, QStringLiteral("お知らせ"), Dialogs::Buttons::Ok);
+    m_services.dialogs.message(m_owner, told, Notice, Dialogs::Buttons::Ok);
 }
 
 DataFile::SumsRead DataFilePrompts::readForSums()
@@ -331,7 +412,7 @@ DataFile::SumsRead DataFilePrompts::readForSums()
     case DataFile::SumsRead::Outcome::NoFile:
         m_services.dialogs.message(m_owner,
                                    QStringLiteral("データーファイルがありませんので、集計できる記録はありません・・・"),
-                                   QStringLiteral("お知らせ"), Dialogs::Buttons::Ok);
+                                   Notice, Dialogs::Buttons::Ok);
         break;
     case DataFile::SumsRead::Outcome::Failed:
         m_services.dialogs.message(m_owner,

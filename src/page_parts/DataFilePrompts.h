@@ -2,6 +2,7 @@
 
 #include "data/DataFile.h"
 #include "data/DayRecord.h"
+#include "data/NewDataFileName.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -28,6 +29,18 @@ public:
     // False, and the user told, when the settings file could not store the path.
     bool canTake(const QString &path);
     void tellUnreadable(const QString &path, const FileResult &failure);
+    // A data file named on the command line: false, and the user told, when the
+    // settings could not store its name, or it is not there or is no file to read.
+    bool canOpenGiven(const QString &path);
+    // A shortcut dropped on the program, which it cannot follow: the run ends.
+    void tellShortcutRefused();
+    // The records' code page is missing from the system: the run cannot start.
+    void tellEncodingMissing();
+
+    // A name typed for a new data file that cannot make one.
+    void tellNameRefused(NewDataFileName::Refusal refusal);
+    void tellNameTaken();
+    void tellNotCreated(const QString &path, const FileResult &failure);
 
     // The application settings stored; a failure is told once per run, since the data
     // file in use would otherwise be forgotten at the next start without a word.
@@ -35,6 +48,9 @@ public:
     // The same where the user has just asked for the start page to be stored: a
     // failure is told every time, with all that it leaves unstored.
     bool storeStartPage();
+    // The goals as typed, beside the data file, even one with no goals file yet;
+    // false, and the user told, with no data file or when they could not be written.
+    bool storeGoals();
 
     enum class Saving {
         Saved,
@@ -54,6 +70,9 @@ public:
     // Asked once as the run ends with days held in memory only; false when they could
     // not be written, and the window must stay.
     bool offerToSaveHeldDays();
+    // The day could not be saved as the window closes: true when the user closes it
+    // all the same.
+    bool askToCloseUnsaved();
 
     // A day's line that cannot be read: true when the user will choose another file,
     // false to go back to the one used before.

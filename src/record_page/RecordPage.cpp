@@ -8,7 +8,6 @@
 #include "data/Siblings.h"
 #include "page_parts/NavigationBar.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Dialogs.h"
 #include "platform/core/Services.h"
 #include "platform/core/TextFile.h"
 #include "platform/ui/Colors.h"
@@ -164,29 +163,18 @@ bool RecordPage::takeCommandLine()
     case CommandLinePath::Kind::None:
         return true;
     case CommandLinePath::Kind::Shortcut:
-        m_services.dialogs.message(this,
-                                   QStringLiteral("ショートカットのドラッグ起動には対応しておりません。終了します・・・"),
-                                   QStringLiteral("お知らせ"), Dialogs::Buttons::Ok);
+        m_prompts.tellShortcutRefused();
         m_endingRun = true;
         emit runEndRequested();
         return false;
     case CommandLinePath::Kind::Path:
         break;
     }
-    if (!m_prompts.canTake(given.path))
-        return true;
     // A name that points nowhere would otherwise leave the page without a file and
     // make the next commit ask for a new one; the file last used serves better. A
     // pipe or a device is there, but is no file to read.
-    if (const FileResult regular = TextFile::checkRegularFile(given.path); !regular) {
-        if (regular.reason == FailureReason::Gone)
-            m_services.dialogs.message(this, QStringLiteral("指定されたファイルが見つかりません。\r\n") + given.path,
-                                       QStringLiteral("お知らせ"), Dialogs::Buttons::Ok);
-        else
-            m_prompts.tellUnreadable(given.path, regular);
-        return true;
-    }
-    m_state.dataFilePath = given.path;
+    if (m_prompts.canOpenGiven(given.path))
+        m_state.dataFilePath = given.path;
     return true;
 }
 
@@ -226,14 +214,9 @@ void RecordPage::closeEvent(QCloseEvent *event)
         return;
     }
     const DataFilePrompts::Saving saving = m_days->leaveDay();
-    if (saving == DataFilePrompts::Saving::Failed) {
-        const auto answer = m_services.dialogs.message(
-            this, QStringLiteral("この日の記録は保存されていません。保存しないで閉じますか？"),
-            QStringLiteral("ご確認"), Dialogs::Buttons::OkCancel);
-        if (answer != Dialogs::Answer::Ok) {
-            event->ignore();
-            return;
-        }
+    if (saving == DataFilePrompts::Saving::Failed && !m_prompts.askToCloseUnsaved()) {
+        event->ignore();
+        return;
     }
     // The days held only in memory end with the run unless saved now; another window
     // of the notebook keeps them. Asked once: not again of a user who has just said

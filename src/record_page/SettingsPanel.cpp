@@ -4,10 +4,7 @@
 
 #include "data/AppSettings.h"
 #include "data/NotebookState.h"
-#include "data/PersonalSettings.h"
 #include "data/RegistrationFile.h"
-#include "page_parts/FailureText.h"
-#include "platform/core/Dialogs.h"
 #include "platform/core/NumericText.h"
 #include "platform/core/Services.h"
 #include "platform/ui/Accessibility.h"
@@ -36,6 +33,7 @@ SettingsPanel::SettingsPanel(QWidget *page, NotebookState &state, Services &serv
     , m_state(state)
     , m_services(services)
     , m_prompts(state, services, page)
+    , m_settingsPrompts(services.dialogs, this)
 {
     setObjectName(QStringLiteral("settingsPanel"));
     setBackColor(Colors::Navy);
@@ -217,19 +215,11 @@ void SettingsPanel::checkGoal(Goal goal)
         break;
     case GoalCheck::Action::Confirm:
         edit->setText(check.text);
-        if (m_services.dialogs.message(this,
-                                       QStringLiteral("目標時間 ") + check.text
-                                           + QStringLiteral("時間で本当によろしいですか？"),
-                                       QStringLiteral("ご確認"), Dialogs::Buttons::OkCancel)
-            != Dialogs::Answer::Ok)
+        if (!m_settingsPrompts.confirmGoal(check.text))
             edit->clear();
         break;
     case GoalCheck::Action::Refuse:
-        m_services.dialogs.message(this,
-                                   check.refusal == GoalCheck::Refusal::TooLarge
-                                       ? QStringLiteral("目標時間が大きすぎます。32767時間以下でご入力ください・・・")
-                                       : QStringLiteral("半角カタカナかアルファベットが入っています。数字でご入力ください・・・"),
-                                   QStringLiteral("ご確認"), Dialogs::Buttons::Ok);
+        m_settingsPrompts.tellGoalRefused(check.refusal);
         edit->clear();
         break;
     }
@@ -245,20 +235,7 @@ void SettingsPanel::accept()
     m_state.monthGoalHours = goalOf(monthGoalEdit);
     m_state.startupPage = qint16(startPageCombo->currentIndex() < 0 ? -1 : startPageCombo->currentData().toInt());
     m_prompts.storeStartPage();
-    if (m_state.dataFilePath.isEmpty()) {
-        m_services.dialogs.message(parentWidget(),
-                                   QStringLiteral("データ―ファイルがありませんので保存できません\r\nまずデータ―作成してください・・・"),
-                                   QStringLiteral("お知らせ"), Dialogs::Buttons::Ok);
-        return;
-    }
-    // The goals as typed, also for a data file that has no goals file yet.
-    if (const FileResult written = writePersonalSettings(m_state); !written) {
-        m_services.dialogs.message(parentWidget(),
-                                   FailureText::withReason(QStringLiteral("目標時間を保存できませんでした。\r\n")
-                                                               + m_state.personalSettingsPath,
-                                                           written),
-                                   QStringLiteral("ご報告"), Dialogs::Buttons::Ok);
-    }
+    m_prompts.storeGoals();
 }
 
 void SettingsPanel::cancel()
@@ -306,7 +283,7 @@ bool SettingsPanel::registerTypedEntries(TextBox *edit)
         selectPlaceholder(edit);
         return true;
     }
-    tellRegistrationFailure(change, path);
+    m_settingsPrompts.tellRegistrationFailure(change, path);
     // Both texts stay, to be corrected; the one refused is where the user goes on.
     const auto refused = [](char marker, const QString &text) {
         return text != NewEntryPlaceholder && !RegistrationFile::entryLine(marker, text);
@@ -333,36 +310,13 @@ void SettingsPanel::deleteSelectedEntry()
         item = purposeList->text();
     if (item.isEmpty())
         return;
-    if (m_services.dialogs.message(this, u'[' + item + QStringLiteral("]を削除します。よろしいですか？"),
-                                   QStringLiteral("ご確認"), Dialogs::Buttons::OkCancel)
-        != Dialogs::Answer::Ok)
+    if (!m_settingsPrompts.confirmDeletion(item))
         return;
     const QString path = registrationFilePath(m_services.appFolder);
     const RegistrationOutcome change = deleteRegistrationEntry(path, item);
     if (change.change != RegistrationChange::Done)
-        tellRegistrationFailure(change, path);
+        m_settingsPrompts.tellRegistrationFailure(change, path);
     loadRegistrationLists();
-}
-
-void SettingsPanel::tellRegistrationFailure(const RegistrationOutcome &change, const QString &path)
-{
-    const QString unchanged = QStringLiteral("リストは変更されていません・・・");
-    QString text;
-    switch (change.change) {
-    case RegistrationChange::Done:
-        return;
-    case RegistrationChange::ReadFailed:
-        text = QStringLiteral("登録ファイルを読み取れません。\r\n") + path + QStringLiteral("\r\n") + unchanged;
-        break;
-    case RegistrationChange::WriteFailed:
-        text = QStringLiteral("登録ファイルに書き込めません。\r\n") + path + QStringLiteral("\r\n") + unchanged;
-        break;
-    case RegistrationChange::TextNotStorable:
-        text = QStringLiteral("登録できない文字が入っています。\r\n") + unchanged;
-        break;
-    }
-    m_services.dialogs.message(this, FailureText::withReason(text, change.failure), QStringLiteral("ご報告"),
-                               Dialogs::Buttons::Ok);
 }
 
 void SettingsPanel::keepSingleSelection(ListBox *pressed)

@@ -3,6 +3,7 @@
 #include "data/GoalCheck.h"
 #include "data/RegistrationFile.h"
 #include "page_parts/DataFilePrompts.h"
+#include "page_parts/SettingsPrompts.h"
 #include "platform/ui/Frame.h"
 
 class ComboBox;
@@ -75,9 +76,8 @@ private:
     void keepSingleSelection(ListBox *pressed);
     void selectPlaceholder(TextBox *edit);
 
-    void tellRegistrationFailure(const RegistrationOutcome &change, const QString &path);
-
     NotebookState &m_state;
     Services &m_services;
     DataFilePrompts m_prompts;
+    SettingsPrompts m_settingsPrompts;
 };

@@ -451,6 +451,64 @@ private slots:
             QCOMPARE(f.env.dialogs.messages[i].title, u"ご報告"_s);
         }
     }
+
+    void goalsAreStoredBesideTheDataFileOrTold_data()
+    {
+        QTest::addColumn<QString>("dataFile");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("stored") << u"d.zel"_s << QString() << QString();
+        QTest::newRow("no data file")
+            << QString() << u"データ―ファイルがありませんので保存できません\r\nまずデータ―作成してください・・・"_s
+            << u"お知らせ"_s;
+        QTest::newRow("folder gone") << u"gone/d.zel"_s
+                                     << u"目標時間を保存できませんでした。\r\n%1"
+                                        u"\r\n理由: ファイルかフォルダーが見つかりません。"_s
+                                     << u"ご報告"_s;
+    }
+    void goalsAreStoredBesideTheDataFileOrTold()
+    {
+        QFETCH(QString, dataFile);
+        QFETCH(QString, told);
+        QFETCH(QString, title);
+        Fixture f;
+        f.state.dataFilePath = dataFile.isEmpty() ? QString() : f.env.path(dataFile);
+        f.state.yearGoalHours = 900;
+        f.env.dialogs.answers = {Dialogs::Answer::Ok};
+        QCOMPARE(f.prompts.storeGoals(), told.isEmpty());
+        if (told.isEmpty()) {
+            QVERIFY(f.env.read(u"d.ini"_s).contains("900"));
+            QVERIFY(f.env.dialogs.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(f.env.dialogs.messages.size(), 1);
+        QCOMPARE(f.env.dialogs.messages[0].text, told.arg(f.state.personalSettingsPath));
+        QCOMPARE(f.env.dialogs.messages[0].title, title);
+    }
+
+    void closingWithTheDayUnsavedIsAsked()
+    {
+        Fixture f;
+        f.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Cancel};
+        QVERIFY(f.prompts.askToCloseUnsaved());
+        QVERIFY(!f.prompts.askToCloseUnsaved());
+        for (const auto &message : f.env.dialogs.messages) {
+            QCOMPARE(message.text, u"この日の記録は保存されていません。保存しないで閉じますか？"_s);
+            QCOMPARE(message.title, u"ご確認"_s);
+            QCOMPARE(message.buttons, Dialogs::Buttons::OkCancel);
+        }
+    }
+
+    void aMissingCodePageIsTold()
+    {
+        Fixture f;
+        f.env.dialogs.answers = {Dialogs::Answer::Ok};
+        f.prompts.tellEncodingMissing();
+        QCOMPARE(f.env.dialogs.messages.size(), 1);
+        QCOMPARE(f.env.dialogs.messages[0].text,
+                 u"この環境では記録の文字コード (CP932) を扱えないため、起動できません。"_s);
+        QCOMPARE(f.env.dialogs.messages[0].title, u"お知らせ"_s);
+    }
 };
 
 QTEST_MAIN(DataFilePromptsTest)

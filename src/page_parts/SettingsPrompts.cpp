@@ -1,0 +1,60 @@
+#include "page_parts/SettingsPrompts.h"
+
+#include "page_parts/FailureText.h"
+#include "platform/core/Dialogs.h"
+
+#include <QWidget>
+
+namespace {
+const QString Report = QStringLiteral("ご報告");
+const QString Confirm = QStringLiteral("ご確認");
+} // namespace
+
+SettingsPrompts::SettingsPrompts(Dialogs &dialogs, QWidget *owner)
+    : m_dialogs(dialogs)
+    , m_owner(owner)
+{
+}
+
+bool SettingsPrompts::confirmGoal(const QString &hours)
+{
+    return m_dialogs.message(m_owner, QStringLiteral("目標時間 ") + hours + QStringLiteral("時間で本当によろしいですか？"),
+                             Confirm, Dialogs::Buttons::OkCancel)
+           == Dialogs::Answer::Ok;
+}
+
+void SettingsPrompts::tellGoalRefused(GoalCheck::Refusal refusal)
+{
+    m_dialogs.message(m_owner,
+                      refusal == GoalCheck::Refusal::TooLarge
+                          ? QStringLiteral("目標時間が大きすぎます。32767時間以下でご入力ください・・・")
+                          : QStringLiteral("半角カタカナかアルファベットが入っています。数字でご入力ください・・・"),
+                      Confirm, Dialogs::Buttons::Ok);
+}
+
+bool SettingsPrompts::confirmDeletion(const QString &entry)
+{
+    return m_dialogs.message(m_owner, u'[' + entry + QStringLiteral("]を削除します。よろしいですか？"), Confirm,
+                             Dialogs::Buttons::OkCancel)
+           == Dialogs::Answer::Ok;
+}
+
+void SettingsPrompts::tellRegistrationFailure(const RegistrationOutcome &change, const QString &path)
+{
+    const QString unchanged = QStringLiteral("リストは変更されていません・・・");
+    QString text;
+    switch (change.change) {
+    case RegistrationChange::Done:
+        return;
+    case RegistrationChange::ReadFailed:
+        text = QStringLiteral("登録ファイルを読み取れません。\r\n") + path + QStringLiteral("\r\n") + unchanged;
+        break;
+    case RegistrationChange::WriteFailed:
+        text = QStringLiteral("登録ファイルに書き込めません。\r\n") + path + QStringLiteral("\r\n") + unchanged;
+        break;
+    case RegistrationChange::TextNotStorable:
+        text = QStringLiteral("登録できない文字が入っています。\r\n") + unchanged;
+        break;
+    }
+    m_dialogs.message(m_owner, FailureText::withReason(text, change.failure), Report, Dialogs::Buttons::Ok);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/GoalCheck.h"
+#include "data/RegistrationFile.h"
+
+#include <QString>
+
+class Dialogs;
+class QWidget;
+
+// The settings page's questions and notices about its goals and registration lists,
+// in the notebook's words.
+class SettingsPrompts
+{
+public:
+    SettingsPrompts(Dialogs &dialogs, QWidget *owner);
+
+    // So large a goal: true when the user means it.
+    bool confirmGoal(const QString &hours);
+    void tellGoalRefused(GoalCheck::Refusal refusal);
+    // True when the user agrees to the entry's deletion.
+    bool confirmDeletion(const QString &entry);
+    // Nothing is told of a change that was done.
+    void tellRegistrationFailure(const RegistrationOutcome &change, const QString &path);
+
+private:
+    Dialogs &m_dialogs;
+    QWidget *m_owner;
+};
