@@ -1,7 +1,5 @@
 #include "app/NewFileDialog.h"
 
-#include "data/AppSettings.h"
-#include "data/DataFile.h"
 #include "data/NewDataFileName.h"
 #include "data/NotebookState.h"
 #include "page_parts/DataFilePrompts.h"
@@ -16,7 +14,6 @@
 #include "platform/ui/TextBox.h"
 
 #include <QEvent>
-#include <QFileInfo>
 
 NewFileDialog::NewFileDialog(NotebookState &state, Services &services, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
@@ -106,16 +103,14 @@ void NewFileDialog::createDataFile()
         return;
     }
     // The settings name the file only once it exists: a start must never find a
-    // remembered file missing. One made under the name meanwhile is never replaced.
-    const FileResult made = QFileInfo::exists(name.path) ? FileResult::failed(FailureReason::Exists)
-                                                          : DataFile::createEmptyFile(name.path);
-    if (made.reason == FailureReason::Exists) {
-        prompts.tellNameTaken();
+    // remembered file missing.
+    switch (prompts.createDataFile(name.path)) {
+    case DataFilePrompts::Creation::Made:
+        break;
+    case DataFilePrompts::Creation::Taken:
         retypeName();
         return;
-    }
-    if (!made) {
-        prompts.tellNotCreated(name.path, made);
+    case DataFilePrompts::Creation::Failed:
         correctName();
         return;
     }

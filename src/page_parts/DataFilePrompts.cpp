@@ -13,6 +13,7 @@
 #include "platform/core/TextFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 #include <utility>
@@ -136,6 +137,22 @@ void DataFilePrompts::tellNotCreated(const QString &path, const FileResult &fail
     m_services.dialogs.message(
         m_owner, FailureText::withReason(QStringLiteral("データーファイルを作成できませんでした。\r\n") + path, failure),
         Report, Dialogs::Buttons::Ok);
+}
+
+DataFilePrompts::Creation DataFilePrompts::createDataFile(const QString &path)
+{
+    // One made under the name meanwhile is never replaced.
+    const FileResult made =
+        QFileInfo::exists(path) ? FileResult::failed(FailureReason::Exists) : DataFile::createEmptyFile(path);
+    if (made.reason == FailureReason::Exists) {
+        tellNameTaken();
+        return Creation::Taken;
+    }
+    if (!made) {
+        tellNotCreated(path, made);
+        return Creation::Failed;
+    }
+    return Creation::Made;
 }
 
 namespace {

@@ -39,8 +39,13 @@ public:
 
     // A name typed for a new data file that cannot make one.
     void tellNameRefused(NewDataFileName::Refusal refusal);
-    void tellNameTaken();
-    void tellNotCreated(const QString &path, const FileResult &failure);
+    enum class Creation {
+        Made,
+        Taken,  // told; a file is there already, which is never replaced
+        Failed, // told
+    };
+    // A new data file, empty, for the settings to name once it exists.
+    Creation createDataFile(const QString &path);
 
     // The application settings stored; a failure is told once per run, since the data
     // file in use would otherwise be forgotten at the next start without a word.
@@ -90,6 +95,8 @@ public:
     void tellLinesLeftOut(const LeftOutLines &lines, bool rowsInRed = false);
 
 private:
+    void tellNameTaken();
+    void tellNotCreated(const QString &path, const FileResult &failure);
     // A name to save under, the extension added and a replacement confirmed; empty
     // when the chooser was cancelled.
     QString chooseNameToSave();
