@@ -228,7 +228,9 @@ bool OpenFile::rewind()
 
 // Each read asks for more than the file was said to hold, so that a short one tells
 // the end without a further call; a file that grew while being read is read on.
-FileResult readOpened(OpenFile &file, QByteArray &buffer, qsizetype slack)
+// The file's bytes from where it stands, after `already`, the bytes read before it.
+FileResult readOpened(OpenFile &file, QByteArray &buffer, qsizetype slack,
+                      std::initializer_list<QByteArrayView> already = {})
 {
     // Memory another holder still shares would be copied first; a fresh block costs less.
     if (!buffer.isDetached())
@@ -237,7 +239,9 @@ FileResult readOpened(OpenFile &file, QByteArray &buffer, qsizetype slack)
     const qint64 expected = file.size();
     if (expected > 0 && expected < (qint64(1) << 31) && buffer.capacity() < qsizetype(expected) + slack + 1)
         buffer.reserve(qsizetype(expected) + slack + 1);
-    qsizetype have = 0;
+    for (QByteArrayView part : already)
+        buffer.append(part);
+    qsizetype have = buffer.size();
     for (;;) {
         if (buffer.capacity() - have < 1)
             buffer.reserve(have + std::max<qsizetype>(have / 2, 64 * 1024));
@@ -291,8 +295,10 @@ Reread rereadInto(const QString &path, const QByteArray &known, QByteArray &buff
             if (got < 0)
                 return fail(file.failure());
             if (got > size - at || std::memcmp(piece.get(), known.constData() + at, std::size_t(got)) != 0) {
-                at = -1;
-                break;
+                // What matched is copied, not read again.
+                const FileResult read = readOpened(file, buffer, slack,
+                                                   {QByteArrayView(known).first(at), QByteArrayView(piece.get(), got)});
+                return read ? Reread::Read : fail(read);
             }
             at += got;
             if (got == 0 || (at == size && got < want))
