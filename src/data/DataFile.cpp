@@ -125,6 +125,8 @@ FileResult readBytes(NotebookState &state, Reading reading = Reading::Copy)
     case TextFile::Reread::Read:
         // Known of the old bytes only, which it would keep for the next read to copy.
         state.lastCommit.clear();
+        if (reading == Reading::Compare)
+            state.dayLineIndex.outdated(state.dataFileBytes);
         std::swap(state.dataFileBytes, state.dataFileReadBuffer);
         break;
     case TextFile::Reread::Failed:
@@ -140,8 +142,11 @@ DayRead readDay(NotebookState &state, const QDate &date)
 {
     DayRead result;
     const QByteArray key = keyOf(date);
-    // A day near the end is found there, with no need of the index.
-    const bool byIndex = state.dayLineIndex.findsFarDay(state.dataFileBytes, key);
+    // A day near the end is found there, with no need of the index. Bytes that the
+    // index stands for, or that were searched once, are compared rather than copied,
+    // so that they are known again at once.
+    const bool byIndex = state.dayLineIndex.findsFarDay(state.dataFileBytes, key)
+        || state.dayLineIndex.searched(state.dataFileBytes);
     result.failure = readBytes(state, byIndex ? Reading::Compare : Reading::Copy);
     if (!result.failure)
         return result;

@@ -87,9 +87,25 @@ qsizetype DayLineIndex::lastKeyAt(QByteArrayView key) const
     return end - KeySize;
 }
 
+bool DayLineIndex::searched(const QByteArray &file) const
+{
+    return sameMemory(m_searched, file);
+}
+
+void DayLineIndex::outdated(const QByteArray &file)
+{
+    if (holds(file))
+        clear();
+    if (searched(file))
+        m_searched = QByteArray();
+}
+
 void DayLineIndex::followCommit(const QByteArray &file, const CommitEdit &edit, QByteArrayView key)
 {
     m_searched = QByteArray();
+    // Bytes read afresh that are the same as the ones it stands for are taken on.
+    if (!holds(file) && standsFor(file))
+        m_bytes = file;
     if (!holds(file) || edit.rebuiltAll || key.size() != KeySize || m_commits.size() >= MostCommitsFollowed) {
         clear();
         return;
@@ -140,8 +156,9 @@ std::optional<QByteArrayView> DayLineIndex::lastDayLine(const QByteArray &file, 
         if (top <= NearEnd)
             return std::nullopt; // the search above saw the whole file
         // Bytes met for the first time are searched: an index costs several searches.
-        const bool seenBefore = standsFor(file) || sameMemory(m_searched, file) || file == m_searched;
-        if (!seenBefore) {
+        const bool indexed = standsFor(file);
+        if (!indexed && !(searched(file) || file == m_searched)) {
+            clear(); // stands for other bytes: kept, they would cost the next read a copy
             m_searched = file;
             const qsizetype p = LineScan::lastKey(file, key.data(), top - NearEnd - 1);
             return p < 0 ? std::nullopt : std::optional(lineWithKeyAt(file, p));

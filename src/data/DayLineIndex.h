@@ -41,6 +41,13 @@ public:
     // The bytes that commit made: the index stands for them.
     void committed(const QByteArray &file);
 
+    // True when these very bytes were searched once without an index: a look-up in
+    // them again builds one.
+    bool searched(const QByteArray &file) const;
+    // These bytes, held until now, are known to be the file's no more: what was
+    // kept of them goes.
+    void outdated(const QByteArray &file);
+
     // Stands for nothing, and lets go of the bytes it kept.
     void clear();
 
