@@ -14,29 +14,32 @@ QString yearMonthCaption(int year, int month)
     return QStringLiteral("%1年%2月").arg(year).arg(month);
 }
 
+// As a line's key writes them: four digits and two.
+QByteArray yearDigits(int year)
+{
+    return QByteArray::number(year).rightJustified(4, '0');
+}
+
+QByteArray monthDigits(int month)
+{
+    return QByteArray::number(month).rightJustified(2, '0');
+}
+
 } // namespace
 
 MonthList::MonthList(int year, int month)
     : m_year(year)
     , m_month(month)
     , m_length(DayLineTable::monthLength(year, month))
-    , m_key(QByteArray::number(year).rightJustified(4, '0') + QByteArray::number(month).rightJustified(2, '0'))
 {
 }
 
-std::optional<MonthList> MonthList::fromDataFile(QByteArrayView dataFile, QStringView monthKey,
+std::optional<MonthList> MonthList::fromDataFile(QByteArrayView dataFile, int year, int month,
                                                   const DayLineIndex *index)
 {
-    if (monthKey.size() != 6)
+    if (year < 0 || year > 9999 || month < 1 || month > 12)
         return std::nullopt;
-    for (QChar c : monthKey) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    }
-    const int month = monthKey.sliced(4).toInt();
-    if (month < 1 || month > 12)
-        return std::nullopt;
-    MonthList list(monthKey.first(4).toInt(), month);
+    MonthList list(year, month);
     list.addDays(dataFile, index);
     return list;
 }
@@ -65,7 +68,7 @@ QByteArray MonthList::dayLine(int day) const
     const QByteArray &line = m_dayLines.at(day - 1);
     if (!line.isEmpty())
         return line;
-    return m_key.first(4) + ',' + m_key.sliced(4) + ',' + QByteArray::number(day) + ",0,0,0,0,0,0,";
+    return yearDigits(m_year) + ',' + monthDigits(m_month) + ',' + QByteArray::number(day) + ",0,0,0,0,0,0,";
 }
 
 DayRecord::LineCountTexts MonthList::countTexts(int day) const
@@ -92,7 +95,7 @@ std::array<int, DayRecord::LineCountFields> MonthList::totalsRow() const
 
 QString MonthList::titleCaption() const
 {
-    return QString::fromLatin1(m_key.first(4)) + u'年' + QString::fromLatin1(m_key.sliced(4)) + u'月';
+    return QString::fromLatin1(yearDigits(m_year)) + u'年' + QString::fromLatin1(monthDigits(m_month)) + u'月';
 }
 
 QString MonthList::previousCaption() const

@@ -17,9 +17,10 @@
 class MonthList
 {
 public:
-    // Empty unless the key is six digits, a year and a month 01-12 ("200009").
-    // An index that stands for the file finds the days without a pass over it.
-    static std::optional<MonthList> fromDataFile(QByteArrayView dataFile, QStringView monthKey,
+    // Empty unless the year has at most four digits, as a line's key writes it, and
+    // the month is 1-12. An index that stands for the file finds the days without a
+    // pass over it.
+    static std::optional<MonthList> fromDataFile(QByteArrayView dataFile, int year, int month,
                                                  const DayLineIndex *index = nullptr);
 
     int year() const { return m_year; }
@@ -56,7 +57,6 @@ private:
     int m_year = 0;
     int m_month = 0;
     int m_length = 0;
-    QByteArray m_key; // "yyyymm"
     std::array<QByteArray, 31> m_dayLines;
     std::array<bool, 31> m_dayLeftOut{};
     DayRecord::LineCounts m_totals{};

@@ -72,10 +72,6 @@ QAccessibleInterface *overviewAccessible(const QString &, QObject *object)
     return nullptr;
 }
 
-QString monthKey(int year, int month)
-{
-    return QStringLiteral("%1%2").arg(year, 4, 10, QChar(u'0')).arg(month, 2, 10, QChar(u'0'));
-}
 } // namespace
 
 OverviewPage::OverviewPage(NotebookState &state, Services &services, QWidget *parent)
@@ -264,9 +260,8 @@ void OverviewPage::drawList()
 {
     viewPanel->hide();
     const QDate month = m_state.overviewMonth;
-    const QString key = month.isValid() ? monthKey(month.year(), month.month()) : QString();
     const DataFile::SumsRead read = m_prompts.readForSums();
-    const auto list = MonthList::fromDataFile(read.bytes, key, read.index);
+    const auto list = MonthList::fromDataFile(read.bytes, month.year(), month.month(), read.index);
     if (!list)
         return;
     drawListGrid(*viewPanel);

@@ -93,7 +93,7 @@ QByteArray monthListDayLine(NotebookState &state, int day)
     const DataFile::SumsRead read = DataFile::readForSums(state);
     if (read.outcome != DataFile::SumsRead::Outcome::Read || !read.index)
         return "not read";
-    const auto list = MonthList::fromDataFile(read.bytes, u"199001", read.index);
+    const auto list = MonthList::fromDataFile(read.bytes, 1990, 1, read.index);
     return list ? list->dayLine(day) : "no list";
 }
 

@@ -68,7 +68,7 @@ private slots:
         QFETCH(int, day);
         QFETCH(QByteArray, line);
 
-        const auto list = MonthList::fromDataFile(file, u"200009");
+        const auto list = MonthList::fromDataFile(file, 2000, 9);
         QVERIFY(list);
         QCOMPARE(list->dayLine(day), line);
     }
@@ -76,41 +76,41 @@ private slots:
     void totals_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QString>("monthKey");
+        QTest::addColumn<QDate>("month");
         QTest::addColumn<QString>("totalsRow");
 
-        QTest::newRow("no records") << QByteArray() << u"200009"_s << u"0 0 0 0 0 0"_s;
+        QTest::newRow("no records") << QByteArray() << QDate(2000, 9, 1) << u"0 0 0 0 0 0"_s;
         QTest::newRow("45 and 30 minutes carry into hours")
-            << "2000,9,1,1,45,1,0,2,0,20000901\r\n2000,9,2,2,30,0,1,0,3,20000902\r\n"_ba << u"200009"_s
+            << "2000,9,1,1,45,1,0,2,0,20000901\r\n2000,9,2,2,30,0,1,0,3,20000902\r\n"_ba << QDate(2000, 9, 1)
             << u"4 15 1 1 2 3"_s;
         QTest::newRow("the later line of a doubled day counts, the earlier not")
-            << "2000,9,1,5,0,0,0,0,0,20000901\r\n2000,9,1,1,0,0,0,0,0,20000901\r\n"_ba << u"200009"_s
+            << "2000,9,1,5,0,0,0,0,0,20000901\r\n2000,9,1,1,0,0,0,0,0,20000901\r\n"_ba << QDate(2000, 9, 1)
             << u"1 0 0 0 0 0"_s;
         QTest::newRow("a field without a number adds 0, a fraction its nearest")
-            << "2000,9,1,x,1.6,,0,0,0,20000901\r\n"_ba << u"200009"_s << u"0 2 0 0 0 0"_s;
+            << "2000,9,1,x,1.6,,0,0,0,20000901\r\n"_ba << QDate(2000, 9, 1) << u"0 2 0 0 0 0"_s;
         QTest::newRow("the 29th of a 28-day February is not listed")
-            << "2001,2,29,5,0,0,0,0,0,20010229\r\n"_ba << u"200102"_s << u"0 0 0 0 0 0"_s;
+            << "2001,2,29,5,0,0,0,0,0,20010229\r\n"_ba << QDate(2001, 2, 1) << u"0 0 0 0 0 0"_s;
         QTest::newRow("the 29th of a leap February is")
-            << "2000,2,29,5,0,0,0,0,0,20000229\r\n"_ba << u"200002"_s << u"5 0 0 0 0 0"_s;
+            << "2000,2,29,5,0,0,0,0,0,20000229\r\n"_ba << QDate(2000, 2, 1) << u"5 0 0 0 0 0"_s;
         QTest::newRow("a month among lines of other months and years")
-            << septemberAmongLookalikes() << u"200009"_s << u"30 0 0 0 0 0"_s;
+            << septemberAmongLookalikes() << QDate(2000, 9, 1) << u"30 0 0 0 0 0"_s;
         QTest::newRow("golden file: doubled date, foreign lines, mixed ends")
-            << goldenFile(u"data_file_mixed.zel"_s) << u"200011"_s << u"4 0 0 0 0 0"_s;
+            << goldenFile(u"data_file_mixed.zel"_s) << QDate(2000, 11, 1) << u"4 0 0 0 0 0"_s;
         QTest::newRow("the earlier line of a doubled day is passed over, unreadable or not")
-            << "2000,9,1,1,0,40000,0,0,0,20000901\r\n2000,9,1,1,0,0,0,0,0,20000901\r\n"_ba << u"200009"_s
+            << "2000,9,1,1,0,40000,0,0,0,20000901\r\n2000,9,1,1,0,0,0,0,0,20000901\r\n"_ba << QDate(2000, 9, 1)
             << u"1 0 0 0 0 0"_s;
         QTest::newRow("a month field beyond 16 bits counts where its key says")
-            << "2000,99999,1,2,0,0,0,0,0,20000901\r\n"_ba << u"200009"_s << u"2 0 0 0 0 0"_s;
+            << "2000,99999,1,2,0,0,0,0,0,20000901\r\n"_ba << QDate(2000, 9, 1) << u"2 0 0 0 0 0"_s;
         QTest::newRow("the 31st of September is no day")
-            << "2000,9,31,5,0,0,0,0,0,20000931\r\n"_ba << u"200009"_s << u"0 0 0 0 0 0"_s;
+            << "2000,9,31,5,0,0,0,0,0,20000931\r\n"_ba << QDate(2000, 9, 1) << u"0 0 0 0 0 0"_s;
     }
     void totals()
     {
         QFETCH(QByteArray, file);
-        QFETCH(QString, monthKey);
+        QFETCH(QDate, month);
         QFETCH(QString, totalsRow);
 
-        const auto list = MonthList::fromDataFile(file, monthKey);
+        const auto list = MonthList::fromDataFile(file, month.year(), month.month());
         QVERIFY(list);
         QCOMPARE(totalsRowText(*list), totalsRow);
         QVERIFY(list->leftOut().isEmpty());
@@ -120,7 +120,7 @@ private slots:
     void countTextsAreDecodedAsWritten()
     {
         const QByteArray file = "2000,9,5,02," + *Cp932::encode(u"３０"_s) + ",1,0,0,0,20000905\r\n";
-        const auto list = MonthList::fromDataFile(file, u"200009");
+        const auto list = MonthList::fromDataFile(file, 2000, 9);
         QVERIFY(list);
         const DayRecord::LineCountTexts texts = list->countTexts(5);
         QCOMPARE(texts[0], u"02"_s);
@@ -132,45 +132,45 @@ private slots:
 
     void monthLength_data()
     {
-        QTest::addColumn<QString>("monthKey");
+        QTest::addColumn<QDate>("month");
         QTest::addColumn<int>("length");
 
-        QTest::newRow("September") << u"200009"_s << 30;
-        QTest::newRow("December") << u"200012"_s << 31;
-        QTest::newRow("February 2000, leap by 400") << u"200002"_s << 29;
-        QTest::newRow("February 2001") << u"200102"_s << 28;
-        QTest::newRow("February 1900, not leap by 100") << u"190002"_s << 28;
-        QTest::newRow("February 2004") << u"200402"_s << 29;
+        QTest::newRow("September") << QDate(2000, 9, 1) << 30;
+        QTest::newRow("December") << QDate(2000, 12, 1) << 31;
+        QTest::newRow("February 2000, leap by 400") << QDate(2000, 2, 1) << 29;
+        QTest::newRow("February 2001") << QDate(2001, 2, 1) << 28;
+        QTest::newRow("February 1900, not leap by 100") << QDate(1900, 2, 1) << 28;
+        QTest::newRow("February 2004") << QDate(2004, 2, 1) << 29;
     }
     void monthLength()
     {
-        QFETCH(QString, monthKey);
+        QFETCH(QDate, month);
         QFETCH(int, length);
 
-        const auto list = MonthList::fromDataFile(QByteArray(), monthKey);
+        const auto list = MonthList::fromDataFile(QByteArray(), month.year(), month.month());
         QVERIFY(list);
         QCOMPARE(list->listedMonthLength(), length);
     }
 
     void captions_data()
     {
-        QTest::addColumn<QString>("monthKey");
+        QTest::addColumn<QDate>("month");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("previous");
         QTest::addColumn<QString>("next");
 
-        QTest::newRow("September") << u"200009"_s << u"2000年09月"_s << u"2000年8月"_s << u"2000年10月"_s;
-        QTest::newRow("January") << u"200001"_s << u"2000年01月"_s << u"1999年12月"_s << u"2000年2月"_s;
-        QTest::newRow("December") << u"200012"_s << u"2000年12月"_s << u"2000年11月"_s << u"2001年1月"_s;
+        QTest::newRow("September") << QDate(2000, 9, 1) << u"2000年09月"_s << u"2000年8月"_s << u"2000年10月"_s;
+        QTest::newRow("January") << QDate(2000, 1, 1) << u"2000年01月"_s << u"1999年12月"_s << u"2000年2月"_s;
+        QTest::newRow("December") << QDate(2000, 12, 1) << u"2000年12月"_s << u"2000年11月"_s << u"2001年1月"_s;
     }
     void captions()
     {
-        QFETCH(QString, monthKey);
+        QFETCH(QDate, month);
         QFETCH(QString, title);
         QFETCH(QString, previous);
         QFETCH(QString, next);
 
-        const auto list = MonthList::fromDataFile(QByteArray(), monthKey);
+        const auto list = MonthList::fromDataFile(QByteArray(), month.year(), month.month());
         QVERIFY(list);
         QCOMPARE(list->titleCaption(), title);
         QCOMPARE(list->previousCaption(), previous);
@@ -219,7 +219,7 @@ private slots:
         QFETCH(QList<int>, leftOutDays);
         QFETCH(QString, totalsRow);
 
-        const auto list = MonthList::fromDataFile(file, u"200009");
+        const auto list = MonthList::fromDataFile(file, 2000, 9);
         QVERIFY(list);
         const LeftOutLines &leftOut = list->leftOut();
         QCOMPARE(leftOut.named.size(), count);
@@ -244,7 +244,7 @@ private slots:
         QByteArray file;
         for (int day = 12; day >= 1; --day)
             file += QStringLiteral("2000,9,%1,1,0,0,0,0,99999,200009%2\r\n").arg(day).arg(day, 2, 10, QChar(u'0')).toLatin1();
-        const auto list = MonthList::fromDataFile(file, u"200009");
+        const auto list = MonthList::fromDataFile(file, 2000, 9);
         QVERIFY(list);
         const LeftOutLines &leftOut = list->leftOut();
         QCOMPARE(leftOut.count, 12);
@@ -254,19 +254,20 @@ private slots:
         QCOMPARE(leftOut.named.last().text, u"2000,9,3,1,0,0,0,0,99999,20000903"_s);
     }
 
-    void malformedKeyIsRefused_data()
+    void malformedMonthIsRefused_data()
     {
-        QTest::addColumn<QString>("monthKey");
-        QTest::newRow("empty") << QString();
-        QTest::newRow("five digits") << u"20009"_s;
-        QTest::newRow("month 13") << u"200013"_s;
-        QTest::newRow("month 00") << u"200000"_s;
-        QTest::newRow("not digits") << u"2000-9"_s;
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::newRow("month 13") << 2000 << 13;
+        QTest::newRow("month 0") << 2000 << 0;
+        QTest::newRow("year of five digits") << 10000 << 9;
+        QTest::newRow("year before 0") << -1 << 9;
     }
-    void malformedKeyIsRefused()
+    void malformedMonthIsRefused()
     {
-        QFETCH(QString, monthKey);
-        QVERIFY(!MonthList::fromDataFile("2000,9,1,1,0,0,0,0,0,20000901\r\n", monthKey));
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QVERIFY(!MonthList::fromDataFile("2000,9,1,1,0,0,0,0,0,20000901\r\n", year, month));
     }
 };
 

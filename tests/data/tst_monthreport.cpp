@@ -14,28 +14,28 @@ private slots:
     void reportText_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QString>("month");
+        QTest::addColumn<QDate>("month");
         QTest::addColumn<QString>("report");
         QTest::newRow("minutes carried into hours")
             << QByteArray("2000,9,5,1,45,1,0,3,0,20000905\r\n2000,9,6,2,30,0,2,0,1,20000906\r\n")
-            << u"200009"_s << u"2000年09月\n時間 4:15\n書籍 1\n冊子 2\n雑誌 3\n再訪問 1\n"_s;
+            << QDate(2000, 9, 1) << u"2000年09月\n時間 4:15\n書籍 1\n冊子 2\n雑誌 3\n再訪問 1\n"_s;
         QTest::newRow("a month without records")
-            << QByteArray("2000,8,5,1,0,0,0,0,0,20000805\r\n") << u"200009"_s
+            << QByteArray("2000,8,5,1,0,0,0,0,0,20000805\r\n") << QDate(2000, 9, 1)
             << u"2000年09月\n時間 0:00\n書籍 0\n冊子 0\n雑誌 0\n再訪問 0\n"_s;
         QTest::newRow("leap February counts its 29th")
-            << QByteArray("2000,2,29,3,5,0,0,1,0,20000229\r\n") << u"200002"_s
+            << QByteArray("2000,2,29,3,5,0,0,1,0,20000229\r\n") << QDate(2000, 2, 1)
             << u"2000年02月\n時間 3:05\n書籍 0\n冊子 0\n雑誌 1\n再訪問 0\n"_s;
         QTest::newRow("a doubled day once, a day past the limit not at all")
             << QByteArray("2000,9,5,50,0,5,0,0,0,20000905\r\n2000,9,5,3,30,1,0,0,0,20000905\r\n"
                           "2000,9,6,0,0,32767,0,0,0,20000906\r\n")
-            << u"200009"_s << u"2000年09月\n時間 3:30\n書籍 1\n冊子 0\n雑誌 0\n再訪問 0\n"_s;
+            << QDate(2000, 9, 1) << u"2000年09月\n時間 3:30\n書籍 1\n冊子 0\n雑誌 0\n再訪問 0\n"_s;
     }
     void reportText()
     {
         QFETCH(QByteArray, file);
-        QFETCH(QString, month);
+        QFETCH(QDate, month);
         QFETCH(QString, report);
-        const auto list = MonthList::fromDataFile(file, month);
+        const auto list = MonthList::fromDataFile(file, month.year(), month.month());
         QVERIFY(list);
         QCOMPARE(monthReportText(*list), report);
         QVERIFY(!report.contains(u" \n"_s)); // no trailing spaces

@@ -314,7 +314,7 @@ private slots:
 
             const QDate september(reference.month() >= 9 ? reference.year() : reference.year() - 1, 9, 1);
             for (QDate month = september; month < september.addYears(1); month = month.addMonths(1)) {
-                const auto list = MonthList::fromDataFile(file, month.toString(u"yyyyMM"_s));
+                const auto list = MonthList::fromDataFile(file, month.year(), month.month());
                 QVERIFY(list);
                 const Expected expected = monthAsListed(days, month.year(), month.month());
                 const QString at = where + u", list of "_s + month.toString(u"yyyy-MM"_s);
@@ -346,7 +346,7 @@ private slots:
                 QVERIFY2(graph.monthHours[m - 1] == wholeHours(inFileOrder.months[m - 1]),
                          qPrintable(where + u", graph in file order, month %1"_s.arg(m)));
             // The reference month is the list's, whatever the year's limit cost.
-            const auto list = MonthList::fromDataFile(file, reference.toString(u"yyyyMM"_s));
+            const auto list = MonthList::fromDataFile(file, reference.year(), reference.month());
             QVERIFY2(summary.monthTotals == list->totals(), qPrintable(where));
             leftOutInAYear += expected.year.leftOutCount > 0;
         }

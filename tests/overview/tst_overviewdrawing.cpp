@@ -299,7 +299,7 @@ private slots:
     void dayListOfALongMonth()
     {
         const QByteArray file = "2000,10,5,1,45,2,0,0,0,20001005\r\n2000,10,31,2,30,0,0,0,1,20001031\r\n";
-        const auto list = MonthList::fromDataFile(file, u"200010");
+        const auto list = MonthList::fromDataFile(file, 2000, 10);
         QVERIFY(list);
         RecordingSurface surface(PanelWidth, PanelHeight);
         drawListGrid(surface);
@@ -330,7 +330,7 @@ private slots:
     {
         const QByteArray file = "2000,9,1,30000,0,0,0,0,0,20000901\r\n2000,9,2,3000,0,0,0,0,0,20000902\r\n"
                                 "2000,9,3,1,0,0,0,0,0,20000903\r\n";
-        const auto list = MonthList::fromDataFile(file, u"200009");
+        const auto list = MonthList::fromDataFile(file, 2000, 9);
         QVERIFY(list);
         RecordingSurface surface(PanelWidth, PanelHeight);
         drawDayList(surface, *list);
@@ -358,7 +358,7 @@ private slots:
     {
         const QByteArray file = "2000,9,1,30000,0,0,0,0,0,20000901\r\n2000,9,2,3000,0,0,0,0,0,20000902\r\n"
                                 "2000,9,5,1,45,2,0,3,1,20000905\r\n2000,9,6,2,30,0,1,0,0,20000906\r\n";
-        const auto list = MonthList::fromDataFile(file, u"200009");
+        const auto list = MonthList::fromDataFile(file, 2000, 9);
         QVERIFY(list);
         RecordingSurface surface(PanelWidth, PanelHeight);
         drawDayList(surface, *list);
