@@ -1,9 +1,12 @@
 // Selecting and committing a day on the real record page, each interleaved with its
 // floor in the same loop, so that a busy neighbour or a slow disk hits both alike:
 // - a selection (the label's date change through to the repaint of the page) beside
-//   reading the data file and the personal settings file and showing the same two
-//   days' texts in seven plain QLabels at the page's places and in its fonts, over
-//   its background; reading the two files alone is measured in the same loop too;
+//   reading the data file and the personal settings file, walking back through the
+//   data file's lines to the day's key, and showing the same two days' texts in
+//   seven plain QLabels at the page's places and in its fonts, over its background;
+//   reading the two files alone is measured in the same loop too. A far day is also
+//   selected right after the notebook's own commit of today, and right after another
+//   program changed the file;
 // - a commit beside reading the data file and writing the same bytes back atomically
 //   with both syncs; the syncs' own time is reported apart.
 // Figures are CPU time of the whole process, the median over repetitions. Beside a
@@ -46,6 +49,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -185,7 +189,7 @@ struct Fixture
     // Selects whichever of the two days is not shown, as the date spin does.
     void select(const std::array<QDate, 2> &days)
     {
-        const QDate &day = page->day->date() == days[0] ? days[1] : days[0];
+        const QDate &day = page->day()->date() == days[0] ? days[1] : days[0];
         const int before = dateLabelPaints.paints;
         if (!page->selectDate(day))
             qFatal("selection failed");
@@ -283,43 +287,105 @@ std::array<QDate, 2> daysOf(Day kind, int lines)
     return {a, a.addDays(1)};
 }
 
-// The floor of a selection: the data file and the personal settings file read.
+// The data file and the personal settings file read.
 void readBoth(Fixture &f)
 {
     benchmark::DoNotOptimize(readFloor(f.path, f.floorBuffer));
     benchmark::DoNotOptimize(readFloor(f.settingsPath, f.floorSettingsBuffer));
 }
 
-// The same, and the day's key looked for from the end as a plain program would find
-// its line: the floor above shows the day's texts without finding them.
+// Where the line that the day's key ends starts, looked for from the end one line at
+// a time, as a plain program must find a day in bytes another may have changed; -1
+// when no line ends with it.
+qsizetype walkBackToKey(QByteArrayView bytes, QByteArrayView key)
+{
+    const char *data = bytes.data();
+    std::size_t end = std::size_t(bytes.size());
+    for (;;) {
+        const auto *lineEnd = static_cast<const char *>(::memrchr(data, '\n', end));
+        const std::size_t start = lineEnd ? std::size_t(lineEnd - data) + 1 : 0;
+        std::size_t keyEnd = end;
+        if (keyEnd > start && data[keyEnd - 1] == '\r')
+            --keyEnd;
+        if (keyEnd - start >= std::size_t(key.size()) && std::memcmp(data + keyEnd - key.size(), key.data(), key.size()) == 0)
+            return qsizetype(start);
+        if (!lineEnd)
+            return -1;
+        end = start - 1;
+    }
+}
+
+// The floor of a selection's data: both files read, and the day's line found.
 void readBothAndSearch(Fixture &f, const QByteArray &key)
 {
     const qint64 size = readFloor(f.path, f.floorBuffer);
     benchmark::DoNotOptimize(readFloor(f.settingsPath, f.floorSettingsBuffer));
-    benchmark::DoNotOptimize(QByteArrayView(f.floorBuffer.constData(), size).lastIndexOf(key));
+    benchmark::DoNotOptimize(walkBackToKey(QByteArrayView(f.floorBuffer.constData(), size), key));
 }
 
-void selectDay(benchmark::State &state, Day kind)
+QByteArray keyOf(const QDate &day)
+{
+    return day.toString(u"yyyyMMdd").toLatin1();
+}
+
+// What comes before each selection, off the clocks.
+enum class Before { Nothing, OwnCommit, OtherProgramsChange };
+
+void selectDay(benchmark::State &state, Day kind, Before before = Before::Nothing)
 {
     Fixture &f = fixture(int(state.range(0)));
     const auto days = daysOf(kind, f.lines);
     // What the page shows on each of the two days, for the floor to show.
     std::array<DayTexts, 2> texts;
     for (std::size_t k = 0; k < texts.size(); ++k) {
-        if (f.page->day->date() != days[k])
+        if (f.page->day()->date() != days[k])
             f.select(days);
         texts[k] = shownTexts(*f.page);
     }
+    const std::array<QByteArray, 2> keys{keyOf(days[0]), keyOf(days[1])};
+    int searches = 0;
+    // Another program's change: one count of a day in the file's middle, back and forth.
+    QByteArray original, changed;
+    if (before == Before::OtherProgramsChange) {
+        original = TextFile::readAll(f.path).value_or(QByteArray());
+        changed = original;
+        const qsizetype middle = changed.indexOf(",", changed.indexOf("\n", changed.size() / 2)) + 1;
+        changed[middle] = changed[middle] == '1' ? '2' : '1';
+    }
+    int changes = 0;
+    const auto prepare = [&] {
+        switch (before) {
+        case Before::Nothing:
+            break;
+        case Before::OwnCommit:
+            // Today's counts entered and committed; the far day selected next.
+            if (f.page->day()->date() != Today)
+                f.select({Today, Today});
+            f.page->day()->setCount(Counter::Books, f.page->day()->count(Counter::Books) == 1 ? 2 : 1);
+            if (!f.page->commitChangedDay())
+                qFatal("commit failed");
+            QCoreApplication::processEvents();
+            break;
+        case Before::OtherProgramsChange: {
+            QFile file(f.path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(changes++ % 2 ? original : changed) < 0)
+                qFatal("cannot change the file");
+            break;
+        }
+        }
+    };
     const BenchTable::Clocks paintBefore = f.paint;
     const auto sums = SideBySide::interleave<3>(
         state,
         {[&] { readBoth(f); },
          [&] {
-             readBoth(f);
+             readBothAndSearch(f, keys[searches++ & 1]);
              f.showOnFloor(texts);
          },
          [&] { f.select(days); }},
-        [] {});
+        prepare);
+    if (before == Before::OtherProgramsChange && !TextFile::writeBytes(f.path, {original}))
+        qFatal("cannot put the file back");
     count(state, sums[2], sums[1]);
     countReading(state, sums[0]);
     state.counters["paint_cpu_us"] = (f.paint - paintBefore).cpuUs / double(state.iterations());
@@ -334,8 +400,7 @@ void loadDay(benchmark::State &state, Day kind)
     NotebookState &notebook = f.app->state();
     int loads = 0;
     int searches = 0;
-    const std::array<QByteArray, 2> keys{days[0].toString(u"yyyyMMdd").toLatin1(),
-                                         days[1].toString(u"yyyyMMdd").toLatin1()};
+    const std::array<QByteArray, 2> keys{keyOf(days[0]), keyOf(days[1])};
     const auto sums = SideBySide::interleave<3>(
         state,
         {[&] { readBoth(f); },
@@ -352,6 +417,8 @@ void loadDay(benchmark::State &state, Day kind)
 void SelectEnd(benchmark::State &state) { selectDay(state, Day::End); }
 void SelectStart(benchmark::State &state) { selectDay(state, Day::Start); }
 void SelectMissing(benchmark::State &state) { selectDay(state, Day::Missing); }
+void SelectAfterCommit(benchmark::State &state) { selectDay(state, Day::Start, Before::OwnCommit); }
+void SelectAfterChange(benchmark::State &state) { selectDay(state, Day::Start, Before::OtherProgramsChange); }
 void LoadEnd(benchmark::State &state) { loadDay(state, Day::End); }
 void LoadStart(benchmark::State &state) { loadDay(state, Day::Start); }
 void LoadMissing(benchmark::State &state) { loadDay(state, Day::Missing); }
@@ -359,7 +426,7 @@ void LoadMissing(benchmark::State &state) { loadDay(state, Day::Missing); }
 void Commit(benchmark::State &state)
 {
     Fixture &f = fixture(int(state.range(0)));
-    if (f.page->day->date() != Today)
+    if (f.page->day()->date() != Today)
         f.select({Today, Today});
     BenchTable::Clocks sync;
     const auto sums = SideBySide::interleave<2>(
@@ -371,7 +438,7 @@ void Commit(benchmark::State &state)
          }},
         [&] {
             // The user's edit and its repaint are not the commit's.
-            f.page->day->setCount(Counter::Books, f.page->day->count(Counter::Books) == 1 ? 2 : 1);
+            f.page->day()->setCount(Counter::Books, f.page->day()->count(Counter::Books) == 1 ? 2 : 1);
             QCoreApplication::processEvents();
         });
     count(state, sums[1], sums[0]);
@@ -382,6 +449,14 @@ void Commit(benchmark::State &state)
 void sizes(benchmark::internal::Benchmark *b)
 {
     for (int lines : BenchTable::Sizes)
+        b->Arg(lines);
+    b->Repetitions(BenchTable::repetitions())->UseRealTime()->Unit(benchmark::kMicrosecond);
+}
+
+// Files long enough for a day's line to lie far from the end.
+void longSizes(benchmark::internal::Benchmark *b)
+{
+    for (int lines : {14600, 365000})
         b->Arg(lines);
     b->Repetitions(BenchTable::repetitions())->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
@@ -434,6 +509,8 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("SelectEnd", SelectEnd)->Apply(sizes);
     benchmark::RegisterBenchmark("SelectStart", SelectStart)->Apply(sizes);
     benchmark::RegisterBenchmark("SelectMissing", SelectMissing)->Apply(sizes);
+    benchmark::RegisterBenchmark("SelectAfterCommit", SelectAfterCommit)->Apply(longSizes);
+    benchmark::RegisterBenchmark("SelectAfterChange", SelectAfterChange)->Apply(longSizes);
     benchmark::RegisterBenchmark("LoadEnd", LoadEnd)->Apply(sizes);
     benchmark::RegisterBenchmark("LoadStart", LoadStart)->Apply(sizes);
     benchmark::RegisterBenchmark("LoadMissing", LoadMissing)->Apply(sizes);
@@ -449,7 +526,8 @@ int main(int argc, char **argv)
     std::vector<BenchTable::Row> rows;
     const std::pair<const char *, const char *> figures[] = {
         {"select_end", "SelectEnd"}, {"select_start", "SelectStart"},
-        {"select_missing", "SelectMissing"}, {"commit", "Commit"}};
+        {"select_missing", "SelectMissing"}, {"select_after_commit", "SelectAfterCommit"},
+        {"select_after_change", "SelectAfterChange"}, {"commit", "Commit"}};
     for (const auto &[name, run] : figures)
         for (int lines : BenchTable::Sizes)
             if (reporter.runs.count(std::string(run) + "/" + std::to_string(lines)))

@@ -2,8 +2,9 @@
 // turns in one loop, so that a busy neighbour hits them alike:
 // - the month list's and the year summary's sums, read from the data file as the
 //   page reads it for every drawing (compared with the bytes last read, the index of
-//   the days' lines standing for them), beside reading the file;
-// - the same with the whole drawing and the panel's repaint, beside reading the file
+//   the days' lines standing for them), beside reading the file and one pass that
+//   splits its lines and reads their keys, as any program that finds days must;
+// - the same with the whole drawing and the panel's repaint, beside that reading
 //   and one plain widget painting the same texts, rules and bars once.
 // CPU time of the whole process; a row's ratio is the median of the repetitions'
 // ratios, and beside a drawing its ratio to the reading alone is noted.
@@ -38,6 +39,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -78,6 +80,41 @@ QByteArray readAll(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read");
     return file.readAll();
+}
+
+// The least a plain program does to know a file's days: every line split off and
+// its last eight bytes read as a date, counting the lines of one month.
+int daysOfMonth(QByteArrayView bytes, int year, int month)
+{
+    int found = 0;
+    const char *at = bytes.data();
+    const char *end = at + bytes.size();
+    while (at < end) {
+        const char *lineEnd = static_cast<const char *>(std::memchr(at, '\n', std::size_t(end - at)));
+        const char *keyEnd = lineEnd ? lineEnd : end;
+        if (keyEnd > at && keyEnd[-1] == '\r')
+            --keyEnd;
+        if (keyEnd - at >= 8) {
+            const char *key = keyEnd - 8;
+            int digits[8];
+            bool number = true;
+            for (int i = 0; i < 8; ++i) {
+                digits[i] = key[i] - '0';
+                number = number && digits[i] >= 0 && digits[i] <= 9;
+            }
+            const int y = digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
+            found += number && y == year && digits[4] * 10 + digits[5] == month;
+        }
+        at = lineEnd ? lineEnd + 1 : end;
+    }
+    return found;
+}
+
+// The floor's reading: the bytes, and one pass over their lines' keys.
+void readAndSplit(const QString &path)
+{
+    const QByteArray bytes = readAll(path);
+    benchmark::DoNotOptimize(daysOfMonth(bytes, 2000, 10));
 }
 
 // What a drawing put on the panel, in twips, as the panel's own calls received it.
@@ -282,7 +319,7 @@ NotebookState &notebookState()
 
 void drawMonthList(Surface &surface, const ::DataFile::SumsRead &read)
 {
-    const auto list = MonthList::fromDataFile(read.bytes, u"200010", read.index);
+    const auto list = MonthList::fromDataFile(read.bytes, 2000, 10, read.index);
     if (!list)
         qFatal("no month list");
     surface.clear();
@@ -308,7 +345,7 @@ struct View
 };
 
 const View MonthListView{[](const ::DataFile::SumsRead &read) {
-                             auto list = MonthList::fromDataFile(read.bytes, u"200010", read.index);
+                             auto list = MonthList::fromDataFile(read.bytes, 2000, 10, read.index);
                              benchmark::DoNotOptimize(list);
                          },
                          drawMonthList};
@@ -330,10 +367,10 @@ void measure(benchmark::State &state, const View &view)
 
     const auto sums = SideBySide::interleave<4>(
         state,
-        {[&] { benchmark::DoNotOptimize(readAll(path)); },
+        {[&] { readAndSplit(path); },
          [&] { view.sum(readAsThePage(path)); },
          [&] {
-             benchmark::DoNotOptimize(readAll(path));
+             readAndSplit(path);
              floor.repaint();
          },
          [&] {
@@ -395,9 +432,9 @@ int main(int argc, char **argv)
             rows.push_back({name, lines, BenchTable::median(c["sums_cpu_us"]), BenchTable::median(c["read_cpu_us"]),
                             BenchTable::medianRatio(c["sums_cpu_us"], c["read_cpu_us"]), "median_of_runs",
                             BenchTable::median(c["sums_wall_us"]), BenchTable::median(c["read_wall_us"]),
-                            "floor=read"});
+                            "floor=read_and_split"});
             char note[96];
-            std::snprintf(note, sizeof note, "read_floor_cpu_us=%.1f read_ratio=%.2f",
+            std::snprintf(note, sizeof note, "read_split_floor_cpu_us=%.1f read_split_ratio=%.2f",
                           BenchTable::median(c["read_cpu_us"]), BenchTable::medianRatio(c["cpu_us"], c["read_cpu_us"]));
             drawn.push_back({name + std::string("_draw"), lines, BenchTable::median(c["cpu_us"]),
                              BenchTable::median(c["floor_cpu_us"]),
