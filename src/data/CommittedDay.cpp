@@ -14,6 +14,11 @@ void CommittedDay::remember(const QByteArray &file, QByteArrayView key)
         m_dayLineStart = LineScan::lineStart(file, file.size() - 2 - KeySize);
 }
 
+bool CommittedDay::holds(const QByteArray &file) const
+{
+    return DayLineSearch::sameMemory(m_bytes, file);
+}
+
 bool CommittedDay::knows(const QByteArray &file, QByteArrayView key) const
 {
     return DayLineSearch::sameMemory(m_bytes, file) && key == m_key;

@@ -14,6 +14,8 @@ class CommittedDay
 public:
     // Right after `file` was made by a commit of the day with this key.
     void remember(const QByteArray &file, QByteArrayView key);
+    // True when `file` is the very bytes remembered.
+    bool holds(const QByteArray &file) const;
     // True when `file` is the very bytes remembered, and remembered with this key.
     bool knows(const QByteArray &file, QByteArrayView key) const;
     // The edit that CommitEdit::of would make, when it knows them; none otherwise.

@@ -9,12 +9,18 @@
 #include "platform/core/FileLock.h"
 #include "platform/core/TextFile.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace DataFile {
 
 FileResult createEmptyFile(const QString &path)
 {
+    // One made under the name meanwhile is never replaced; a folder of the name is
+    // told as taken on every system, not as a refusal.
+    if (QFileInfo::exists(path))
+        return FileResult::failed(FailureReason::Exists);
     return TextFile::createNew(path, "\r\n");
 }
 
@@ -142,12 +148,12 @@ DayRead readDay(NotebookState &state, const QDate &date)
 {
     DayRead result;
     const QByteArray key = keyOf(date);
-    // A day near the end is found there, with no need of the index. Bytes that the
-    // index stands for, or that were searched once, are compared rather than copied,
-    // so that they are known again at once.
-    const bool byIndex = state.dayLineIndex.findsFarDay(state.dataFileBytes, key)
-        || state.dayLineIndex.searched(state.dataFileBytes);
-    result.failure = readBytes(state, byIndex ? Reading::Compare : Reading::Copy);
+    // Bytes that the index or the last commit holds, or that were searched once, are
+    // compared rather than copied: known again at once, and not left behind for the
+    // next read to copy around.
+    const bool known = state.dayLineIndex.holds(state.dataFileBytes) || state.dayLineIndex.searched(state.dataFileBytes)
+        || state.lastCommit.holds(state.dataFileBytes);
+    result.failure = readBytes(state, known ? Reading::Compare : Reading::Copy);
     if (!result.failure)
         return result;
     result.read = true;
@@ -249,7 +255,9 @@ SumsRead readForSums(NotebookState &state)
                                                                                             : Reading::Copy);
     if (!read)
         return {SumsRead::Outcome::Failed, read, {}, nullptr};
-    state.dayLineIndex.standFor(state.dataFileBytes);
+    // A short file is summed in one pass sooner than it is indexed.
+    if (state.dataFileBytes.size() > DayLineIndex::NearEnd)
+        state.dayLineIndex.standFor(state.dataFileBytes);
     return {SumsRead::Outcome::Read, {}, state.dataFileBytes, &state.dayLineIndex};
 }
 

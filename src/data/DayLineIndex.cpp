@@ -11,10 +11,6 @@ using LineScan::KeySize;
 
 namespace {
 
-// Bytes from the end within which a day is looked for before an index is used: the
-// days a user selects most are the latest.
-constexpr qsizetype NearEnd = 64 * 1024;
-
 // Commits an index follows before it lets go: each costs every look-up a step.
 constexpr std::size_t MostCommitsFollowed = 64;
 
@@ -44,14 +40,6 @@ bool DayLineIndex::holds(const QByteArray &file) const
 bool DayLineIndex::standsFor(QByteArrayView file) const
 {
     return !m_slots.empty() && !m_inCommit && (sameMemory(m_bytes, file) || file == QByteArrayView(m_bytes));
-}
-
-bool DayLineIndex::findsFarDay(const QByteArray &file, QByteArrayView key) const
-{
-    if (!holds(file))
-        return false;
-    const qsizetype at = lastKeyAt(key);
-    return at < file.size() - KeySize - NearEnd;
 }
 
 std::optional<QByteArrayView> DayLineIndex::nearEndDayLine(QByteArrayView file, QByteArrayView key)

@@ -16,6 +16,10 @@
 class DayLineIndex
 {
 public:
+    // Bytes from the end within which a day is looked for before an index is used:
+    // the days a user selects most are the latest. A file no longer is never indexed.
+    static constexpr qsizetype NearEnd = 64 * 1024;
+
     // The same answer as DayLineSearch::lastDayLine. The index serves only the very
     // bytes it was built from: a file's times can stay put while its bytes change.
     // It keeps them, shared with `file`, so that those same bytes are known at once.
@@ -25,9 +29,6 @@ public:
     bool standsFor(QByteArrayView file) const;
     // True while it stands for these very bytes in memory, shared: no comparison needed.
     bool holds(const QByteArray &file) const;
-    // True when it holds these bytes and the day has no line near their end, where a
-    // search would find it without the index.
-    bool findsFarDay(const QByteArray &file, QByteArrayView key) const;
     // Built for `file` unless it stands for it already.
     void standFor(const QByteArray &file);
     // Where the last line of the key has the key, in the bytes the index stands for;
