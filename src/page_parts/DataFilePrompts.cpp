@@ -13,7 +13,6 @@
 #include "platform/core/TextFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QWidget>
 
 #include <utility>
@@ -141,9 +140,7 @@ void DataFilePrompts::tellNotCreated(const QString &path, const FileResult &fail
 
 DataFilePrompts::Creation DataFilePrompts::createDataFile(const QString &path)
 {
-    // One made under the name meanwhile is never replaced.
-    const FileResult made =
-        QFileInfo::exists(path) ? FileResult::failed(FailureReason::Exists) : DataFile::createEmptyFile(path);
+    const FileResult made = DataFile::createEmptyFile(path);
     if (made.reason == FailureReason::Exists) {
         tellNameTaken();
         return Creation::Taken;
