@@ -407,6 +407,38 @@ void removeStaleTemporariesOf(const QFileInfo &target)
         clean.insert(key);
 }
 
+// A file in the way of a write, if any, may be renamed over. Renaming over would defeat
+// a read-only mark; the mode bits are read, not access(), so the answer is the same for
+// an administrator.
+FileResult checkReplaceable(const QString &path, const QFileInfo &info)
+{
+#ifndef Q_OS_WIN
+    // One stat, where the file's information would take three calls and three access().
+    Q_UNUSED(info);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status;
+    if (::stat(name.constData(), &status) != 0)
+        return {};
+    if (S_ISDIR(status.st_mode))
+        return FileResult::failed(FailureReason::NotRegular);
+    if (!(status.st_mode & S_IWUSR))
+        return FileResult::failed(FailureReason::ReadOnlyFile);
+    if (::access(name.constData(), W_OK) != 0)
+        return FileResult::failed(FailureReason::NoPermission);
+#else
+    Q_UNUSED(path);
+    if (info.exists()) {
+        if (info.isDir())
+            return FileResult::failed(FailureReason::NotRegular);
+        if (!(info.permissions() & QFileDevice::WriteOwner))
+            return FileResult::failed(FailureReason::ReadOnlyFile);
+        if (!info.isWritable())
+            return FileResult::failed(FailureReason::NoPermission);
+    }
+#endif
+    return {};
+}
+
 // No wider than the other file's permissions: a copy of a private file stays private.
 void narrowPermissions(int handle, const QString &noMoreOpenThan)
 {
@@ -431,16 +463,8 @@ FileResult writeBytes(const QString &path, const QList<QByteArrayView> &parts, c
     if (path.isEmpty())
         return FileResult::failed(FailureReason::Gone);
     const QFileInfo info(path);
-    if (info.exists()) {
-        if (info.isDir())
-            return FileResult::failed(FailureReason::NotRegular);
-        // Renaming over would defeat a read-only mark; the mode bits are read, not
-        // access(), so the answer is the same for an administrator.
-        if (!(info.permissions() & QFileDevice::WriteOwner))
-            return FileResult::failed(FailureReason::ReadOnlyFile);
-        if (!info.isWritable())
-            return FileResult::failed(FailureReason::NoPermission);
-    }
+    if (const FileResult replaceable = checkReplaceable(path, info); !replaceable)
+        return replaceable;
     removeStaleTemporariesOf(info);
     QSaveFile file(path);
     // Unbuffered, so that every write meets the disk here and its failure is seen: a
