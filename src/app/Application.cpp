@@ -11,6 +11,7 @@
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/Fonts.h"
 #include "record_page/RecordPage.h"
+#include "report_page/ReportPage.h"
 
 // The pictures live in a static library, whose resources are not registered by themselves.
 static void registerPictures()
@@ -81,6 +82,8 @@ void Application::showRecordPage()
     connect(m_recordPage, &RecordPage::runEndRequested, this, &Application::endRunAtOnce);
     connect(m_recordPage, &RecordPage::overviewRequested, this, &Application::showOverviewPage);
     connect(m_recordPage, &RecordPage::newFileDialogRequested, this, &Application::showNewFileDialog);
+    connect(m_recordPage, &RecordPage::reportPageRequested, this,
+            [this] { showReportPage(&Application::showRecordPage); });
     connect(m_recordPage, &RecordPage::aboutBoxRequested, this, &Application::showAboutBox);
     m_recordPage->showPage();
 }
@@ -91,6 +94,19 @@ void Application::showOverviewPage()
     track(m_overviewPage);
     connect(m_overviewPage, &OverviewPage::recordPageRequested, this, &Application::showRecordPage);
     m_overviewPage->showPage();
+}
+
+void Application::showReportPage(void (Application::*back)())
+{
+    m_reportPage = new ReportPage(m_state, m_services);
+    track(m_reportPage);
+    connect(m_reportPage, &ReportPage::closedBack, this, back);
+    m_reportPage->showPage();
+}
+
+ReportPage *Application::reportPage() const
+{
+    return m_reportPage;
 }
 
 void Application::showNewFileDialog()

@@ -11,6 +11,7 @@ class NewFileDialog;
 class OverviewPage;
 class QWidget;
 class RecordPage;
+class ReportPage;
 struct Services;
 
 // Owns the shared state, and creates, connects and deletes every window: windows
@@ -30,6 +31,8 @@ public:
     // A fresh record page each time, so that its load runs anew.
     void showRecordPage();
     void showOverviewPage();
+    // The month's report; closing it shows the window `back` makes.
+    void showReportPage(void (Application::*back)());
     void showNewFileDialog();
     // Hides the record page, which the box shows again as it was.
     void showAboutBox();
@@ -44,6 +47,7 @@ public:
     CoverWindow *cover() const;
     RecordPage *recordPage() const;
     OverviewPage *overviewPage() const;
+    ReportPage *reportPage() const;
     NewFileDialog *newFileDialog() const;
     AboutBox *aboutBox() const;
     int recordPagesShown() const { return m_recordPagesShown; }
@@ -61,6 +65,7 @@ private:
     QPointer<CoverWindow> m_cover;
     QPointer<RecordPage> m_recordPage;
     QPointer<OverviewPage> m_overviewPage;
+    QPointer<ReportPage> m_reportPage;
     QPointer<NewFileDialog> m_newFileDialog;
     QPointer<AboutBox> m_aboutBox;
     QList<QPointer<QWidget>> m_windows;

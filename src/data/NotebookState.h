@@ -55,4 +55,5 @@ struct NotebookState
     bool commandLineTaken = false;
     bool graphMode = false;
     QDate overviewMonth;   // a day of the month (or the service year's month) the overview shows
+    QDate reportMonth;     // a day of the month the report page shows
 };

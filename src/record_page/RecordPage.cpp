@@ -34,6 +34,7 @@ constexpr NavLabelLayout NavLayouts[] = {
     {NavEntry::Summary, "navLabel_summary", "<集計>", 2160, 120, 975},
     {NavEntry::Graph, "navLabel_graph", "<グラフ>", 3120, 120, 975},
     {NavEntry::Settings, "navLabel_settings", "<設定>", 4200, 120, 975},
+    {NavEntry::Report, "navLabel_report", "<報告>", 5070, 120, 780},
     {NavEntry::Quit, "navLabel_quit", "<終了>", 5880, 120, 975},
     {NavEntry::Contents, "navLabel_contents", "<<目次", 360, 4200, 1575},
     {NavEntry::ReturnVisits, "navLabel_returnVisits", "再訪問記録>>", 5160, 4200, 1695},
@@ -352,9 +353,24 @@ void RecordPage::onNavClicked(NavEntry entry)
         if (fileMenu->isHidden())
             m_keys->openFileMenu();
         break;
+    case NavEntry::Report:
+        if (inSummary())
+            leaveSummary();
+        goToReport();
+        break;
     case NavEntry::Back:
         break;
     }
+}
+
+void RecordPage::goToReport()
+{
+    if (!commitChangedDay())
+        return;
+    m_state.reportMonth = m_day->date();
+    m_handingOver = true;
+    emit reportPageRequested();
+    close();
 }
 
 void RecordPage::startSibling(const QString &program)

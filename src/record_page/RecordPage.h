@@ -74,6 +74,8 @@ public:
 signals:
     // The page has closed for the overview, which shows the view and month in the state.
     void overviewRequested();
+    // The page has closed for the month's report of the selected day.
+    void reportPageRequested();
     // The page has closed for the new-file dialog; restoreDate holds its date.
     void newFileDialogRequested();
     // The page hides for the about box, which shows it again as it was.
@@ -92,6 +94,7 @@ private:
     // The command line, taken once per run; false when the run must end at once.
     bool takeCommandLine();
     void goToOverview(bool graph);
+    void goToReport();
     void openSettings();
     void startSibling(const QString &program);
 

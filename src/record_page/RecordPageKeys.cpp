@@ -19,7 +19,8 @@ constexpr std::pair<NavEntry, Qt::Key> CommandKeys[] = {{NavEntry::Overview, Qt:
                                                         {NavEntry::Summary, Qt::Key_F3},
                                                         {NavEntry::Graph, Qt::Key_F4},
                                                         {NavEntry::Settings, Qt::Key_F5},
-                                                        {NavEntry::Quit, Qt::Key_F6}};
+                                                        {NavEntry::Quit, Qt::Key_F6},
+                                                        {NavEntry::Report, Qt::Key_F9}};
 constexpr Qt::Key FileMenuKey = Qt::Key_F10;
 constexpr Qt::Key ReturnVisitsKey = Qt::Key_F8;
 } // namespace

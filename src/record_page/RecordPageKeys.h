@@ -15,7 +15,7 @@ class QKeyEvent;
 class QWidget;
 class SettingsPanel;
 
-// The record page's keyboard: F2 to F6 run the page's commands and, on the settings,
+// The record page's keyboard: F2 to F6 and F9 run the page's commands and, on the settings,
 // F1 to F4 and F7 their buttons; F10 or Alt+F opens the file menu; Space on a
 // spinner opens its calendar or pad. The page asks it on its key events.
 class RecordPageKeys : public QObject

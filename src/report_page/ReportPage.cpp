@@ -1,0 +1,483 @@
+#include "report_page/ReportPage.h"
+
+#include "data/DataFile.h"
+#include "data/NotebookState.h"
+#include "page_parts/NavigationBar.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Cp932.h"
+#include "platform/core/Services.h"
+#include "platform/ui/Accessibility.h"
+#include "platform/ui/Colors.h"
+#include "platform/ui/FormSetup.h"
+#include "platform/ui/FramedButton.h"
+#include "platform/ui/KeyPreview.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ReportCopy.h"
+#include "platform/ui/Shape.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QSet>
+#include <QShortcut>
+
+namespace {
+
+const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
+const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr double Left = 480;
+constexpr double FieldLeft = 2880;
+
+constexpr NavLabelLayout NavLayouts[] = {
+    {NavEntry::Back, "navLabel_back", "<<戻る", 255, 120, 1935},
+};
+
+Label *makeText(QWidget *page, const QString &name, const QString &caption, QRectF twips, double size = 9.75,
+                const QColor &color = Colors::Yellow)
+{
+    auto *label = new Label(page);
+    label->setObjectName(name);
+    label->setCaption(caption);
+    label->setTransparent(true);
+    label->setFontName(Mincho);
+    label->setFontSize(size);
+    label->setForeColor(color);
+    label->setTwipsGeometry(twips.x(), twips.y(), twips.width(), twips.height());
+    return label;
+}
+
+TextBox *makeEdit(QWidget *page, const QString &name, Label *caption, QRectF twips, const QString &tip)
+{
+    auto *edit = new TextBox(page);
+    edit->setObjectName(name);
+    edit->setForeColor(Colors::Black);
+    edit->setBackColor(Colors::PaleYellow);
+    edit->setFontName(Mincho);
+    edit->setFontSize(9.75);
+    edit->setToolTip(tip);
+    edit->setTwipsGeometry(twips.x(), twips.y(), twips.width(), twips.height());
+    edit->setAccessibleName(caption->caption());
+    caption->setBuddy(edit);
+    return edit;
+}
+
+QCheckBox *makeCheck(QWidget *page, const QString &name, const QString &text, const QString &accessibleName,
+                     QRectF twips)
+{
+    auto *check = new QCheckBox(text, page);
+    check->setObjectName(name);
+    QFont font(Mincho);
+    font.setPointSizeF(9.75);
+    check->setFont(font);
+    QPalette palette = check->palette();
+    palette.setColor(QPalette::WindowText, Colors::Yellow);
+    palette.setColor(QPalette::Base, Colors::PaleYellow);
+    palette.setColor(QPalette::Text, Colors::Black);
+    check->setPalette(palette);
+    const QRect pixels = Twips::toPixels(twips);
+    check->setGeometry(pixels);
+    check->setAccessibleName(accessibleName);
+    return check;
+}
+
+// Whole hours and minutes, as the day list totals them.
+QString clock(int minutes)
+{
+    return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar(u'0'));
+}
+
+// A whole number of half-width digits within the range; none otherwise. Empty is 0.
+std::optional<int> typedNumber(const QString &text, int least, int most)
+{
+    if (text.isEmpty())
+        return least <= 0 && 0 <= most ? std::optional(0) : std::nullopt;
+    if (text.size() > 4)
+        return std::nullopt;
+    int value = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    if (value < least || value > most)
+        return std::nullopt;
+    return value;
+}
+
+QDate monthOf(const QDate &day)
+{
+    return QDate(day.year(), day.month(), 1);
+}
+
+} // namespace
+
+ReportPage::ReportPage(NotebookState &state, Services &services, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_state(state)
+    , m_services(services)
+    , m_prompts(services.dialogs, this)
+{
+    FormSetup::setUp(this, QStringLiteral("reportPage"), QStringLiteral("月の奉仕報告"), 6825, 5460, Colors::Navy);
+
+    navigationBar = new NavigationBar(this, NavLayouts);
+    navigationBar->describeKey(NavEntry::Back, QStringLiteral("F1"));
+    connect(navigationBar, &NavigationBar::clicked, this, [this](NavEntry entry) {
+        if (entry == NavEntry::Back)
+            goBack();
+    });
+
+    previousLabel = makeText(this, QStringLiteral("previousMonthLabel"), QString(), {Left, 480, 1455, 300}, 9.75,
+                             Colors::NavNormal);
+    titleLabel = makeText(this, QStringLiteral("titleLabel"), QString(), {1980, 450, 2865, 330}, 12);
+    titleLabel->setFontBold(true);
+    titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    nextLabel = makeText(this, QStringLiteral("nextMonthLabel"), QString(), {4890, 480, 1455, 300}, 9.75,
+                         Colors::NavNormal);
+    nextLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    for (Label *link : {previousLabel, nextLabel}) {
+        Accessibility::announceAsButton(link);
+        link->setCursor(Qt::PointingHandCursor);
+    }
+    previousLabel->setAccessibleDescription(QStringLiteral("PageUp"));
+    nextLabel->setAccessibleDescription(QStringLiteral("PageDown"));
+    connect(previousLabel, &Label::click, this, [this] { showMonth(m_month.addMonths(-1)); });
+    connect(nextLabel, &Label::click, this, [this] { showMonth(m_month.addMonths(1)); });
+
+    makeText(this, QStringLiteral("sharedCaption"), QStringLiteral("宣教に参加した"), {Left, 1020, 2280, 300});
+    sharedCheck = makeCheck(this, QStringLiteral("sharedCheck"), QStringLiteral("はい"),
+                            QStringLiteral("宣教に参加した"), {FieldLeft, 990, 1200, 330});
+
+    Label *studiesCaption =
+        makeText(this, QStringLiteral("studiesCaption"), QStringLiteral("聖書研究"), {Left, 1440, 2280, 300});
+    studiesEdit = makeEdit(this, QStringLiteral("studiesEdit"), studiesCaption, {FieldLeft, 1410, 735, 330},
+                           QStringLiteral("この月に司会した研究の数 (0から99)"));
+
+    makeText(this, QStringLiteral("auxiliaryCaption"), QStringLiteral("補助開拓"), {Left, 1860, 2280, 300});
+    auxiliaryCheck = makeCheck(this, QStringLiteral("auxiliaryCheck"), QStringLiteral("この月は補助開拓者"),
+                               QStringLiteral("補助開拓"), {FieldLeft, 1830, 2160, 330});
+    Label *goalCaption = makeText(this, QStringLiteral("auxiliaryGoalCaption"), QStringLiteral("目標時間"),
+                                  {5100, 1860, 900, 300});
+    auxiliaryGoalEdit = makeEdit(this, QStringLiteral("auxiliaryGoalEdit"), goalCaption, {5985, 1830, 600, 330},
+                                 QStringLiteral("補助開拓の月の目標時間 (1から744)"));
+
+    makeText(this, QStringLiteral("hoursCaption"), QStringLiteral("報告する時間"), {Left, 2280, 2280, 300});
+    hoursValue = makeText(this, QStringLiteral("hoursValue"), QString(), {FieldLeft, 2280, 3700, 300}, 9.75,
+                          Colors::White);
+    hoursDetail = makeText(this, QStringLiteral("hoursDetail"), QString(), {Left, 2610, 6100, 270}, 9,
+                           Colors::NavNormal);
+
+    Label *creditCaption = makeText(this, QStringLiteral("creditCaption"), QStringLiteral("認められた時間"),
+                                    {Left, 3000, 2280, 300});
+    creditHoursEdit = makeEdit(this, QStringLiteral("creditHoursEdit"), creditCaption, {FieldLeft, 2970, 600, 330},
+                               QStringLiteral("認められた活動の時間 (0から744)"));
+    creditHoursEdit->setAccessibleName(QStringLiteral("認められた時間 時間"));
+    makeText(this, QStringLiteral("creditHoursUnit"), QStringLiteral("時間"), {3540, 3000, 540, 300});
+    creditMinutesEdit = makeEdit(this, QStringLiteral("creditMinutesEdit"), creditCaption, {4080, 2970, 480, 330},
+                                 QStringLiteral("分 (0から59)"));
+    creditMinutesEdit->setAccessibleName(QStringLiteral("認められた時間 分"));
+    creditCaption->setBuddy(creditHoursEdit);
+    makeText(this, QStringLiteral("creditMinutesUnit"), QStringLiteral("分"), {4620, 3000, 360, 300});
+    creditDetail = makeText(this, QStringLiteral("creditDetail"), QString(), {Left, 3330, 6100, 270}, 9,
+                            Colors::NavNormal);
+
+    Label *commentCaption =
+        makeText(this, QStringLiteral("commentCaption"), QStringLiteral("備考"), {Left, 3720, 900, 300});
+    commentEdit = makeEdit(this, QStringLiteral("commentEdit"), commentCaption, {1380, 3690, 5205, 330},
+                           QStringLiteral("報告に添える一行 (200文字まで)"));
+    commentEdit->setMaxLength(MonthEntry::CommentLimit);
+
+    makeText(this, QStringLiteral("sentCaption"), QStringLiteral("報告の送付"), {Left, 4140, 2280, 300});
+    sentCheck = makeCheck(this, QStringLiteral("sentCheck"), QStringLiteral("送った"),
+                          QStringLiteral("報告を送った"), {FieldLeft, 4110, 1200, 330});
+    sentDate = makeText(this, QStringLiteral("sentDate"), QString(), {4140, 4140, 2400, 300}, 9.75, Colors::White);
+
+    Shape *copyFrame = nullptr;
+    copyButton = makeFramedButton(this, QStringLiteral("copyButton"), QStringLiteral("コピー"),
+                                  {Left, 4590, 1455, 345}, {Left, 4665, 1455, 300}, copyFrame);
+    copyButton->setAccessibleDescription(QStringLiteral("Ctrl+C"));
+    copyButton->setToolTip(QStringLiteral("報告の文を貼り付けられるようにコピーします (Ctrl+C)"));
+    connect(copyButton, &Label::click, this, &ReportPage::copyReport);
+    makeText(this, QStringLiteral("keysLine"), QStringLiteral("PageUp/PageDown: 前の月/次の月　F1: 戻る"),
+             {2100, 4665, 4500, 300}, 9, Colors::NavNormal);
+    statusLine = makeText(this, QStringLiteral("statusLine"), QString(), {Left, 5040, 6100, 300}, 9,
+                          Colors::White);
+
+    for (QCheckBox *check : {sharedCheck, auxiliaryCheck, sentCheck})
+        connect(check, &QCheckBox::toggled, this, [this, check] { onTick(check); });
+    for (TextBox *edit : {studiesEdit, auxiliaryGoalEdit, creditHoursEdit, creditMinutesEdit, commentEdit}) {
+        connect(edit, &QLineEdit::editingFinished, this, [this] {
+            // Kept when the user moves on within the page; a window coming over it, or
+            // the page going, keeps it at the next month, copy or close instead.
+            const QWidget *focus = QApplication::focusWidget();
+            if (!m_drawing && !m_leaving && focus && focus->window() == this)
+                keepTyped();
+        });
+        edit->installEventFilter(this);
+    }
+    setTabOrder(sharedCheck, studiesEdit);
+    setTabOrder(studiesEdit, auxiliaryCheck);
+    setTabOrder(auxiliaryCheck, auxiliaryGoalEdit);
+    setTabOrder(auxiliaryGoalEdit, creditHoursEdit);
+    setTabOrder(creditHoursEdit, creditMinutesEdit);
+    setTabOrder(creditMinutesEdit, commentEdit);
+    setTabOrder(commentEdit, sentCheck);
+
+    new KeyPreview(this, [this](Qt::Key key) {
+        if (key != Qt::Key_F1)
+            return false;
+        goBack();
+        return true;
+    });
+    auto *copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, &ReportPage::copyReport);
+}
+
+bool ReportPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+C in a field copies its selection, and the report where nothing is selected.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (edit && key->matches(QKeySequence::Copy) && !edit->hasSelectedText()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ReportPage::showPage()
+{
+    m_month = monthOf(m_state.reportMonth.isValid() ? m_state.reportMonth : m_services.clock.today());
+    FormSetup::centreOnScreen(this);
+    show();
+    activateWindow();
+    load();
+    sharedCheck->setFocus(Qt::OtherFocusReason);
+}
+
+void ReportPage::load()
+{
+    m_editable = false;
+    m_reports = ReportFile();
+    if (!m_state.dataFilePath.isEmpty()) {
+        const ReportStore::Read read = ReportStore::read(m_state.dataFilePath);
+        const QString path = ReportFile::pathFor(m_state.dataFilePath);
+        if (!read.failure) {
+            m_prompts.tellUnreadable(path, read.failure);
+        } else {
+            m_reports = read.file;
+            m_editable = true;
+            static QSet<QString> told;
+            if (const QList<QByteArray> foreign = m_reports.foreignLines(); !foreign.isEmpty() && !told.contains(path)) {
+                told.insert(path);
+                m_prompts.tellForeignLines(path, foreign);
+            }
+        }
+    }
+    draw();
+}
+
+void ReportPage::draw()
+{
+    const DataFile::SumsRead read = DataFile::readForSums(m_state);
+    const QByteArrayView bytes = read.outcome == DataFile::SumsRead::Outcome::Read ? QByteArrayView(read.bytes)
+                                                                                  : QByteArrayView(m_state.dataFileBytes);
+    m_report = serviceReportFor(bytes, m_reports, m_month.year(), m_month.month(), m_state.monthGoalHours, read.index);
+    const MonthEntry &entry = m_report.entry;
+
+    m_drawing = true;
+    const QDate previous = m_month.addMonths(-1);
+    const QDate next = m_month.addMonths(1);
+    titleLabel->setCaption(QStringLiteral("%1年%2月の奉仕報告").arg(m_month.year()).arg(m_month.month()));
+    previousLabel->setCaption(QStringLiteral("<< %1年%2月").arg(previous.year()).arg(previous.month()));
+    nextLabel->setCaption(QStringLiteral("%1年%2月 >>").arg(next.year()).arg(next.month()));
+    setWindowTitle(titleLabel->caption());
+
+    sharedCheck->setChecked(m_report.shared);
+    sharedCheck->setToolTip(m_report.hasCounts ? QStringLiteral("この月は日の記録があるので、参加しています")
+                                               : QStringLiteral("日の記録がない月も、参加したときは付けます"));
+    studiesEdit->setText(QString::number(entry.studies));
+    auxiliaryCheck->setChecked(entry.auxiliary);
+    auxiliaryGoalEdit->setText(QString::number(entry.auxiliaryGoalHours));
+    auxiliaryGoalEdit->setEnabled(m_editable && entry.auxiliary);
+    creditHoursEdit->setText(QString::number(entry.creditMinutes / 60));
+    creditMinutesEdit->setText(QString::number(entry.creditMinutes % 60));
+    commentEdit->setText(entry.comment);
+    sentCheck->setChecked(entry.sent.isValid());
+    sentDate->setCaption(entry.sent.isValid() ? entry.sent.toString(QStringLiteral("yyyy年M月d日に送付")) : QString());
+
+    if (m_report.reportsHours) {
+        hoursValue->setCaption(QStringLiteral("%1時間 (%2)").arg(m_report.reportedHours).arg(m_report.hoursNote()));
+        hoursDetail->setCaption(QStringLiteral("この月 %1、前の月から %2分、次の月へ %3分、目標 %4時間")
+                                    .arg(clock(m_report.fieldMinutes))
+                                    .arg(m_report.carriedInMinutes)
+                                    .arg(m_report.carriedOutMinutes)
+                                    .arg(m_report.monthGoalHours));
+        const auto cap = m_reports.creditCap();
+        creditDetail->setCaption(
+            QStringLiteral("報告に加えた %1時間、加えなかった %2 (上限 %3)")
+                .arg(m_report.creditCountedHours)
+                .arg(clock(m_report.creditNotCountedMinutes))
+                .arg(cap ? QStringLiteral("合わせて%1時間").arg(*cap) : QStringLiteral("なし")));
+    } else {
+        hoursValue->setCaption(QStringLiteral("報告しません (%1)").arg(roleName(m_report.role)));
+        hoursDetail->setCaption(QStringLiteral("この月 %1 は記録に残ります").arg(clock(m_report.fieldMinutes)));
+        creditDetail->setCaption(entry.creditMinutes ? QStringLiteral("伝道者の月は報告に加えません") : QString());
+    }
+    for (QWidget *field : std::initializer_list<QWidget *>{sharedCheck, studiesEdit, auxiliaryCheck, creditHoursEdit,
+                                                           creditMinutesEdit, commentEdit, sentCheck})
+        field->setEnabled(m_editable);
+    statusLine->setCaption(m_editable ? QString()
+                           : m_state.dataFilePath.isEmpty()
+                               ? QStringLiteral("データーファイルを保存すると、報告を記入できます")
+                               : QStringLiteral("報告ファイルを読み込めないため、記入は保存されません"));
+    for (Label *label : {hoursValue, hoursDetail, creditDetail, statusLine, sentDate})
+        label->setAccessibleName(label->caption());
+    m_drawing = false;
+}
+
+bool ReportPage::takeTypedFields(MonthEntry &entry)
+{
+    struct NumberField
+    {
+        TextBox *edit;
+        QString name;
+        int least, most;
+        int *target;
+    };
+    int studies = entry.studies, goal = entry.auxiliaryGoalHours;
+    int creditHours = entry.creditMinutes / 60, creditMinutes = entry.creditMinutes % 60;
+    const NumberField fields[] = {
+        {studiesEdit, QStringLiteral("聖書研究"), 0, MonthEntry::StudiesLimit, &studies},
+        {auxiliaryGoalEdit, QStringLiteral("補助開拓の目標時間"), 1, 744, &goal},
+        {creditHoursEdit, QStringLiteral("認められた時間"), 0, 744, &creditHours},
+        {creditMinutesEdit, QStringLiteral("認められた時間の分"), 0, 59, &creditMinutes},
+    };
+    for (const NumberField &field : fields) {
+        const auto value = typedNumber(field.edit->text().trimmed(), field.least, field.most);
+        if (!value) {
+            m_prompts.tellNumberRefused(field.name, field.least, field.most);
+            field.edit->setFocus(Qt::OtherFocusReason);
+            field.edit->selectAll();
+            return false;
+        }
+        *field.target = *value;
+    }
+    const QString comment = commentEdit->text();
+    if (!Cp932::encodeExactly(comment) || comment.contains(u'\n') || comment.contains(u'\r')) {
+        m_prompts.tellCommentRefused();
+        commentEdit->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    entry.studies = studies;
+    entry.auxiliaryGoalHours = goal;
+    entry.creditMinutes = creditHours * 60 + creditMinutes;
+    entry.comment = comment;
+    return true;
+}
+
+bool ReportPage::save(const MonthEntry &entry)
+{
+    if (!m_editable || entry == m_report.entry)
+        return true;
+    ReportFile written;
+    const FileResult result = ReportStore::update(
+        m_state.dataFilePath, m_services.dataFileLockWait, [&](ReportFile &file) { file.setMonth(entry); }, &written);
+    if (!result) {
+        m_prompts.tellNotSaved(ReportFile::pathFor(m_state.dataFilePath), result);
+        return false;
+    }
+    m_reports = written;
+    draw();
+    return true;
+}
+
+bool ReportPage::keepTyped()
+{
+    if (!m_editable)
+        return true;
+    MonthEntry entry = m_report.entry;
+    if (!takeTypedFields(entry))
+        return false;
+    return save(entry);
+}
+
+void ReportPage::onTick(QCheckBox *check)
+{
+    if (m_drawing || !m_editable)
+        return;
+    MonthEntry entry = m_report.entry;
+    if (!takeTypedFields(entry)) {
+        draw();
+        return;
+    }
+    if (check == sharedCheck) {
+        // A month with counts was shared in, whatever the tick says.
+        if (m_report.hasCounts && !check->isChecked()) {
+            statusLine->setCaption(QStringLiteral("日の記録がある月は、参加したことになります"));
+            statusLine->setAccessibleName(statusLine->caption());
+            QSignalBlocker quiet(check);
+            check->setChecked(true);
+            return;
+        }
+        entry.sharedTicked = check->isChecked() && !m_report.hasCounts;
+    } else if (check == auxiliaryCheck) {
+        entry.auxiliary = check->isChecked();
+    } else if (check == sentCheck) {
+        entry.sent = check->isChecked() ? m_services.clock.today() : QDate();
+    }
+    if (!save(entry))
+        draw();
+}
+
+bool ReportPage::showMonth(const QDate &month)
+{
+    if (!keepTyped())
+        return false;
+    m_month = monthOf(month);
+    m_state.reportMonth = m_month;
+    draw();
+    return true;
+}
+
+void ReportPage::copyReport()
+{
+    if (!keepTyped())
+        return;
+    ReportCopy::copy(copyButton, m_report.text());
+    statusLine->setCaption(QStringLiteral("報告をコピーしました"));
+    statusLine->setAccessibleName(statusLine->caption());
+}
+
+void ReportPage::goBack()
+{
+    if (!keepTyped())
+        return;
+    m_leaving = true;
+    close();
+}
+
+void ReportPage::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_PageUp: showMonth(m_month.addMonths(-1)); return;
+    case Qt::Key_PageDown: showMonth(m_month.addMonths(1)); return;
+    case Qt::Key_Escape: goBack(); return;
+    default: QWidget::keyPressEvent(event);
+    }
+}
+
+void ReportPage::closeEvent(QCloseEvent *event)
+{
+    if (!m_leaving && !keepTyped()) {
+        event->ignore();
+        return;
+    }
+    m_leaving = true;
+    event->accept();
+    emit closedBack();
+}

@@ -1,0 +1,218 @@
+#include "../record_page/RecordPageRun.h"
+
+#include "data/ReportFile.h"
+#include "platform/core/Cp932.h"
+#include "platform/ui/TextBox.h"
+#include "report_page/ReportPage.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// October 2000: 50:40 of field service; September 1:30.
+const QByteArray TwoMonths = "2000,9,30,1,30,0,0,0,0,20000930\r\n"
+                             "2000,10,2,30,20,0,0,0,0,20001002\r\n"
+                             "2000,10,3,20,20,1,0,0,0,20001003\r\n";
+
+// A key to whatever holds the focus, as the keyboard gives it.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused || !focused->isVisible())
+        qFatal("the focus rests on no visible control");
+    QTest::keyClick(focused, key, modifiers);
+}
+
+// Half-width digits from the keys; Japanese as an input method commits it.
+void type(const QString &text)
+{
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii)
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    else
+        commitFromInputMethod(QApplication::focusWidget(), text);
+}
+
+// Opens the report from the record page by its key.
+ReportPage *openReport(RecordPageRun &run)
+{
+    RecordPage *page = run.start();
+    if (!page)
+        return nullptr;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    ReportPage *report = run.app->reportPage();
+    if (report && !QTest::qWaitForWindowActive(report))
+        qWarning("report page not active");
+    return report;
+}
+
+ReportFile sideFile(RecordPageRun &run)
+{
+    return ReportFile::parse(run.env.read(u"d.rep"_s));
+}
+
+} // namespace
+
+class ReportPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A regular pioneer's October, walked by keys alone: the tick, studies, credit
+    // and a comment typed, the report sent, the text copied, the next month and back.
+    void walkedByKeysAlone()
+    {
+        RecordPageRun run(TwoMonths);
+        run.env.clock.day = QDate(2000, 10, 9);
+        ReportFile pioneer;
+        pioneer.setRole(ServiceRole::RegularPioneer);
+        pioneer.setCreditCap(55);
+        run.env.write(u"d.rep"_s, *pioneer.format());
+        ReportPage *report = openReport(run);
+        QVERIFY(report && report->isVisible());
+        QTRY_VERIFY(!run.app->recordPage());
+        QCOMPARE(report->titleLabel->caption(), u"2000年10月の奉仕報告"_s);
+        // September carried 30 minutes: 50:40 and 0:30 make 51 hours, 10 minutes on.
+        QCOMPARE(report->report().fieldHours, 51);
+        QCOMPARE(report->report().carriedOutMinutes, 10);
+        QCOMPARE(QApplication::focusWidget(), report->sharedCheck);
+        QVERIFY(report->sharedCheck->isChecked());
+
+        press(Qt::Key_Tab); // studies
+        QCOMPARE(QApplication::focusWidget(), report->studiesEdit);
+        type(u"2"_s);
+        press(Qt::Key_Tab); // auxiliary
+        press(Qt::Key_Tab); // its goal, off while not auxiliary: the credit hours
+        QCOMPARE(QApplication::focusWidget(), report->creditHoursEdit);
+        type(u"6"_s);
+        press(Qt::Key_Tab);
+        type(u"30"_s);
+        press(Qt::Key_Tab);
+        type(u"大会, 2日"_s);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), report->sentCheck);
+        press(Qt::Key_Space);
+        QVERIFY(report->sentCheck->isChecked());
+
+        const MonthEntry kept = sideFile(run).month(2000, 10);
+        QCOMPARE(kept.studies, 2);
+        QCOMPARE(kept.creditMinutes, 6 * 60 + 30);
+        QCOMPARE(kept.comment, u"大会, 2日"_s);
+        QCOMPARE(kept.sent, QDate(2000, 10, 9));
+        // 51 field hours leave room for 4 of the 6:30 credit under 55.
+        QCOMPARE(report->report().creditCountedHours, 4);
+        QCOMPARE(report->report().creditNotCountedMinutes, 2 * 60 + 30);
+
+        QApplication::clipboard()->clear();
+        press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 u"2000年10月の奉仕報告\n宣教に参加した: はい\n聖書研究: 2\n時間: 55 (開拓者)\n"
+                 "備考: 大会, 2日、認められた時間 4時間\n"_s);
+
+        press(Qt::Key_PageDown);
+        QCOMPARE(report->titleLabel->caption(), u"2000年11月の奉仕報告"_s);
+        QCOMPARE(report->report().carriedInMinutes, 10);
+        QVERIFY(!report->sharedCheck->isChecked());
+        QCOMPARE(report->studiesEdit->text(), u"0"_s);
+        press(Qt::Key_PageUp);
+        QCOMPARE(report->studiesEdit->text(), u"2"_s);
+
+        press(Qt::Key_F1);
+        QTRY_VERIFY(run.app->recordPage() && run.app->recordPage()->isVisible());
+        QCOMPARE(run.file(), TwoMonths);
+    }
+
+    // What a field will not take is told, the typed text stays, and nothing is kept.
+    void refusedInputStaysOnScreen_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a hundred studies") << u"studiesEdit"_s << u"100"_s << u"聖書研究は0から99"_s;
+        QTest::newRow("negative credit") << u"creditHoursEdit"_s << u"-5"_s << u"認められた時間は0から744"_s;
+        QTest::newRow("absurd credit") << u"creditHoursEdit"_s << u"9999"_s << u"認められた時間は0から744"_s;
+        QTest::newRow("sixty minutes") << u"creditMinutesEdit"_s << u"60"_s << u"認められた時間の分は0から59"_s;
+        QTest::newRow("a comment CP932 cannot hold") << u"commentEdit"_s << u"\U0001F600"_s << u"保存できない文字"_s;
+    }
+    void refusedInputStaysOnScreen()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, told);
+        RecordPageRun run(TwoMonths);
+        ReportPage *report = openReport(run);
+        QVERIFY(report);
+        auto *edit = control<QLineEdit>(report, field);
+        edit->setFocus();
+        edit->selectAll();
+        type(typed);
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        press(Qt::Key_PageDown);
+        QCOMPARE(run.env.dialogs.messages.size(), 1);
+        QVERIFY2(run.env.dialogs.messages[0].text.contains(told), qPrintable(run.env.dialogs.messages[0].text));
+        QCOMPARE(report->titleLabel->caption(), u"2000年11月の奉仕報告"_s);
+        QCOMPARE(edit->text(), typed);
+        QVERIFY(!QFile::exists(run.env.path(u"d.rep"_s)));
+    }
+
+    // A month with counts stays ticked; one without is ticked and unticked by hand.
+    void sharedTickFollowsTheDays()
+    {
+        RecordPageRun run(TwoMonths);
+        run.env.clock.day = QDate(2000, 10, 9);
+        ReportPage *report = openReport(run);
+        QVERIFY(report);
+        report->sharedCheck->setFocus();
+        press(Qt::Key_Space);
+        QVERIFY(report->sharedCheck->isChecked());
+        QVERIFY(!QFile::exists(run.env.path(u"d.rep"_s)));
+        press(Qt::Key_PageDown);
+        QVERIFY(!report->sharedCheck->isChecked());
+        report->sharedCheck->setFocus();
+        press(Qt::Key_Space);
+        QVERIFY(sideFile(run).month(2000, 11).sharedTicked);
+        press(Qt::Key_Space);
+        QVERIFY(sideFile(run).month(2000, 11).isEmpty());
+    }
+
+    // A side file that cannot be read is told; the page shows, and keeps nothing.
+    void unreadableSideFileIsTold()
+    {
+        RecordPageRun run(TwoMonths);
+        QVERIFY(QDir().mkdir(run.env.path(u"d.rep"_s)));
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        ReportPage *report = openReport(run);
+        QVERIFY(report);
+        QCOMPARE(run.env.dialogs.messages.size(), 1);
+        QVERIFY(run.env.dialogs.messages[0].text.startsWith(u"報告ファイルを読み込めません。"_s));
+        QVERIFY(!report->studiesEdit->isEnabled());
+        QVERIFY(!report->statusLine->caption().isEmpty());
+    }
+
+    // Every field a screen reader meets is named.
+    void fieldsAreNamed()
+    {
+        RecordPageRun run(TwoMonths);
+        ReportPage *report = openReport(run);
+        QVERIFY(report);
+        for (QWidget *field : std::initializer_list<QWidget *>{
+                 report->sharedCheck, report->studiesEdit, report->auxiliaryCheck, report->auxiliaryGoalEdit,
+                 report->creditHoursEdit, report->creditMinutesEdit, report->commentEdit, report->sentCheck,
+                 report->copyButton, report->previousLabel, report->nextLabel}) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(field->objectName()));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(report->copyButton)->role(), QAccessible::Button);
+    }
+};
+
+QTEST_MAIN(ReportPageTest)
+#include "tst_reportpage.moc"
