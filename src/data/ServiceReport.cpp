@@ -1,9 +1,14 @@
 #include "data/ServiceReport.h"
 
+#include "data/DataLines.h"
+#include "data/DayLineTable.h"
 #include "data/LineScan.h"
 #include "data/MonthList.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -25,19 +30,81 @@ MonthSums sumsOf(QByteArrayView dataFile, int year, int month, const DayLineInde
     return sums;
 }
 
-// The first month a line's key names, as year * 12 + month - 1; none without one.
-std::optional<int> firstMonthOf(QByteArrayView dataFile)
+// Months before the reported one that carried minutes are traced through: half a
+// century, far more than a person keeps in one file.
+constexpr int CarryMonths = 600;
+
+// The six counts of a line whose count fields are plain digits that fit 16 bits, as
+// DataLines::counts reads them; false for any other line, which that reading takes.
+bool plainCounts(QByteArrayView line, std::array<int, DayRecord::LineCountFields> &counts)
 {
-    std::optional<int> first;
-    LineScan::forEachKey(dataFile, LineScan::KeyTest::any(), [&](qsizetype at, qsizetype) {
-        LineScan::KeyDate date;
-        if (LineScan::readKeyDate(dataFile.data() + at, date) && date.month >= 1 && date.month <= 12) {
-            const int months = date.year * 12 + date.month - 1;
-            if (!first || months < *first)
-                first = months;
+    const char *c = line.data();
+    const char *end = c + line.size();
+    for (int commas = 0; commas < 3; ++c) {
+        if (c == end)
+            return false;
+        commas += *c == ',';
+    }
+    for (int &count : counts) {
+        int value = 0;
+        int digits = 0;
+        for (; c < end && *c != ','; ++c) {
+            if (*c < '0' || *c > '9' || ++digits > 5)
+                return false;
+            value = value * 10 + (*c - '0');
         }
+        if (c == end || value > std::numeric_limits<qint16>::max())
+            return false;
+        count = value;
+        ++c;
+    }
+    return true;
+}
+
+// The minutes each month from `first` up to `end` (year * 12 + month - 1) adds up
+// to, as its list totals it: one pass finds the last line of every real day.
+std::vector<int> monthMinutes(QByteArrayView file, int first, int end)
+{
+    const int months = end - first;
+    std::vector<DayLineTable::Place> places(std::size_t(months) * 31);
+    LineScan::forEachKey<false, true>(file, LineScan::KeyTest::any(), [&](qsizetype at, qsizetype start) {
+        LineScan::KeyDate date;
+        if (!LineScan::readKeyDate(file.data() + at, date) || date.month < 1 || date.month > 12)
+            return;
+        const int m = date.year * 12 + date.month - 1 - first;
+        if (m < 0 || m >= months || date.day < 1 || date.day > DayLineTable::monthLength(date.year, date.month))
+            return;
+        places[std::size_t(m) * 31 + std::size_t(date.day - 1)] = {start, at + LineScan::KeySize - start};
     });
-    return first;
+    std::vector<int> minutes(std::size_t(months), 0);
+    for (int m = 0; m < months; ++m) {
+        const auto dayLine = [&](int day) -> std::optional<QByteArrayView> {
+            const DayLineTable::Place &at = places[std::size_t(m) * 31 + std::size_t(day)];
+            return at.found() ? std::optional(file.sliced(at.start, at.size)) : std::nullopt;
+        };
+        // Plain digits, far from the 16-bit limit, in most months: read straight.
+        std::array<int, DayRecord::LineCountFields> sums{};
+        bool plain = true;
+        for (int day = 0; day < 31 && plain; ++day) {
+            std::array<int, DayRecord::LineCountFields> counts;
+            if (const auto line = dayLine(day)) {
+                plain = plainCounts(*line, counts);
+                for (std::size_t i = 0; plain && i < sums.size(); ++i)
+                    plain = (sums[i] += counts[i]) <= std::numeric_limits<qint16>::max();
+            }
+        }
+        if (plain) {
+            minutes[std::size_t(m)] = sums[0] * 60 + sums[1];
+            continue;
+        }
+        DayRecord::LineCounts totals{};
+        for (int day = 0; day < 31; ++day)
+            if (const auto line = dayLine(day))
+                if (const auto counts = DataLines::counts(*line))
+                    DataLines::addCounts(totals, *counts);
+        minutes[std::size_t(m)] = totals[0] * 60 + totals[1];
+    }
+    return minutes;
 }
 
 bool reportsHours(ServiceRole role, const MonthEntry &entry)
@@ -93,16 +160,15 @@ ServiceReport serviceReportFor(QByteArrayView dataFile, const ReportFile &report
     report.reportsHours = reportsHours(report.role, report.entry);
 
     const int target = year * 12 + month - 1;
+    const int first = std::max(0, target - CarryMonths);
     int carry = 0;
-    if (const auto first = firstMonthOf(dataFile)) {
-        for (int m = *first; m < target; ++m) {
-            const int y = m / 12;
-            const int mm = m % 12 + 1;
-            if (!reportsHours(report.role, reports.month(y, mm))) {
+    if (target > first) {
+        const std::vector<int> minutes = monthMinutes(dataFile, first, target);
+        for (int m = first; m < target; ++m) {
+            if (!reportsHours(report.role, reports.month(m / 12, m % 12 + 1)))
                 carry = 0;
-                continue;
-            }
-            carry = (sumsOf(dataFile, y, mm, index).minutes + carry) % 60;
+            else
+                carry = (minutes[std::size_t(m - first)] + carry) % 60;
         }
     }
     const MonthSums sums = sumsOf(dataFile, year, month, index);

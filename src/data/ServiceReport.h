@@ -37,8 +37,8 @@ struct ServiceReport
     QString text() const;
 };
 
-// The report of a month of a data file. Carried minutes run from the file's first
-// month through every month that reports hours; a month that reports none carries
-// nothing on. An index that stands for the file finds the days without passes.
+// The report of a month of a data file. Carried minutes run through every month
+// that reports hours, from up to fifty years back; a month that reports none carries
+// nothing on. An index that stands for the file finds the month's days without a pass.
 ServiceReport serviceReportFor(QByteArrayView dataFile, const ReportFile &reports, int year, int month,
                                int monthGoalHours, const DayLineIndex *index = nullptr);

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "data/MonthList.h"
 #include "data/ReportFile.h"
 #include "data/ServiceReport.h"
 #include "platform/core/Cp932.h"
@@ -79,6 +80,31 @@ private slots:
         }
         const ServiceReport report = serviceReportFor(file, reports, 2000, month, 70);
         QCOMPARE((QList<int>{report.carriedInMinutes, report.fieldHours, report.carriedOutMinutes}), expected);
+    }
+
+    // The minutes carried out of a month are its list's totals, however its lines are
+    // written: decimals, full-width digits, counts past 16 bits, short lines.
+    void carriedMinutesFollowTheMonthList_data()
+    {
+        QTest::addColumn<QByteArray>("july");
+        QTest::newRow("plain") << dayLine(QDate(2000, 7, 3), 1, 25) + dayLine(QDate(2000, 7, 4), 0, 50);
+        QTest::newRow("a decimal") << QByteArray("2000,7,3,1,25.5,0,0,0,0,20000703\r\n");
+        QTest::newRow("full-width digits") << "2000,7,3,1," + *Cp932::encode(u"３７"_s) + ",0,0,0,0,20000703\r\n";
+        QTest::newRow("a count past 16 bits") << dayLine(QDate(2000, 7, 3), 1, 25) + "2000,7,4,0,10,40000,0,0,0,20000704\r\n";
+        QTest::newRow("a total past 16 bits")
+            << dayLine(QDate(2000, 7, 3), 0, 20, 30000) + dayLine(QDate(2000, 7, 4), 0, 7, 3000);
+        QTest::newRow("a short line") << QByteArray("2000,7,3,1,13,20000703\r\n");
+        QTest::newRow("a day twice") << dayLine(QDate(2000, 7, 3), 1, 25) + dayLine(QDate(2000, 7, 3), 2, 5);
+    }
+    void carriedMinutesFollowTheMonthList()
+    {
+        QFETCH(QByteArray, july);
+        ReportFile reports;
+        reports.setRole(ServiceRole::RegularPioneer);
+        const auto list = MonthList::fromDataFile(july, 2000, 7);
+        QVERIFY(list);
+        const int listed = list->totals()[0] * 60 + list->totals()[1];
+        QCOMPARE(serviceReportFor(july, reports, 2000, 8, 70).carriedInMinutes, listed % 60);
     }
 
     // Credit is counted, in whole hours, only until field and credit reach the cap.
