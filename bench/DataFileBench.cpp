@@ -7,6 +7,9 @@
 //   reading the two files alone is measured in the same loop too. A far day is also
 //   selected right after the notebook's own commit of today, and right after another
 //   program changed the file;
+// - opening the month's report page on a file of forty years, through its first
+//   paint, beside reading the data file and the report file and making and painting
+//   a plain window of the same labels, fields and ticks;
 // - a commit beside reading the data file and writing the same bytes back atomically
 //   with both syncs; the syncs' own time is reported apart.
 // Figures are CPU time of the whole process, the median over repetitions. Beside a
@@ -31,10 +34,13 @@
 #include "record_page/DateRow.h"
 #include "record_page/DayEntry.h"
 #include "record_page/RecordPage.h"
+#include "report_page/ReportPage.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -446,6 +452,122 @@ void Commit(benchmark::State &state)
     state.counters["sync_wall_us"] = sync.wallUs / double(state.iterations());
 }
 
+// The floor of opening the report page: the plainest window of its size showing the
+// same texts in plain QLabels at its labels' places and fonts, made and painted.
+class ReportFloor : public QWidget
+{
+public:
+    explicit ReportFloor(const ReportPage &page)
+    {
+        setFixedSize(page.size());
+        QPalette back = palette();
+        back.setColor(QPalette::Window, page.palette().color(QPalette::Window));
+        setPalette(back);
+        setAutoFillBackground(true);
+        for (const QLabel *shown : page.findChildren<QLabel *>()) {
+            auto *label = new QLabel(shown->text(), this);
+            label->setGeometry(shown->geometry());
+            label->setFont(shown->font());
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, shown->palette().color(shown->foregroundRole()));
+            label->setPalette(palette);
+        }
+        for (const QLineEdit *shown : page.findChildren<QLineEdit *>()) {
+            auto *edit = new QLineEdit(shown->text(), this);
+            edit->setGeometry(shown->geometry());
+            edit->setFont(shown->font());
+        }
+        for (const QCheckBox *shown : page.findChildren<QCheckBox *>()) {
+            auto *check = new QCheckBox(shown->text(), this);
+            check->setGeometry(shown->geometry());
+            check->setChecked(shown->isChecked());
+        }
+    }
+};
+
+// The minutes of every line before `before` (a key, yyyyMMdd): what any program
+// must add up to know the minutes a pioneer carries into a month.
+long long minutesBefore(QByteArrayView bytes, QByteArrayView before)
+{
+    long long minutes = 0;
+    const char *at = bytes.data();
+    const char *end = at + bytes.size();
+    while (at < end) {
+        const char *lineEnd = static_cast<const char *>(std::memchr(at, '\n', std::size_t(end - at)));
+        const char *last = lineEnd ? lineEnd : end;
+        if (last > at && last[-1] == '\r')
+            --last;
+        if (last - at >= 8 && std::memcmp(last - 8, before.data(), 8) < 0) {
+            // Fields 4 and 5: hours and minutes.
+            int field = 0, value = 0;
+            for (const char *c = at; c < last && field < 5; ++c) {
+                if (*c == ',') {
+                    if (field == 3)
+                        minutes += value * 60;
+                    ++field;
+                    value = 0;
+                } else if (*c >= '0' && *c <= '9') {
+                    value = value * 10 + (*c - '0');
+                }
+            }
+            if (field == 5)
+                minutes += value;
+        }
+        at = lineEnd ? lineEnd + 1 : end;
+    }
+    return minutes;
+}
+
+// Opening the report page of today's month on the record page's file, through its
+// first paint, against both files read, the minutes before the month added up, and
+// the floor's window made and painted; the floor without the adding up is noted.
+void OpenReport(benchmark::State &state)
+{
+    Fixture &f = fixture(int(state.range(0)));
+    const QString reportPath = ReportFile::pathFor(f.path);
+    ReportFile pioneer;
+    pioneer.setRole(ServiceRole::RegularPioneer);
+    MonthEntry entry;
+    entry.year = Today.year();
+    entry.month = Today.month();
+    entry.studies = 3;
+    entry.comment = QStringLiteral("大会");
+    pioneer.setMonth(entry);
+    if (!TextFile::writeBytes(reportPath, *pioneer.format()))
+        qFatal("cannot write the report file");
+    f.app->state().reportMonth = Today;
+    QByteArray reportBuffer;
+    const auto open = [&] {
+        auto *page = new ReportPage(f.app->state(), f.services);
+        PaintCounter paints;
+        page->titleLabel->installEventFilter(&paints);
+        page->showPage();
+        while (paints.paints == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return page;
+    };
+    std::unique_ptr<ReportPage> model(open());
+    const QByteArray monthKey = QDate(Today.year(), Today.month(), 1).toString(u"yyyyMMdd").toLatin1();
+    const auto floor = [&](bool addUp) {
+        const qint64 size = readFloor(f.path, f.floorBuffer);
+        benchmark::DoNotOptimize(readFloor(reportPath, reportBuffer));
+        if (addUp)
+            benchmark::DoNotOptimize(minutesBefore(QByteArrayView(f.floorBuffer.constData(), size), monthKey));
+        ReportFloor window(*model);
+        PaintCounter paints;
+        window.installEventFilter(&paints);
+        window.show();
+        while (paints.paints == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+    const auto sums = SideBySide::interleave<3>(
+        state, {[&] { floor(true); }, [&] { floor(false); }, [&] { delete open(); }}, [] {});
+    count(state, sums[2], sums[0]);
+    state.counters["plain_floor_cpu_us"] = sums[1].cpuUs / double(state.iterations());
+    model.reset();
+    QFile::remove(reportPath);
+}
+
 void sizes(benchmark::internal::Benchmark *b)
 {
     for (int lines : BenchTable::Sizes)
@@ -488,6 +610,12 @@ public:
                 row.note += words;
             }
         }
+        if (c.count("plain_floor_cpu_us")) {
+            std::snprintf(words, sizeof words, " plain_floor_cpu_us=%.1f plain_ratio=%.2f",
+                          BenchTable::median(c["plain_floor_cpu_us"]),
+                          BenchTable::medianRatio(c["cpu_us"], c["plain_floor_cpu_us"]));
+            row.note += words;
+        }
         if (c.count("sync_cpu_us")) {
             std::snprintf(words, sizeof words, " floor_sync_cpu_us=%.1f floor_sync_wall_us=%.1f",
                           BenchTable::median(c["sync_cpu_us"]), BenchTable::median(c["sync_wall_us"]));
@@ -515,6 +643,11 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("LoadStart", LoadStart)->Apply(sizes);
     benchmark::RegisterBenchmark("LoadMissing", LoadMissing)->Apply(sizes);
     benchmark::RegisterBenchmark("Commit", Commit)->Apply(sizes);
+    benchmark::RegisterBenchmark("OpenReport", OpenReport)
+        ->Arg(14600)
+        ->Repetitions(BenchTable::repetitions())
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
 
     for (int lines : BenchTable::Sizes)
@@ -527,7 +660,7 @@ int main(int argc, char **argv)
     const std::pair<const char *, const char *> figures[] = {
         {"select_end", "SelectEnd"}, {"select_start", "SelectStart"},
         {"select_missing", "SelectMissing"}, {"select_after_commit", "SelectAfterCommit"},
-        {"select_after_change", "SelectAfterChange"}, {"commit", "Commit"}};
+        {"select_after_change", "SelectAfterChange"}, {"commit", "Commit"}, {"open_report", "OpenReport"}};
     for (const auto &[name, run] : figures)
         for (int lines : BenchTable::Sizes)
             if (reporter.runs.count(std::string(run) + "/" + std::to_string(lines)))
