@@ -32,6 +32,24 @@ void SettingsPrompts::tellGoalRefused(GoalCheck::Refusal refusal)
                       Confirm, Dialogs::Buttons::Ok);
 }
 
+void SettingsPrompts::tellCreditCapRefused(int largest)
+{
+    m_dialogs.message(m_owner,
+                      QStringLiteral("認定時間の上限は0から%1までの時間数でご入力ください。\r\n"
+                                     "上限なしのときは空欄にしてください・・・")
+                          .arg(largest),
+                      Confirm, Dialogs::Buttons::Ok);
+}
+
+void SettingsPrompts::tellRoleNotStored(const FileResult &failure, const QString &path)
+{
+    m_dialogs.message(m_owner,
+                      FailureText::withReason(QStringLiteral("役割と認定時間の上限を報告ファイルに保存できませんでした。\r\n") + path
+                                                  + QStringLiteral("\r\n設定はまだ保存されていません・・・"),
+                                              failure),
+                      Report, Dialogs::Buttons::Ok);
+}
+
 bool SettingsPrompts::confirmDeletion(const QString &entry)
 {
     return m_dialogs.message(m_owner, u'[' + entry + QStringLiteral("]を削除します。よろしいですか？"), Confirm,

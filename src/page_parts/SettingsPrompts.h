@@ -2,14 +2,15 @@
 
 #include "data/GoalCheck.h"
 #include "data/RegistrationFile.h"
+#include "platform/core/FileResult.h"
 
 #include <QString>
 
 class Dialogs;
 class QWidget;
 
-// The settings page's questions and notices about its goals and registration lists,
-// in the notebook's words.
+// The settings page's questions and notices about its goals, role, credit cap and
+// registration lists, in the notebook's words.
 class SettingsPrompts
 {
 public:
@@ -18,6 +19,9 @@ public:
     // So large a goal: true when the user means it.
     bool confirmGoal(const QString &hours);
     void tellGoalRefused(GoalCheck::Refusal refusal);
+    void tellCreditCapRefused(int largest);
+    // The side file at `path` was not written: the page stays open to try again.
+    void tellRoleNotStored(const FileResult &failure, const QString &path);
     // True when the user agrees to the entry's deletion.
     bool confirmDeletion(const QString &entry);
     // Nothing is told of a change that was done.

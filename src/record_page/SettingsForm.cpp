@@ -1,6 +1,7 @@
 #include "record_page/SettingsForm.h"
 
 #include "platform/ui/Colors.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextBox.h"
@@ -72,4 +73,18 @@ ListBox *makeList(QWidget *parent, const QString &name, QRectF twips)
     list->setTwipsGeometry(twips.x(), twips.y(), twips.width(), twips.height());
     return list;
 }
+
+ComboBox *makeCombo(QWidget *parent, const QString &name, const QString &toolTip, QRectF twips)
+{
+    auto *combo = new ComboBox(parent);
+    combo->setObjectName(name);
+    combo->setForeColor(Colors::Black);
+    combo->setBackColor(Colors::PaleYellow);
+    combo->setFontName(Mincho);
+    combo->setFontSize(9.75);
+    combo->setToolTip(toolTip);
+    combo->setTwipsGeometry(twips.x(), twips.y(), twips.width(), twips.height());
+    return combo;
+}
+
 } // namespace SettingsForm

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QString>
 
+class ComboBox;
 class Label;
 class ListBox;
 class QWidget;
@@ -24,5 +25,7 @@ TextBox *makeEdit(QWidget *parent, const QString &name, QRectF twips);
 // Black on pale yellow, with the hint that it takes half-width digits.
 TextBox *makeGoalEdit(QWidget *parent, const QString &name, QRectF twips);
 ListBox *makeList(QWidget *parent, const QString &name, QRectF twips);
+// A drop-down list in the goal boxes' colours and face.
+ComboBox *makeCombo(QWidget *parent, const QString &name, const QString &toolTip, QRectF twips);
 
 } // namespace SettingsForm

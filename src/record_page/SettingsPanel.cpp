@@ -5,6 +5,7 @@
 #include "data/AppSettings.h"
 #include "data/NotebookState.h"
 #include "data/RegistrationFile.h"
+#include "data/ReportFile.h"
 #include "platform/core/NumericText.h"
 #include "platform/core/Services.h"
 #include "platform/ui/Accessibility.h"
@@ -22,8 +23,38 @@
 #include <QSignalBlocker>
 #include <QGuiApplication>
 
+#include <algorithm>
+
 namespace {
 const QString NewEntryPlaceholder = QStringLiteral("新規登録");
+const QString RoleTip = QStringLiteral("役割の設定");
+const QString CreditCapTip = QStringLiteral("半角数字で入力、空欄は上限なし");
+const QString NoDataFileTip = QStringLiteral("データーファイルを保存すると設定できます");
+// Every hour of the longest month.
+constexpr int LargestCreditCap = 744;
+
+QString creditCapText(std::optional<int> hours)
+{
+    return hours ? QString::number(*hours) : QString();
+}
+
+// A whole number of hours, in half or full width; empty is no cap.
+struct CreditCapRead
+{
+    bool valid = false;
+    std::optional<int> hours;
+};
+CreditCapRead readCreditCap(const QString &text)
+{
+    const QString digits = NumericText::toHalfWidth(text).trimmed();
+    if (digits.isEmpty())
+        return {true, std::nullopt};
+    const bool whole = digits.size() <= 3
+                       && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!whole || digits.toInt() > LargestCreditCap)
+        return {};
+    return {true, digits.toInt()};
+}
 } // namespace
 
 using namespace SettingsForm;
@@ -70,14 +101,22 @@ SettingsPanel::SettingsPanel(QWidget *page, NotebookState &state, Services &serv
 
     startPageCaption = makeCaption(this, QStringLiteral("startPageCaption"), QStringLiteral("　起動初期画面"),
                                    {480, 1800, 1815, 255});
-    startPageCombo = new ComboBox(this);
-    startPageCombo->setObjectName(QStringLiteral("startPageCombo"));
-    startPageCombo->setForeColor(Colors::Black);
-    startPageCombo->setBackColor(Colors::PaleYellow);
-    startPageCombo->setFontName(Mincho);
-    startPageCombo->setFontSize(9.75);
-    startPageCombo->setToolTip(QStringLiteral("最初に表示するページの設定"));
-    startPageCombo->setTwipsGeometry(2520, 1800, 1815, 315);
+    startPageCombo = makeCombo(this, QStringLiteral("startPageCombo"), QStringLiteral("最初に表示するページの設定"),
+                               {2520, 1800, 1815, 315});
+
+    // Between the goals and the picture, each caption above its box: too narrow a
+    // column to hold them side by side.
+    roleCaption = makeCaption(this, QStringLiteral("roleCaption"), QStringLiteral("役割"), {3480, 855, 1455, 225});
+    roleCombo = makeCombo(this, QStringLiteral("roleCombo"), RoleTip, {3480, 1080, 1455, 315});
+    for (ServiceRole role : {ServiceRole::Publisher, ServiceRole::RegularPioneer, ServiceRole::SpecialPioneer,
+                             ServiceRole::FieldMissionary})
+        roleCombo->addItem(roleName(role), int(role));
+    // The user's choice only: the role shown on opening offers nothing.
+    connect(roleCombo, &QComboBox::activated, this,
+            [this](int index) { offerRole(ServiceRole(roleCombo->itemData(index).toInt())); });
+    creditCapCaption = makeCaption(this, QStringLiteral("creditCapCaption"), QStringLiteral("認定時間の上限"),
+                                   {3480, 1440, 1455, 255});
+    creditCapEdit = makeGoalEdit(this, QStringLiteral("creditCapEdit"), {4440, 1710, 495, 270});
 
     territoryCaption = makeCaption(this, QStringLiteral("territoryCaption"), QStringLiteral("　区域番号の登録"),
                                    {480, 2280, 1815, 255});
@@ -114,16 +153,19 @@ SettingsPanel::SettingsPanel(QWidget *page, NotebookState &state, Services &serv
     connect(cancelButton, &Label::click, this, &SettingsPanel::cancel);
 
     setTabOrder(yearGoalEdit, monthGoalEdit);
-    setTabOrder(monthGoalEdit, startPageCombo);
+    setTabOrder(monthGoalEdit, roleCombo);
+    setTabOrder(roleCombo, creditCapEdit);
+    setTabOrder(creditCapEdit, startPageCombo);
     setTabOrder(startPageCombo, territoryList);
     setTabOrder(territoryList, purposeList);
     setTabOrder(purposeList, newTerritoryEdit);
     setTabOrder(newTerritoryEdit, newPurposeEdit);
 
-    // A screen reader names each field by the caption beside it: by its name, and on
+    // A screen reader names each field by its caption: by its name, and on
     // Linux, where a combo box is named by its entry, by the caption's relation.
     const std::pair<QWidget *, Label *> captioned[] = {
-        {yearGoalEdit, yearGoalCaption}, {monthGoalEdit, monthGoalCaption}, {startPageCombo, startPageCaption},
+        {yearGoalEdit, yearGoalCaption}, {monthGoalEdit, monthGoalCaption}, {roleCombo, roleCaption},
+        {creditCapEdit, creditCapCaption}, {startPageCombo, startPageCaption},
         {newTerritoryEdit, territoryCaption}, {newPurposeEdit, purposeCaption}};
     for (const auto &[field, caption] : captioned) {
         field->setAccessibleName(caption->caption().trimmed());
@@ -180,6 +222,17 @@ void SettingsPanel::open(bool contentsPresent, bool returnVisitsPresent)
         m_state.startupPage = 0;
     startPageCombo->setCurrentIndex(startPageCombo->findData(int(m_state.startupPage)));
 
+    // Kept with the data file: without one there is nowhere to keep them.
+    const bool dataFilePresent = !m_state.dataFilePath.isEmpty();
+    for (QWidget *control : std::initializer_list<QWidget *>{roleCaption, roleCombo, creditCapCaption, creditCapEdit})
+        control->setEnabled(dataFilePresent);
+    roleCombo->setToolTip(dataFilePresent ? RoleTip : NoDataFileTip);
+    creditCapEdit->setToolTip(dataFilePresent ? CreditCapTip : NoDataFileTip);
+    const ReportFile report = ReportStore::read(m_state.dataFilePath).file;
+    m_readRole = report.role();
+    m_readCreditCap = report.creditCap();
+    showRole(m_readRole, m_readCreditCap);
+
     if (returnVisitsPresent) {
         loadRegistrationLists();
         yearGoalEdit->setFocus();
@@ -225,8 +278,55 @@ void SettingsPanel::checkGoal(Goal goal)
     }
 }
 
+void SettingsPanel::showRole(ServiceRole role, std::optional<int> creditCap)
+{
+    roleCombo->setCurrentIndex(roleCombo->findData(int(role)));
+    creditCapEdit->setText(creditCapText(creditCap));
+}
+
+void SettingsPanel::offerRole(ServiceRole role)
+{
+    if (const auto goals = goalsOfRole(role)) {
+        yearGoalEdit->setText(QString::number(goals->year));
+        monthGoalEdit->setText(QString::number(goals->month));
+    }
+    showRole(role, defaultCreditCap(role));
+}
+
+bool SettingsPanel::storeRole()
+{
+    if (!roleCombo->isEnabled())
+        return true;
+    const CreditCapRead cap = readCreditCap(creditCapEdit->text());
+    if (!cap.valid) {
+        m_settingsPrompts.tellCreditCapRefused(LargestCreditCap);
+        creditCapEdit->setFocus();
+        creditCapEdit->selectAll();
+        return false;
+    }
+    const auto role = ServiceRole(roleCombo->currentData().toInt());
+    if (role == m_readRole && cap.hours == m_readCreditCap)
+        return true;
+    // Both together: a cap left out of the file would read as the new role's default.
+    const FileResult written =
+        ReportStore::update(m_state.dataFilePath, m_services.dataFileLockWait, [&](ReportFile &file) {
+            file.setRole(role);
+            file.setCreditCap(cap.hours);
+        });
+    if (!written) {
+        m_settingsPrompts.tellRoleNotStored(written, ReportFile::pathFor(m_state.dataFilePath));
+        return false;
+    }
+    m_readRole = role;
+    m_readCreditCap = cap.hours;
+    return true;
+}
+
 void SettingsPanel::accept()
 {
+    // Before anything else is stored, so that the page left open has stored nothing.
+    if (!storeRole())
+        return;
     hide();
     auto goalOf = [](const TextBox *edit) {
         return edit->text().isEmpty() ? qint16(0) : NumericText::readInt16(edit->text()).value_or(0);

@@ -2,9 +2,12 @@
 
 #include "data/GoalCheck.h"
 #include "data/RegistrationFile.h"
+#include "data/ReportFile.h"
 #include "page_parts/DataFilePrompts.h"
 #include "page_parts/SettingsPrompts.h"
 #include "platform/ui/Frame.h"
+
+#include <optional>
 
 class ComboBox;
 class FocusFrame;
@@ -16,8 +19,9 @@ class TextBox;
 struct NotebookState;
 struct Services;
 
-// The settings page, laid over the whole record page: the two goals, the start page
-// and the registration lists that the return-visit program reads.
+// The settings page, laid over the whole record page: the two goals, the person's role
+// and credit cap, the start page and the registration lists that the return-visit
+// program reads.
 class SettingsPanel : public Frame
 {
     Q_OBJECT
@@ -29,6 +33,8 @@ public:
     // pages offered and whether the registration lists can be edited.
     void open(bool contentsPresent, bool returnVisitsPresent);
     void checkGoal(Goal goal);
+    // Offers the role's goals, where it has its own, and its cap.
+    void offerRole(ServiceRole role);
     void accept();
     void cancel();
     void deleteSelectedEntry();
@@ -49,6 +55,10 @@ public:
     TextBox *yearGoalEdit = nullptr;
     TextBox *monthGoalEdit = nullptr;
     ComboBox *startPageCombo = nullptr;
+    Label *roleCaption = nullptr;
+    ComboBox *roleCombo = nullptr;
+    Label *creditCapCaption = nullptr;
+    TextBox *creditCapEdit = nullptr;
     TextBox *newTerritoryEdit = nullptr;
     TextBox *newPurposeEdit = nullptr;
     ListBox *territoryList = nullptr;
@@ -69,6 +79,9 @@ signals:
 
 private:
     TextBox *goalEdit(Goal goal) const;
+    void showRole(ServiceRole role, std::optional<int> creditCap);
+    // False when the page must stay open: a cap refused or the side file not written.
+    bool storeRole();
     void registerFromEdit(TextBox *edit);
     // False when both boxes hold the placeholder: nothing to register. Else `edit`
     // takes the focus afterwards, unless the other box's text was refused.
@@ -80,4 +93,7 @@ private:
     Services &m_services;
     DataFilePrompts m_prompts;
     SettingsPrompts m_settingsPrompts;
+    // As the side file held them when the page opened: unchanged, it is not written.
+    ServiceRole m_readRole = ServiceRole::Publisher;
+    std::optional<int> m_readCreditCap;
 };

@@ -235,12 +235,14 @@ private slots:
         for (const QString &line :
              {u"EditableText | 一年間の目標時間 | 840"_s, u"EditableText | 一ヶ月の目標時間 | 70"_s,
               u"EditableText | 区域番号の登録 | 新規登録"_s,
-              u"EditableText | 訪問目的の登録 | 新規登録"_s, u"ComboBox | 起動初期画面 | 奉仕記録ページ"_s, u"List | 区域番号 | "_s, u"List | 訪問目的 | "_s,
+              u"EditableText | 訪問目的の登録 | 新規登録"_s, u"ComboBox | 起動初期画面 | 奉仕記録ページ"_s,
+              u"ComboBox | 役割 | 伝道者"_s, u"EditableText | 認定時間の上限 | 55"_s, u"List | 区域番号 | "_s, u"List | 訪問目的 | "_s,
               u"Button | 登録 | "_s, u"Button | 削除 | "_s, u"Button | 入力ＯＫ | "_s, u"Button | 取り消し | "_s,
               u"Button | バージョン情報 | "_s})
             QVERIFY2(settings.contains(line), qPrintable(line + u"\n  in\n"_s + settings.join(u'\n')));
         // Each field is labelled by its caption, the start page's combo box too.
         for (QWidget *field : {static_cast<QWidget *>(page->settingsPanel->startPageCombo),
+                               static_cast<QWidget *>(page->settingsPanel->roleCombo),
                                static_cast<QWidget *>(page->settingsPanel->yearGoalEdit)}) {
             const auto labels = QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label);
             QCOMPARE(labels.size(), 1);
@@ -469,7 +471,8 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
         FocusFrame *fieldFrame = page->settingsPanel->focusFrame;
         for (QWidget *field : std::initializer_list<QWidget *>{
-                 page->settingsPanel->yearGoalEdit, page->settingsPanel->monthGoalEdit, page->settingsPanel->startPageCombo}) {
+                 page->settingsPanel->yearGoalEdit, page->settingsPanel->monthGoalEdit, page->settingsPanel->roleCombo,
+                 page->settingsPanel->creditCapEdit, page->settingsPanel->startPageCombo}) {
             QVERIFY2(field->hasFocus(), qPrintable(field->objectName()));
             QVERIFY2(fieldFrame->isVisible(), qPrintable(field->objectName()));
             QVERIFY2(fieldFrame->geometry().contains(field->geometry()), qPrintable(field->objectName()));

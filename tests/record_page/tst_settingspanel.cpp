@@ -1,6 +1,7 @@
 #include "record_page/RecordPageRun.h"
 
 #include "app/AboutBox.h"
+#include "data/ReportFile.h"
 #include "platform/core/Dialogs.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ImageControl.h"
@@ -28,7 +29,29 @@ SettingsPanel *openSettings(RecordPage *page)
     QTest::mouseClick(page->navigationBar->navLabels[NavEntry::Settings], Qt::LeftButton);
     return page->settingsPanel;
 }
+
+// As the keys choose it in the closed box: each role on the way is offered first.
+void chooseRole(SettingsPanel *panel, ServiceRole role)
+{
+    const int index = panel->roleCombo->findData(int(role));
+    while (panel->roleCombo->currentIndex() != index)
+        QTest::keyClick(panel->roleCombo, panel->roleCombo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+}
+
+void type(TextBox *edit, const QString &text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+ReportFile sideFile(RecordPageRun &run)
+{
+    return ReportStore::read(run.env.path(u"d.zel"_s)).file;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(ServiceRole)
+Q_DECLARE_METATYPE(std::optional<int>)
 
 class SettingsPanelTest : public QObject
 {
@@ -289,6 +312,193 @@ private slots:
         QVERIFY(page->isVisible());
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->monthGoalEdit->text(), u"55"_s);
+    }
+
+    void choosingARoleOffersItsGoalsAndCap_data()
+    {
+        QTest::addColumn<ServiceRole>("from");
+        QTest::addColumn<ServiceRole>("chosen");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<std::optional<int>>("cap");
+        QTest::newRow("regular pioneer") << ServiceRole::Publisher << ServiceRole::RegularPioneer << 600 << 50
+                                         << std::optional(55);
+        QTest::newRow("special pioneer") << ServiceRole::Publisher << ServiceRole::SpecialPioneer << 1200 << 100
+                                         << std::optional<int>();
+        QTest::newRow("field missionary") << ServiceRole::Publisher << ServiceRole::FieldMissionary << 1200 << 100
+                                          << std::optional<int>();
+        QTest::newRow("publisher keeps the goals typed")
+            << ServiceRole::RegularPioneer << ServiceRole::Publisher << 1000 << 90 << std::optional(55);
+    }
+    void choosingARoleOffersItsGoalsAndCap()
+    {
+        QFETCH(ServiceRole, from);
+        QFETCH(ServiceRole, chosen);
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(std::optional<int>, cap);
+        RecordPageRun run(OneDay);
+        QVERIFY(ReportStore::update(run.env.path(u"d.zel"_s), std::chrono::milliseconds(500),
+                                    [&](ReportFile &file) { file.setRole(from); })
+                    .ok());
+        SettingsPanel *panel = openSettings(run.start());
+        QCOMPARE(panel->roleCombo->currentText(), roleName(from));
+        type(panel->yearGoalEdit, u"1000"_s);
+        type(panel->monthGoalEdit, u"90"_s);
+        type(panel->creditCapEdit, u"7"_s);
+
+        chooseRole(panel, chosen);
+        QCOMPARE(panel->yearGoalEdit->text(), QString::number(year));
+        QCOMPARE(panel->monthGoalEdit->text(), QString::number(month));
+        QCOMPARE(panel->creditCapEdit->text(), cap ? QString::number(*cap) : QString());
+
+        QTest::mouseClick(panel->okButton, Qt::LeftButton);
+        QVERIFY(panel->isHidden());
+        QVERIFY(run.env.dialogs.messages.isEmpty());
+        QCOMPARE(run.state().yearGoalHours, qint16(year));
+        QCOMPARE(run.state().monthGoalHours, qint16(month));
+        const ReportFile stored = sideFile(run);
+        QCOMPARE(stored.role(), chosen);
+        QCOMPARE(stored.creditCap(), cap);
+    }
+
+    // The role and cap go to the side file alone: the goals file holds what the same
+    // goals typed by hand make of it, and an unchanged role writes no side file.
+    void okStoresTheRoleBesideAnUnchangedGoalsFile()
+    {
+        RecordPageRun chosen(OneDay);
+        SettingsPanel *panel = openSettings(chosen.start());
+        QCOMPARE(panel->roleCombo->currentText(), u"伝道者"_s);
+        QCOMPARE(panel->creditCapEdit->text(), u"55"_s);
+        chooseRole(panel, ServiceRole::RegularPioneer);
+        type(panel->creditCapEdit, u"40"_s); // the offer is only an offer
+        QTest::mouseClick(panel->okButton, Qt::LeftButton);
+        QVERIFY(panel->isHidden());
+        QCOMPARE(sideFile(chosen).role(), ServiceRole::RegularPioneer);
+        QCOMPARE(sideFile(chosen).creditCap(), std::optional(40));
+
+        RecordPageRun typed(OneDay);
+        panel = openSettings(typed.start());
+        type(panel->yearGoalEdit, u"600"_s);
+        type(panel->monthGoalEdit, u"50"_s);
+        QTest::mouseClick(panel->okButton, Qt::LeftButton);
+        QVERIFY(panel->isHidden());
+        QVERIFY(!QFile::exists(ReportFile::pathFor(typed.env.path(u"d.zel"_s))));
+
+        // Each names its own folder.
+        const auto goalsFile = [](RecordPageRun &run) {
+            return run.env.read(u"d.ini"_s).replace(run.env.folder.path().toUtf8(), "<folder>");
+        };
+        QCOMPARE(goalsFile(chosen), goalsFile(typed));
+        QVERIFY(goalsFile(chosen).startsWith("[<folder>/d.zel"));
+        QVERIFY(goalsFile(chosen).contains("i114= 600 \r\n"));
+        QCOMPARE(chosen.file(), OneDay);
+
+        // Opened again, the page shows what was stored.
+        panel = openSettings(chosen.app->recordPage());
+        QCOMPARE(panel->roleCombo->currentText(), u"正規開拓者"_s);
+        QCOMPARE(panel->creditCapEdit->text(), u"40"_s);
+    }
+
+    void cancelDiscardsTheRole()
+    {
+        RecordPageRun run(OneDay);
+        RecordPage *page = run.start();
+        SettingsPanel *panel = openSettings(page);
+        chooseRole(panel, ServiceRole::SpecialPioneer);
+        type(panel->creditCapEdit, u"30"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        QVERIFY(panel->isHidden());
+        QVERIFY(!QFile::exists(ReportFile::pathFor(run.env.path(u"d.zel"_s))));
+        QCOMPARE(run.state().yearGoalHours, qint16(840));
+
+        panel = openSettings(page);
+        QCOMPARE(panel->roleCombo->currentText(), u"伝道者"_s);
+        QCOMPARE(panel->creditCapEdit->text(), u"55"_s);
+        QCOMPARE(panel->yearGoalEdit->text(), u"840"_s);
+    }
+
+    void creditCapIsAWholeNumberOfHours_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<std::optional<int>>("cap");
+        QTest::newRow("empty: no cap") << QString() << true << std::optional<int>();
+        QTest::newRow("zero") << u"0"_s << true << std::optional(0);
+        QTest::newRow("every hour of a month, full width") << u"７４４"_s << true << std::optional(744);
+        QTest::newRow("blanks around") << u" 60 "_s << true << std::optional(60);
+        QTest::newRow("past a month's hours") << u"745"_s << false << std::optional<int>();
+        QTest::newRow("letters") << u"5a"_s << false << std::optional<int>();
+        QTest::newRow("negative") << u"-1"_s << false << std::optional<int>();
+        QTest::newRow("a fraction") << u"5.5"_s << false << std::optional<int>();
+    }
+    void creditCapIsAWholeNumberOfHours()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        QFETCH(std::optional<int>, cap);
+        RecordPageRun run(OneDay);
+        SettingsPanel *panel = openSettings(run.start());
+        const QByteArray goals = run.env.read(u"d.ini"_s);
+        type(panel->yearGoalEdit, u"900"_s);
+        panel->creditCapEdit->setText(typed);
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        QTest::mouseClick(panel->okButton, Qt::LeftButton);
+        if (taken) {
+            QVERIFY(panel->isHidden());
+            QCOMPARE(sideFile(run).creditCap(), cap);
+            return;
+        }
+        QCOMPARE(run.env.dialogs.messages.size(), 1);
+        QCOMPARE(run.env.dialogs.messages[0].title, u"ご確認"_s);
+        QVERIFY(run.env.dialogs.messages[0].text.contains(u"744"_s));
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->creditCapEdit->text(), typed);
+        QVERIFY(panel->creditCapEdit->hasFocus());
+        QCOMPARE(panel->creditCapEdit->selectedText(), typed);
+        // Nothing stored while the page stays open: neither the goals nor the side file.
+        QCOMPARE(run.state().yearGoalHours, qint16(840));
+        QCOMPARE(run.env.read(u"d.ini"_s), goals);
+        QVERIFY(!QFile::exists(ReportFile::pathFor(run.env.path(u"d.zel"_s))));
+    }
+
+    void sideFileNotWrittenKeepsThePageOpen()
+    {
+        RecordPageRun run(OneDay);
+        const QString sidePath = ReportFile::pathFor(run.env.path(u"d.zel"_s));
+        QVERIFY(QDir().mkdir(sidePath));
+        SettingsPanel *panel = openSettings(run.start());
+        chooseRole(panel, ServiceRole::RegularPioneer);
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        QTest::mouseClick(panel->okButton, Qt::LeftButton);
+        QCOMPARE(run.env.dialogs.messages.size(), 1);
+        const ScriptedDialogs::Message told = run.env.dialogs.messages[0];
+        QCOMPARE(told.title, u"ご報告"_s);
+        QVERIFY2(told.text.startsWith(u"役割と認定時間の上限を報告ファイルに保存できませんでした。\r\n"_s + sidePath + u"\r\n"_s),
+                 qPrintable(told.text));
+        QVERIFY2(told.text.contains(u"\r\n理由: "_s), qPrintable(told.text));
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->roleCombo->currentText(), u"正規開拓者"_s);
+        QCOMPARE(run.state().yearGoalHours, qint16(840)); // the offered goals wait too
+    }
+
+    void withoutADataFileTheRoleCannotBeSet()
+    {
+        RecordPageRun run(QByteArray{});
+        RecordPage *page = run.start();
+        QVERIFY(run.state().dataFilePath.isEmpty());
+        SettingsPanel *panel = openSettings(page);
+        for (QWidget *box : std::initializer_list<QWidget *>{panel->roleCombo, panel->creditCapEdit}) {
+            QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
+            QCOMPARE(box->toolTip(), u"データーファイルを保存すると設定できます"_s);
+        }
+        QVERIFY(!panel->roleCaption->isEnabled());
+        QVERIFY(!panel->creditCapCaption->isEnabled());
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        QTest::mouseClick(panel->okButton, Qt::LeftButton);
+        QVERIFY(panel->isHidden());
+        for (const ScriptedDialogs::Message &message : run.env.dialogs.messages)
+            QVERIFY2(!message.text.contains(u"認定時間"_s), qPrintable(message.text));
     }
 };
 
