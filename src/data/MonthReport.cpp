@@ -3,6 +3,8 @@
 #include "data/Counter.h"
 #include "data/DataLines.h"
 #include "data/MonthList.h"
+#include "data/ReportFile.h"
+#include "data/ServiceReport.h"
 #include "data/YearSummary.h"
 
 namespace {
@@ -37,7 +39,7 @@ QString monthReportText(const YearSummary &summary)
     return reportText(title, summary.monthTotals);
 }
 
-QString GoalPace::text() const
+QString GoalPace::figures() const
 {
     if (reached)
         return QStringLiteral("一年間の目標時間に達しました");
@@ -47,13 +49,21 @@ QString GoalPace::text() const
         .arg(hoursPerMonth);
 }
 
-std::optional<GoalPace> goalPaceFor(const YearSummary &summary, int yearGoalHours, const QDate &today)
+QString GoalPace::note() const
 {
-    if (yearGoalHours <= 0 || !summary.serviceYear.contains(today.year(), today.month()))
-        return std::nullopt;
-    const std::size_t hours = lineIndexOf(Counter::Hours);
-    const std::size_t minutes = lineIndexOf(Counter::Minutes);
-    const long long doneMinutes = qint64(summary.yearTotals[hours]) * 60 + summary.yearTotals[minutes];
+    return fromReportedHours ? QStringLiteral("（報告時間で計算）") : QString();
+}
+
+namespace {
+
+// A pace is told toward a goal, while its service year runs.
+bool paceTold(const ServiceYear &serviceYear, int yearGoalHours, const QDate &today)
+{
+    return yearGoalHours > 0 && serviceYear.contains(today.year(), today.month());
+}
+
+GoalPace paceOf(long long doneMinutes, int yearGoalHours, const QDate &today)
+{
     const long long leftMinutes = qint64(yearGoalHours) * 60 - doneMinutes;
     GoalPace pace;
     // September is the first month of a service year, August its last.
@@ -64,5 +74,35 @@ std::optional<GoalPace> goalPaceFor(const YearSummary &summary, int yearGoalHour
     }
     pace.hoursLeft = int((leftMinutes + 59) / 60);
     pace.hoursPerMonth = int((leftMinutes + 60LL * pace.monthsLeft - 1) / (60LL * pace.monthsLeft));
+    return pace;
+}
+
+} // namespace
+
+std::optional<GoalPace> goalPaceFor(const YearSummary &summary, int yearGoalHours, const QDate &today)
+{
+    if (!paceTold(summary.serviceYear, yearGoalHours, today))
+        return std::nullopt;
+    const qint64 doneMinutes = qint64(summary.yearTotals[lineIndexOf(Counter::Hours)]) * 60
+                               + summary.yearTotals[lineIndexOf(Counter::Minutes)];
+    return paceOf(doneMinutes, yearGoalHours, today);
+}
+
+std::optional<GoalPace> goalPaceFor(const YearSummary &summary, QByteArrayView dataFile, const ReportFile &reports,
+                                    int yearGoalHours, const QDate &today, const DayLineIndex *index)
+{
+    if (reports.role() == ServiceRole::Publisher)
+        return goalPaceFor(summary, yearGoalHours, today);
+    if (!paceTold(summary.serviceYear, yearGoalHours, today))
+        return std::nullopt;
+    qint64 reportedHours = 0;
+    for (int i = 0; i < 12; ++i) {
+        // September to August.
+        const int year = i < 4 ? summary.serviceYear.endYear - 1 : summary.serviceYear.endYear;
+        const int month = (i + 8) % 12 + 1;
+        reportedHours += serviceReportFor(dataFile, reports, year, month, 0, index).reportedHours;
+    }
+    GoalPace pace = paceOf(reportedHours * 60, yearGoalHours, today);
+    pace.fromReportedHours = true;
     return pace;
 }

@@ -4,6 +4,7 @@
 #include "data/MonthList.h"
 #include "data/MonthReport.h"
 #include "data/NotebookState.h"
+#include "data/ReportFile.h"
 #include "data/Siblings.h"
 #include "data/YearSummary.h"
 #include "overview/DayListDrawing.h"
@@ -305,10 +306,13 @@ void OverviewPage::drawGraph()
     periodLabels[PeriodLabel::Next]->setCaption(summary.serviceYear.nextCaption());
     m_shownServiceYear = summary.serviceYear.endYear;
     drawGoalProgress(*viewPanel, m_state.yearGoalHours, summary.yearHoursText);
-    const auto pace = goalPaceFor(summary, m_state.yearGoalHours, m_services.clock.today());
+    // A pioneer's pace counts the hours reported; an unreadable side file, the field time.
+    const ReportFile reports = ReportStore::read(m_state.dataFilePath).file;
+    const auto pace = goalPaceFor(summary, read.bytes, reports, m_state.yearGoalHours, m_services.clock.today(),
+                                  read.index);
     if (pace)
-        drawGoalPace(*viewPanel, pace->text());
-    ViewReadout readout = graphReadout(summary, m_state.yearGoalHours, pace ? pace->text() : QString());
+        drawGoalPace(*viewPanel, *pace);
+    ViewReadout readout = graphReadout(summary, m_state.yearGoalHours, pace);
     readout.description = QStringLiteral("奉仕時間のグラフと一年間の合計");
     viewPanel->setReadout(readout);
     periodLabels[PeriodLabel::Previous]->setAccessibleDescription(QStringLiteral("前の年度 (Page Up)"));

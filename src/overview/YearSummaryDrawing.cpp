@@ -1,5 +1,6 @@
 #include "overview/YearSummaryDrawing.h"
 
+#include "data/MonthReport.h"
 #include "data/YearSummary.h"
 #include "overview/HoursGraphDrawing.h"
 #include "overview/ViewReadout.h"
@@ -11,6 +12,10 @@
 #include <cmath>
 
 namespace {
+
+// The pace's lines, as far apart as the totals'.
+constexpr double PaceTop = 7300;
+constexpr double PaceLineHeight = 250;
 
 struct YearTotalLine
 {
@@ -74,16 +79,18 @@ void drawGoalProgress(Surface &surface, qint16 yearGoalHours, const QString &yea
     surface.fillBox(200, 5700, 200 + 6100.0 * wholeHoursOf(yearHoursText) / yearGoalHours, 6100, Colors::Blue);
 }
 
-void drawGoalPace(Surface &surface, const QString &text)
+void drawGoalPace(Surface &surface, const GoalPace &pace)
 {
     // Below the totals and clear of the pictures, which end at 7230.
     surface.setFontBold(true);
     surface.setFontSize(10);
     surface.setForeColor(Colors::Blue);
-    surface.printAt(280, 7300, text);
+    surface.printAt(280, PaceTop, pace.figures());
+    if (const QString note = pace.note(); !note.isEmpty())
+        surface.printAt(280, PaceTop + PaceLineHeight, note);
 }
 
-ViewReadout graphReadout(const YearSummary &summary, qint16 yearGoalHours, const QString &paceText)
+ViewReadout graphReadout(const YearSummary &summary, qint16 yearGoalHours, const std::optional<GoalPace> &pace)
 {
     ViewReadout readout;
     readout.title = summary.serviceYear.caption() + QStringLiteral(" 奉仕時間");
@@ -107,9 +114,10 @@ ViewReadout graphReadout(const YearSummary &summary, qint16 yearGoalHours, const
         readout.rowPlaces << QRectF(280, y, 6020, 250);
         y += 250;
     }
-    if (!paceText.isEmpty()) {
-        readout.rows << QStringList(paceText);
-        readout.rowPlaces << QRectF(280, 7300, 6020, 250);
+    if (pace) {
+        readout.rows << QStringList(pace->text());
+        const int lines = pace->note().isEmpty() ? 1 : 2;
+        readout.rowPlaces << QRectF(280, PaceTop, 6020, PaceLineHeight * lines);
     }
     return readout;
 }

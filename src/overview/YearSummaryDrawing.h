@@ -3,7 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 class Surface;
+struct GoalPace;
 struct ViewReadout;
 struct YearSummary;
 
@@ -21,9 +24,10 @@ void drawYearTotals(Surface &surface, const YearSummary &summary);
 void drawGoalProgress(Surface &surface, qint16 yearGoalHours, const QString &yearHoursText);
 
 // One line under the year's totals, in their font and colour: how the year stands
-// against its goal while it runs.
-void drawGoalPace(Surface &surface, const QString &text);
+// against its goal while it runs. A note that reported hours count goes on a line
+// below, too wide to stand beside the figures.
+void drawGoalPace(Surface &surface, const GoalPace &pace);
 
 // The graph as a screen reader reads it, a line each: every month's hours from
 // September on, the goal's line with its share done, the year's totals, the pace.
-ViewReadout graphReadout(const YearSummary &summary, qint16 yearGoalHours, const QString &paceText);
+ViewReadout graphReadout(const YearSummary &summary, qint16 yearGoalHours, const std::optional<GoalPace> &pace);

@@ -1,5 +1,6 @@
 #include "data/MonthList.h"
 #include "data/MonthReport.h"
+#include "data/ReportFile.h"
 #include "data/YearSummary.h"
 
 #include <QTest>
@@ -71,6 +72,55 @@ private slots:
         QFETCH(QString, text);
         const YearSummary summary = summarizeYear(file, 2000, 10);
         const auto pace = goalPaceFor(summary, goal, today);
+        QCOMPARE(pace.has_value(), !text.isEmpty());
+        if (pace)
+            QCOMPARE(pace->text(), text);
+    }
+
+    // A pioneer's pace counts each month's hours as reported: minutes carried from
+    // month to month, August's into September too, and whole hours of credit. A
+    // publisher's counts the field time, whatever the side file says of his months.
+    void paceByRole_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<int>("goal");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("text"); // empty: no line
+        const int pioneer = int(ServiceRole::RegularPioneer);
+        const int publisher = int(ServiceRole::Publisher);
+        // Reported: September 11 (10:30 and August's 50 minutes), October 21 (20:45
+        // and 20 carried) and 5 of 5:30 credit; 37 in all. Field time: 31:15.
+        QTest::newRow("a pioneer's reported hours")
+            << pioneer << 360 << QDate(2000, 11, 20)
+            << u"目標まであと323時間、残り10か月（今月を含む）、1か月に33時間（報告時間で計算）"_s;
+        QTest::newRow("a publisher's field time")
+            << publisher << 360 << QDate(2000, 11, 20)
+            << u"目標まであと329時間、残り10か月（今月を含む）、1か月に33時間"_s;
+        QTest::newRow("reported hours reach the goal")
+            << pioneer << 37 << QDate(2001, 8, 31) << u"一年間の目標時間に達しました（報告時間で計算）"_s;
+        QTest::newRow("the field time falls short of it")
+            << publisher << 37 << QDate(2001, 8, 31) << u"目標まであと6時間、残り1か月（今月を含む）、1か月に6時間"_s;
+        QTest::newRow("a pioneer's year that is over") << pioneer << 360 << QDate(2001, 9, 1) << QString();
+        QTest::newRow("a pioneer without a goal") << pioneer << 0 << QDate(2000, 11, 20) << QString();
+    }
+    void paceByRole()
+    {
+        QFETCH(int, role);
+        QFETCH(int, goal);
+        QFETCH(QDate, today);
+        QFETCH(QString, text);
+        const QByteArray file = "2000,8,31,0,50,0,0,0,0,20000831\r\n2000,9,5,10,30,0,0,0,0,20000905\r\n"
+                                "2000,10,1,20,45,0,0,0,0,20001001\r\n2001,9,3,5,0,0,0,0,0,20010903\r\n";
+        ReportFile reports;
+        reports.setRole(ServiceRole(role));
+        MonthEntry october;
+        october.year = 2000;
+        october.month = 10;
+        october.auxiliary = true;
+        october.creditMinutes = 5 * 60 + 30;
+        reports.setMonth(october);
+        const YearSummary summary = summarizeYear(file, 2000, 10);
+        const auto pace = goalPaceFor(summary, file, reports, goal, today);
         QCOMPARE(pace.has_value(), !text.isEmpty());
         if (pace)
             QCOMPARE(pace->text(), text);

@@ -1,6 +1,7 @@
 #include "RecordingSurface.h"
 
 #include "data/MonthList.h"
+#include "data/MonthReport.h"
 #include "data/YearSummary.h"
 #include "overview/DayListDrawing.h"
 #include "overview/HoursGraphDrawing.h"
@@ -383,6 +384,44 @@ private slots:
         QCOMPARE(readout.rows.last(), QStringList({u"合計"_s, u"2"_s, u"1"_s, u"30004"_s, u"15"_s, u"3"_s,
                                                    u"1"_s}));
         QCOMPARE(readout.rowText(4), u"09/5 書籍 2 冊子 0 時間 1 分 45 雑誌 3 再訪問 1"_s);
+    }
+    // The field time's pace is one line under the totals; a pace from reported hours
+    // says so on the line below, and a screen reader hears both as one.
+    void goalPaceLines_data()
+    {
+        QTest::addColumn<bool>("reported");
+        QTest::addColumn<QStringList>("drawn"); // at 7300, then 7550
+        QTest::addColumn<QString>("read");
+        const QString figures = u"目標まであと483時間、残り9か月（今月を含む）、1か月に54時間"_s;
+        QTest::newRow("field time") << false << QStringList{figures} << figures;
+        QTest::newRow("reported hours") << true << QStringList{figures, u"（報告時間で計算）"_s}
+                                        << figures + u"（報告時間で計算）"_s;
+    }
+    void goalPaceLines()
+    {
+        QFETCH(bool, reported);
+        QFETCH(QStringList, drawn);
+        QFETCH(QString, read);
+        GoalPace pace;
+        pace.hoursLeft = 483;
+        pace.monthsLeft = 9;
+        pace.hoursPerMonth = 54;
+        pace.fromReportedHours = reported;
+        RecordingSurface surface(PanelWidth, PanelHeight);
+        drawGoalPace(surface, pace);
+
+        const QList<RecordingSurface::Call> prints = surface.calls(u"print"_s);
+        QCOMPARE(surface.printedTexts(), drawn);
+        for (qsizetype i = 0; i < prints.size(); ++i) {
+            QCOMPARE(QList<double>({prints[i].x, prints[i].y, prints[i].fontSize}),
+                     QList<double>({280, 7300 + 250.0 * i, 10}));
+            QVERIFY(prints[i].bold);
+            QCOMPARE(prints[i].foreColor, Blue);
+        }
+        const ViewReadout readout = graphReadout(YearSummary(), 840, pace);
+        QCOMPARE(readout.rows.last(), QStringList(read));
+        QCOMPARE(readout.rowPlaces.last(), QRectF(280, 7300, 6020, 250.0 * drawn.size()));
+        QCOMPARE(graphReadout(YearSummary(), 840, std::nullopt).rows.size(), readout.rows.size() - 1);
     }
 };
 
