@@ -15,12 +15,14 @@
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/NavLabel.h"
 #include "platform/ui/ReportCopy.h"
+#include "data/ReportFile.h"
 #include "record_page/DateRow.h"
 #include "record_page/DayController.h"
 #include "record_page/DayCover.h"
 #include "record_page/DayEntry.h"
 #include "record_page/FileMenu.h"
 #include "record_page/RecordPageKeys.h"
+#include "record_page/ReportReminderLine.h"
 #include "record_page/SettingsPanel.h"
 #include "record_page/SummaryState.h"
 
@@ -63,6 +65,9 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
     backgroundImage->setPicture(QStringLiteral(":/record_background.png"));
     backgroundImage->setTwipsGeometry(0, 0, 6945, 4620);
     connect(backgroundImage, &ImageControl::mouseMove, this, &RecordPage::onBackgroundHovered);
+
+    m_reminder = new ReportReminderLine(this);
+    connect(m_days, &DayController::dataFileShown, this, &RecordPage::refreshReminder);
 
     navigationBar = new NavigationBar(this, NavLayouts);
     connect(navigationBar, &NavigationBar::hovered, this, &RecordPage::onNavHovered);
@@ -151,6 +156,7 @@ void RecordPage::load()
     if (settingsPanel)
         settingsPanel->hide();
     m_days->showDayOf(DateRow::withinRange(date));
+    refreshReminder();
     if (firstOfRun)
         m_days->bringBackLeftDays();
 }
@@ -361,6 +367,15 @@ void RecordPage::onNavClicked(NavEntry entry)
     case NavEntry::Back:
         break;
     }
+}
+
+void RecordPage::refreshReminder()
+{
+    // Without a data file there is nowhere to mark a report sent.
+    if (m_state.dataFilePath.isEmpty())
+        m_reminder->hide();
+    else
+        m_reminder->refresh(m_services.clock.today(), ReportStore::read(m_state.dataFilePath).file);
 }
 
 void RecordPage::goToReport()

@@ -16,6 +16,7 @@ class SettingsPanel;
 class ImageControl;
 class NavigationBar;
 class RecordPageKeys;
+class ReportReminderLine;
 class SummaryState;
 struct NotebookState;
 struct Services;
@@ -95,6 +96,8 @@ private:
     bool takeCommandLine();
     void goToOverview(bool graph);
     void goToReport();
+    // Last month's report, while it is still to be sent.
+    void refreshReminder();
     void openSettings();
     void startSibling(const QString &program);
 
@@ -104,6 +107,7 @@ private:
     DataFilePrompts &m_prompts;
     DayModel *m_day = nullptr;
     RecordPageKeys *m_keys = nullptr;
+    ReportReminderLine *m_reminder = nullptr;
     SummaryState *m_summary = nullptr;
     DayCover *m_cover = nullptr;
     bool m_endingRun = false;

@@ -4,6 +4,10 @@
 #include "page_parts/NavigationBar.h"
 #include "platform/ui/ImageControl.h"
 #include "record_page/ReportReminderLine.h"
+#include "report_page/ReportPage.h"
+
+#include <QApplication>
+#include <QCheckBox>
 
 #include <QAccessible>
 #include <QWidget>
@@ -68,28 +72,42 @@ private slots:
         QCOMPARE(reminder->focusPolicy(), Qt::NoFocus);
     }
 
-    // Its place on the record page lies clear of every control there, which stays
-    // where it was.
+    // On the record page, shown while last month's report is due, and clear of
+    // every other control there.
     void placeOnTheRecordPageIsFree()
     {
         RecordPageRun run("2026,12,1,1,0,0,0,0,0,20261201\r\n"_ba);
         run.env.clock.day = QDate(2026, 12, 1);
         RecordPage *page = run.start();
         QVERIFY(page);
-        const QList<QWidget *> before = page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-        QList<QRect> places;
-        for (QWidget *control : before)
-            places << control->geometry();
-        auto *reminder = new ReportReminderLine(page);
-        reminder->refresh(run.env.clock.today(), ReportFile());
-        QVERIFY(reminder->isVisible());
-        for (qsizetype i = 0; i < before.size(); ++i) {
-            QWidget *control = before[i];
-            QCOMPARE(control->geometry(), places[i]);
-            if (control == page->backgroundImage || !control->isVisible())
+        auto *reminder = page->findChild<ReportReminderLine *>();
+        QVERIFY(reminder && reminder->isVisible());
+        QCOMPARE(reminder->caption(), u"2026年11月の奉仕報告がまだ送られていません（F9で報告）"_s);
+        for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control == reminder || control == page->backgroundImage || !control->isVisible())
                 continue;
             QVERIFY2(!control->geometry().intersects(reminder->geometry()), qPrintable(control->objectName()));
         }
+    }
+
+    // Marked sent on the report page, the line is gone when the record page is back.
+    void goesOnceMarkedSent()
+    {
+        RecordPageRun run("2026,11,2,1,0,0,0,0,0,20261102\r\n"_ba);
+        run.env.clock.day = QDate(2026, 12, 1);
+        RecordPage *page = run.start();
+        QVERIFY(page);
+        QVERIFY(page->findChild<ReportReminderLine *>()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        ReportPage *report = run.app->reportPage();
+        QVERIFY(report);
+        QVERIFY(QTest::qWaitForWindowActive(report));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+        report->sentCheck->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QTRY_VERIFY(run.app->recordPage() && run.app->recordPage()->isVisible());
+        QVERIFY(run.app->recordPage()->findChild<ReportReminderLine *>()->isHidden());
     }
 };
 
