@@ -93,6 +93,8 @@ void Application::showOverviewPage()
     m_overviewPage = new OverviewPage(m_state, m_services);
     track(m_overviewPage);
     connect(m_overviewPage, &OverviewPage::recordPageRequested, this, &Application::showRecordPage);
+    connect(m_overviewPage, &OverviewPage::reportPageRequested, this,
+            [this] { showReportPage(&Application::showOverviewPage); });
     m_overviewPage->showPage();
 }
 

@@ -43,6 +43,7 @@ constexpr double ExtraHeight = ViewHeight - 7615;
 
 constexpr NavLabelLayout NavLayouts[] = {
     {NavEntry::Back, "navLabel_back", "<<戻る", 255, 120, 1935},
+    {NavEntry::Report, "navLabel_report", "<報告>", 5040, 120, 780},
     {NavEntry::Quit, "navLabel_quit", "<終了>", 5880, 120, 975},
     {NavEntry::Contents, "navLabel_contents", "<<目次>>", 360, 8040 + ExtraHeight, 1095},
     {NavEntry::ReturnVisits, "navLabel_returnVisits", "再訪問記録>>", 5070, 8040 + ExtraHeight, 1695},
@@ -127,7 +128,8 @@ OverviewPage::OverviewPage(NotebookState &state, Services &services, QWidget *pa
     connect(navigationBar, &NavigationBar::clicked, this, &OverviewPage::onNavClicked);
     // Each command tells its key, as on the record page.
     for (const auto &[entry, key] : {std::pair{NavEntry::Back, "F1"}, std::pair{NavEntry::Quit, "F2"},
-                                     std::pair{NavEntry::Contents, "F3"}, std::pair{NavEntry::ReturnVisits, "F4"}})
+                                     std::pair{NavEntry::Contents, "F3"}, std::pair{NavEntry::ReturnVisits, "F4"},
+                                     std::pair{NavEntry::Report, "F5"}})
         navigationBar->describeKey(entry, QString::fromLatin1(key));
     m_hover = new OverviewHover(this, *navigationBar, periodLabels, viewPanel, m_state);
     new KeyPreview(this, [this](Qt::Key key) { return keyReleased(key); });
@@ -158,6 +160,8 @@ void OverviewPage::load()
     navigationBar->setEntryVisible(NavEntry::Contents, isSiblingPresent(m_services.appFolder, ContentsProgram));
     for (ImageControl *image : decorImages)
         image->setVisible(m_state.graphMode);
+    // A month's report from the month's list; a graph shows a year.
+    navigationBar->setEntryVisible(NavEntry::Report, !m_state.graphMode);
     if (m_state.graphMode)
         drawGraph();
     else
@@ -193,6 +197,7 @@ bool OverviewPage::keyReleased(Qt::Key key)
     case Qt::Key_F2: onNavClicked(NavEntry::Quit); return true;
     case Qt::Key_F3: onNavClicked(NavEntry::Contents); return true;
     case Qt::Key_F4: onNavClicked(NavEntry::ReturnVisits); return true;
+    case Qt::Key_F5: onNavClicked(NavEntry::Report); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // On the release, as the function keys: the record page opened gets no stray key.
@@ -381,6 +386,14 @@ void OverviewPage::onNavClicked(NavEntry entry)
         break;
     case NavEntry::ReturnVisits:
         startSibling(entry, ReturnVisitProgram);
+        break;
+    case NavEntry::Report:
+        if (m_state.graphMode || m_listedMonth == 0)
+            break;
+        m_state.reportMonth = QDate(m_listedYear, m_listedMonth, 1);
+        m_handingOver = true;
+        emit reportPageRequested();
+        close();
         break;
     default:
         break;

@@ -45,7 +45,7 @@ public:
     OverviewPanel *viewPanel = nullptr;
     EnumArray<PeriodLabel, Label *, 3> periodLabels{};
     std::array<ImageControl *, 2> decorImages{};
-    // Only Back, Quit, Contents and ReturnVisits exist here.
+    // Only Back, Quit, Contents, ReturnVisits and Report exist here.
     NavigationBar *navigationBar = nullptr;
 
     // The listed month's report onto the clipboard, with a word that it was copied.
@@ -53,6 +53,8 @@ public:
 
 signals:
     void recordPageRequested();
+    // The page has closed for the listed month's report.
+    void reportPageRequested();
 
 protected:
     bool event(QEvent *event) override;

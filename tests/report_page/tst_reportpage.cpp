@@ -2,6 +2,7 @@
 
 #include "data/ReportFile.h"
 #include "platform/core/Cp932.h"
+#include "overview/OverviewPage.h"
 #include "platform/ui/TextBox.h"
 #include "report_page/ReportPage.h"
 
@@ -127,6 +128,24 @@ private slots:
         press(Qt::Key_F1);
         QTRY_VERIFY(run.app->recordPage() && run.app->recordPage()->isVisible());
         QCOMPARE(run.file(), TwoMonths);
+    }
+
+    // From the month list by its key, for the listed month; back to the list.
+    void reachedFromTheMonthList()
+    {
+        RecordPageRun run(TwoMonths);
+        run.env.clock.day = QDate(2000, 11, 6);
+        QVERIFY(run.start());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        OverviewPage *overview = run.app->overviewPage();
+        QVERIFY(overview && QTest::qWaitForWindowActive(overview));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        ReportPage *report = run.app->reportPage();
+        QVERIFY(report && QTest::qWaitForWindowActive(report));
+        QCOMPARE(report->titleLabel->caption(), u"2000年10月の奉仕報告"_s);
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(run.app->overviewPage() && run.app->overviewPage()->isVisible());
     }
 
     // What a field will not take is told, the typed text stays, and nothing is kept.
