@@ -1,3 +1,4 @@
+#include "SmallFileSystem.h"
 #include "TestEnvironment.h"
 
 #include "data/MonthList.h"
@@ -7,6 +8,7 @@
 #include "platform/core/FileLock.h"
 #include "platform/core/TextFile.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <thread>
@@ -282,6 +284,36 @@ private slots:
         QCOMPARE(both.month(2000, 9).studies, 3);
         QCOMPARE(both.month(2000, 10).studies, 4);
         QCOMPARE(env.read(u"d.zel"_s), dayLine(QDate(2000, 10, 1), 1, 0));
+    }
+
+    // A full disk: the write is refused with its reason, and the side file as it was
+    // stays whole beside the data file.
+    void fullDiskKeepsTheFileAsItWas()
+    {
+        SmallFileSystem disk(256 * 1024);
+        if (!disk.isMounted())
+            QSKIP("a small file system needs an administrator on Linux");
+        const QString data = disk.path(u"d.zel"_s);
+        QVERIFY(TextFile::writeBytes(data, dayLine(QDate(2000, 10, 1), 1, 0)).ok());
+        const auto write = [&](const QString &comment) {
+            return ReportStore::update(data, std::chrono::milliseconds(500), [&](ReportFile &file) {
+                MonthEntry entry = entryOf(2000, 10);
+                entry.comment = comment;
+                file.setMonth(entry);
+            });
+        };
+        QVERIFY(write(u"前"_s).ok());
+        const QByteArray before = *TextFile::readAll(ReportFile::pathFor(data));
+        // The rest of the disk taken by another file.
+        QFile filler(disk.path(u"filler"_s));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        const FileResult full = write(QString(MonthEntry::CommentLimit, u'長'));
+        QCOMPARE(full.reason, FailureReason::NoRoom);
+        QCOMPARE(*TextFile::readAll(ReportFile::pathFor(data)), before);
     }
 
     // A side file that cannot be read is told, and never written over.
