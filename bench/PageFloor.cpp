@@ -98,6 +98,12 @@ public:
                                                          {"<グラフ>", 208}, {"<設定>", 280}, {"<終了>", 392}};
         for (const auto &[caption, left] : commands)
             text(this, QString::fromUtf8(caption), {left, 8, 65, 17}, nav, NavBlue);
+        text(this, QStringLiteral("<報告>"), {338, 8, 52, 17}, nav, NavBlue);
+        // Last month's report, due: the data file has no report file beside it.
+        const QDate lastMonth = QDate::currentDate().addMonths(-1);
+        text(this, QStringLiteral("%1年%2月の奉仕報告がまだ送られていません（F9で報告）").arg(lastMonth.year()).arg(lastMonth.month()),
+             {16, 26, 425, 14}, face("IPAPGothic", 9), Yellow)
+            ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
         const QFont rowFont = face("IPAPMincho", 12, true);
         m_dateCaption = text(this, QStringLiteral("日付"), {128, 48, 41, 17}, rowFont, Yellow);
