@@ -2,6 +2,7 @@
 
 #include "platform/core/Cp932.h"
 #include "platform/core/FileLock.h"
+#include "platform/core/NumericText.h"
 #include "platform/core/TextFile.h"
 
 namespace {
@@ -10,20 +11,6 @@ const QString Header = QStringLiteral("[奉仕報告: 年月,宣教に参加,聖
 const QString RoleKey = QStringLiteral("役割=");
 const QString CapKey = QStringLiteral("認定上限=");
 const QString NoCap = QStringLiteral("なし");
-
-// A whole number of at most `digits` ASCII digits.
-std::optional<int> plainNumber(QStringView text, int digits)
-{
-    if (text.isEmpty() || text.size() > digits)
-        return std::nullopt;
-    int value = 0;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
-}
 
 std::optional<bool> flag(QStringView text)
 {
@@ -40,8 +27,8 @@ std::optional<int> minutesOf(QStringView text)
     const qsizetype colon = text.indexOf(u':');
     if (colon < 0 || text.size() - colon != 3)
         return std::nullopt;
-    const auto hours = plainNumber(text.first(colon), 5);
-    const auto minutes = plainNumber(text.sliced(colon + 1), 2);
+    const auto hours = NumericText::digitsOnly(text.first(colon), 5);
+    const auto minutes = NumericText::digitsOnly(text.sliced(colon + 1), 2);
     if (!hours || !minutes || *minutes > 59)
         return std::nullopt;
     return *hours * 60 + *minutes;
@@ -58,13 +45,13 @@ std::optional<MonthEntry> parseMonth(const QString &line)
     const QStringList fields = line.split(u',');
     if (fields.size() < 8 || fields[0].size() != 6)
         return std::nullopt;
-    const auto key = plainNumber(fields[0], 6);
+    const auto key = NumericText::digitsOnly(fields[0], 6);
     MonthEntry entry;
     const auto shared = flag(fields[1]);
-    const auto studies = plainNumber(fields[2], 2);
+    const auto studies = NumericText::digitsOnly(fields[2], 2);
     const auto credit = minutesOf(fields[3]);
     const auto auxiliary = flag(fields[4]);
-    const auto goal = plainNumber(fields[5], 3);
+    const auto goal = NumericText::digitsOnly(fields[5], 3);
     if (!key || !shared || !studies || !credit || !auxiliary || !goal)
         return std::nullopt;
     entry.year = *key / 100;
@@ -162,7 +149,7 @@ ReportFile ReportFile::parse(const QByteArray &bytes)
         if (line.startsWith(u'[')) {
             parsed.kind = Kind::Comment;
         } else if (line.startsWith(RoleKey)) {
-            if (const auto role = plainNumber(QStringView(line).sliced(RoleKey.size()), 1); role && *role <= 3) {
+            if (const auto role = NumericText::digitsOnly(QStringView(line).sliced(RoleKey.size()), 1); role && *role <= 3) {
                 parsed.kind = Kind::Role;
                 file.m_role = ServiceRole(*role);
             }
@@ -172,7 +159,7 @@ ReportFile ReportFile::parse(const QByteArray &bytes)
                 parsed.kind = Kind::CreditCap;
                 file.m_creditCap = std::nullopt;
                 capRead = true;
-            } else if (const auto hours = plainNumber(value, 3)) {
+            } else if (const auto hours = NumericText::digitsOnly(value, 3)) {
                 parsed.kind = Kind::CreditCap;
                 file.m_creditCap = *hours;
                 capRead = true;

@@ -5,6 +5,7 @@
 #include "page_parts/NavigationBar.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Cp932.h"
+#include "platform/core/NumericText.h"
 #include "platform/core/Services.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/Colors.h"
@@ -89,20 +90,13 @@ QString clock(int minutes)
     return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar(u'0'));
 }
 
-// A whole number of half-width digits within the range; none otherwise. Empty is 0.
+// A whole number within the range, in half- or full-width digits, blanks around it
+// allowed; none otherwise. Empty is 0.
 std::optional<int> typedNumber(const QString &text, int least, int most)
 {
-    if (text.isEmpty())
-        return least <= 0 && 0 <= most ? std::optional(0) : std::nullopt;
-    if (text.size() > 4)
-        return std::nullopt;
-    int value = 0;
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    if (value < least || value > most)
+    const QString digits = NumericText::toHalfWidth(text).trimmed();
+    const std::optional<int> value = digits.isEmpty() ? std::optional(0) : NumericText::digitsOnly(digits, 4);
+    if (!value || *value < least || *value > most)
         return std::nullopt;
     return value;
 }
@@ -358,7 +352,7 @@ bool ReportPage::takeTypedFields(MonthEntry &entry)
         {creditMinutesEdit, QStringLiteral("認められた時間の分"), 0, 59, &creditMinutes},
     };
     for (const NumberField &field : fields) {
-        const auto value = typedNumber(field.edit->text().trimmed(), field.least, field.most);
+        const auto value = typedNumber(field.edit->text(), field.least, field.most);
         if (!value) {
             m_prompts.tellNumberRefused(field.name, field.least, field.most);
             field.edit->setFocus(Qt::OtherFocusReason);

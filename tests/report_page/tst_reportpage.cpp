@@ -181,6 +181,21 @@ private slots:
         QVERIFY(!QFile::exists(run.env.path(u"d.rep"_s)));
     }
 
+    // Full-width digits, as an input method gives them, are taken as numbers.
+    void fullWidthDigitsAreNumbers()
+    {
+        RecordPageRun run(TwoMonths);
+        run.env.clock.day = QDate(2000, 10, 9);
+        ReportPage *report = openReport(run);
+        QVERIFY(report);
+        report->studiesEdit->setFocus();
+        report->studiesEdit->selectAll();
+        type(u"１２"_s);
+        press(Qt::Key_PageDown);
+        QVERIFY(run.env.dialogs.messages.isEmpty());
+        QCOMPARE(sideFile(run).month(2000, 10).studies, 12);
+    }
+
     // A month with counts stays ticked; one without is ticked and unticked by hand.
     void sharedTickFollowsTheDays()
     {

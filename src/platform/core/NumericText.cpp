@@ -140,4 +140,17 @@ QString numberForm(int value)
     return QStringLiteral(" %1 ").arg(value);
 }
 
+std::optional<int> digitsOnly(QStringView text, int most)
+{
+    if (text.isEmpty() || text.size() > most)
+        return std::nullopt;
+    int value = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
 } // namespace NumericText

@@ -15,6 +15,9 @@ std::optional<double> leadingNumber(QStringView text);
 // exponent is none, though it begins like one. Empty otherwise.
 std::optional<double> plainNumber(QStringView text);
 
+// The whole text ASCII digits, at most `most` of them: no sign, blank or point.
+std::optional<int> digitsOnly(QStringView text, int most);
+
 // Rounded to the nearest whole number, halves to even; empty outside -32768..32767.
 std::optional<qint16> toInt16(double value);
 
