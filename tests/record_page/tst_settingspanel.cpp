@@ -385,12 +385,16 @@ private slots:
         QVERIFY(panel->isHidden());
         QVERIFY(!QFile::exists(ReportFile::pathFor(typed.env.path(u"d.zel"_s))));
 
-        // Each names its own folder.
+        // Each names its own folder, in the system's own separators.
         const auto goalsFile = [](RecordPageRun &run) {
-            return run.env.read(u"d.ini"_s).replace(run.env.folder.path().toUtf8(), "<folder>");
+            QByteArray bytes = run.env.read(u"d.ini"_s);
+            for (const QString &folder : {run.env.folder.path(), QDir::toNativeSeparators(run.env.folder.path())})
+                bytes.replace(folder.toUtf8(), "<folder>");
+            return bytes;
         };
         QCOMPARE(goalsFile(chosen), goalsFile(typed));
-        QVERIFY(goalsFile(chosen).startsWith("[<folder>/d.zel"));
+        QVERIFY(goalsFile(chosen).startsWith("[<folder>"));
+        QVERIFY(goalsFile(chosen).contains("d.zel"));
         QVERIFY(goalsFile(chosen).contains("i114= 600 \r\n"));
         QCOMPARE(chosen.file(), OneDay);
 
