@@ -48,6 +48,15 @@ private slots:
             p.tellGoalRefused(GoalCheck::Refusal::NotANumber);
         }) << u"半角カタカナかアルファベットが入っています。数字でご入力ください・・・"_s
                                            << u"ご確認"_s << false;
+        QTest::newRow("credit cap refused") << telling([](SettingsPrompts &p) { p.tellCreditCapRefused(744); })
+                                            << u"認定時間の上限は0から744までの時間数でご入力ください。\r\n"
+                                               "上限なしのときは空欄にしてください・・・"_s
+                                            << u"ご確認"_s << false;
+        QTest::newRow("role not stored") << telling([](SettingsPrompts &p) {
+            p.tellRoleNotStored(FileResult::failed(FailureReason::NoRoom), Path);
+        }) << u"役割と認定時間の上限を報告ファイルに保存できませんでした。\r\n"_s + Path
+                  + u"\r\n設定はまだ保存されていません・・・\r\n理由: ディスクの空き容量が足りません。"_s
+                                         << u"ご報告"_s << false;
         QTest::newRow("deletion") << Ask([](SettingsPrompts &p) { return p.confirmDeletion(u"12"_s); })
                                   << u"[12]を削除します。よろしいですか？"_s << u"ご確認"_s << true;
         QTest::newRow("unreadable list") << telling([](SettingsPrompts &p) {
