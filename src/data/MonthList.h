@@ -31,6 +31,8 @@ public:
     // The day's line without its line end, the later one where the file holds two;
     // for a day without a line the zero line, e.g. "2000,09,5,0,0,0,0,0,0,".
     QByteArray dayLine(int day) const;
+    // True when the file holds a line for the day.
+    bool hasLine(int day) const { return !m_dayLines.at(day - 1).isEmpty(); }
     // Fields 4 to 9 of the day's line in line order, decoded, as written in the file.
     DayRecord::LineCountTexts countTexts(int day) const;
 
