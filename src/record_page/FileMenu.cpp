@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace {
+const char *const Captions[] = {"開く", "名付保存", "新規", "CSV出力"};
+constexpr int CommandCount = int(std::size(Captions));
 constexpr double RowHeight = 290;
-constexpr double PanelHeight = 870;
-const char *const Captions[] = {"開く", "名付保存", "新規"};
+constexpr double PanelHeight = RowHeight * CommandCount;
 
 // Around the printed caption, which stands 260 apart inside rows of 290.
 QRect captionPlace(int row)
@@ -37,7 +39,7 @@ FileMenu::FileMenu(QWidget *page)
     setAccessibleName(QStringLiteral("ファイル"));
     // Printed once: the drawing stays, and printed again at every move of the
     // mouse over the label its antialiased edges darkened.
-    for (int row = 0; row < 3; ++row)
+    for (int row = 0; row < CommandCount; ++row)
         printAt(100, 50 + 260 * row, QString::fromUtf8(Captions[row]));
     hide();
     connect(this, &PictureBox::mouseUp, this, [this](QPointF at) {
@@ -48,7 +50,7 @@ FileMenu::FileMenu(QWidget *page)
     m_rowFrame = new FocusFrame(this, Colors::Yellow);
     m_choices = new DrawnChoices(this, QAccessible::PopupMenu, QAccessible::MenuItem);
     QList<DrawnChoices::Choice> commands;
-    for (int row = 0; row < 3; ++row)
+    for (int row = 0; row < CommandCount; ++row)
         commands.append({QString::fromUtf8(Captions[row]), captionPlace(row)});
     m_choices->setChoices(commands);
 }
@@ -65,7 +67,7 @@ void FileMenu::openByKey()
 
 void FileMenu::markRow(int row)
 {
-    m_markedRow = (row + 3) % 3;
+    m_markedRow = (row + CommandCount) % CommandCount;
     m_rowFrame->surround(captionPlace(m_markedRow));
     m_choices->setMarked(m_markedRow);
 }
@@ -113,5 +115,5 @@ void FileMenu::open()
 int FileMenu::rowAt(double y)
 {
     const double row = std::floor(y / RowHeight);
-    return row >= 0 && row <= 2 ? int(row) : -1;
+    return row >= 0 && row < CommandCount ? int(row) : -1;
 }

@@ -7,9 +7,9 @@
 class DrawnChoices;
 class FocusFrame;
 
-enum class FileCommand { Open = 0, SaveAs = 1, New = 2 };
+enum class FileCommand { Open = 0, SaveAs = 1, New = 2, ExportSpreadsheet = 3 };
 
-// The panel under "<ﾌｧｲﾙ>" with the three file commands; it opens while the mouse
+// The panel under "<ﾌｧｲﾙ>" with the file commands; it opens while the mouse
 // is over that label and closes when the mouse moves elsewhere. The page runs the
 // command chosen.
 class FileMenu : public PictureBox
@@ -19,7 +19,7 @@ class FileMenu : public PictureBox
 public:
     explicit FileMenu(QWidget *page);
 
-    // Prints the three commands and shows the panel.
+    // Shows the panel with its commands.
     void open();
     // Opens with the keyboard in it: Up and Down mark a command, Enter runs it, Esc
     // closes. The keys go back where they were when it closes.

@@ -23,6 +23,7 @@
 #include "record_page/FileMenu.h"
 #include "record_page/RecordPageKeys.h"
 #include "record_page/ReportReminderLine.h"
+#include "page_parts/YearExport.h"
 #include "record_page/SettingsPanel.h"
 #include "record_page/SummaryState.h"
 
@@ -89,6 +90,11 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
         case FileCommand::Open: m_days->openOtherFile(); break;
         case FileCommand::SaveAs: m_days->saveUnderNewName(); break;
         case FileCommand::New: openNewFileDialog(); break;
+        case FileCommand::ExportSpreadsheet:
+            // The day on screen first, so that the year written holds it.
+            if (commitChangedDay())
+                YearExport(m_state, m_services, this).exportSpreadsheet(m_day->date());
+            break;
         }
     });
 

@@ -43,7 +43,7 @@ private slots:
         QVERIFY(page->fileMenu->isHidden());
         QTest::mouseMove(page->navigationBar->navLabels[NavEntry::FileMenu]);
         QVERIFY(page->fileMenu->isVisible());
-        QCOMPARE(page->fileMenu->twipsGeometry(), QRectF(240, 360, 1000, 870));
+        QCOMPARE(page->fileMenu->twipsGeometry(), QRectF(240, 360, 1000, 1160));
         QTest::mouseMove(page->navigationBar->navLabels[NavEntry::Summary]);
         QVERIFY(page->fileMenu->isHidden());
         QTest::mouseMove(page->navigationBar->navLabels[NavEntry::FileMenu]);
@@ -215,6 +215,40 @@ private slots:
         run.app->newFileDialog()->close();
         QTRY_COMPARE(ended.count(), 1);
         QVERIFY(!run.app->hasOpenWindow());
+    }
+
+    // CSV出力 writes the selected day's service year through the save chooser, with
+    // the name proposed from the data file's; never over the data file or the files
+    // beside it; a write that fails is told with its reason.
+    void spreadsheetOfTheServiceYear()
+    {
+        RecordPageRun run(Nov1 + "\r\n" + Nov6 + "\r\n");
+        RecordPage *page = run.start();
+        const QString target = run.env.path(u"year"_s);
+        run.env.dialogs.chosenPaths = {run.env.path(u"d.zel"_s), target};
+        run.env.dialogs.answers = {Dialogs::Answer::Ok, Dialogs::Answer::Ok};
+        choose(page, FileCommand::ExportSpreadsheet);
+        QCOMPARE(run.env.dialogs.choosers.size(), 2);
+        QCOMPARE(run.env.dialogs.choosers[0].request.proposedName, u"d-2001年度.csv"_s);
+        QCOMPARE(run.env.dialogs.messages.size(), 2);
+        QVERIFY(run.env.dialogs.messages[0].text.contains(u"データーファイルとその設定には書き出せません"_s));
+        QVERIFY2(run.env.dialogs.messages[1].text.startsWith(u"2001年度を書き出しました。"_s),
+                 qPrintable(run.env.dialogs.messages[1].text));
+        const QByteArray written = run.env.read(u"year.csv"_s);
+        QVERIFY(written.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(written.contains(u"2000/11/01,"_s.toUtf8()));
+        QVERIFY(written.contains(u"2000/11/06,"_s.toUtf8()));
+        QCOMPARE(run.file(), Nov1 + "\r\n" + Nov6 + "\r\n");
+
+        // A folder under the name: told, with the reason.
+        QVERIFY(QDir().mkdir(run.env.path(u"folder.csv"_s)));
+        run.env.dialogs.chosenPaths = {run.env.path(u"folder.csv"_s)};
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        run.env.dialogs.messages.clear();
+        choose(run.app->recordPage(), FileCommand::ExportSpreadsheet);
+        QCOMPARE(run.env.dialogs.messages.size(), 1);
+        QVERIFY(run.env.dialogs.messages[0].text.startsWith(u"書き出せませんでした。"_s));
+        QVERIFY(run.env.dialogs.messages[0].text.contains(u"理由: "_s));
     }
 };
 

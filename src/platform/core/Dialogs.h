@@ -25,6 +25,7 @@ public:
         QList<Filter> filters;
         bool mustExist = false;
         bool overwritePrompt = false;
+        QString proposedName; // a save chooser's name to start from
     };
 
     virtual ~Dialogs() = default;

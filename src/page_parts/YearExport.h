@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class QWidget;
+struct NotebookState;
+struct Services;
+
+// A service year written out for others to read: chosen through the save chooser,
+// never over the data file or the files beside it, written whole or not at all.
+class YearExport
+{
+public:
+    YearExport(NotebookState &state, Services &services, QWidget *owner);
+
+    // The service year of `day` as spreadsheet text: its months with the report's
+    // items, then its days. Every answer is told; nothing is written when the user
+    // cancels.
+    void exportSpreadsheet(const QDate &day);
+
+    // "<data file's name>-<year>年度<extension>".
+    static QString proposedName(const QString &dataFilePath, int serviceYear, const QString &extension);
+
+private:
+    // The path chosen, with the extension added when it has none; empty on cancel.
+    QString chooseTarget(const QString &title, const QString &filterLabel, const QString &extension,
+                         const QString &proposed);
+
+    NotebookState &m_state;
+    Services &m_services;
+    QWidget *m_owner;
+};
