@@ -5,7 +5,9 @@
 #include "data/PersonalSettings.h"
 #include "data/ReportFile.h"
 #include "data/SpreadsheetExport.h"
+#include "data/YearCard.h"
 #include "page_parts/FailureText.h"
+#include "page_parts/YearCardPdf.h"
 #include "platform/core/Dialogs.h"
 #include "platform/core/Services.h"
 #include "platform/core/TextFile.h"
@@ -69,22 +71,23 @@ QString YearExport::chooseTarget(const QString &title, const QString &filterLabe
     }
 }
 
-void YearExport::exportSpreadsheet(const QDate &day)
+std::optional<YearExport::Source> YearExport::readYear()
 {
     if (m_state.dataFilePath.isEmpty()) {
         m_services.dialogs.message(m_owner,
                                    QStringLiteral("データーファイルを保存してから書き出してください・・・"), Report,
                                    Dialogs::Buttons::Ok);
-        return;
+        return std::nullopt;
     }
-    const DataFile::SumsRead read = DataFile::readForSums(m_state);
-    if (read.outcome != DataFile::SumsRead::Outcome::Read) {
+    Source source;
+    source.read = DataFile::readForSums(m_state);
+    if (source.read.outcome != DataFile::SumsRead::Outcome::Read) {
         m_services.dialogs.message(m_owner,
                                    FailureText::withReason(QStringLiteral("データーファイルを読み込めません。\r\n")
                                                                + m_state.dataFilePath,
-                                                           read.failure),
+                                                           source.read.failure),
                                    Report, Dialogs::Buttons::Ok);
-        return;
+        return std::nullopt;
     }
     // A report file that cannot be read leaves the months' own figures empty, and says so.
     const ReportStore::Read reports = ReportStore::read(m_state.dataFilePath);
@@ -95,15 +98,13 @@ void YearExport::exportSpreadsheet(const QDate &day)
                                                                + QStringLiteral("\r\n聖書研究や備考は空のまま書き出します。"),
                                                            reports.failure),
                                    Report, Dialogs::Buttons::Ok);
-    const ServiceYear year = serviceYearOf(day.year(), day.month());
-    const QString path = chooseTarget(QStringLiteral("表計算用に書き出す"), QStringLiteral("CSVファイル(*.csv)"),
-                                      QStringLiteral(".csv"),
-                                      proposedName(m_state.dataFilePath, year.endYear, QStringLiteral(".csv")));
-    if (path.isEmpty())
-        return;
-    const QString text = SpreadsheetExport::monthRows(read.bytes, reports.file, year, m_state.monthGoalHours, read.index)
-                         + QStringLiteral("\r\n") + SpreadsheetExport::dayRows(read.bytes, year, read.index);
-    const FileResult written = TextFile::writeBytes(path, SpreadsheetExport::encoded(text));
+    source.reports = reports.file;
+    return source;
+}
+
+void YearExport::writeOut(const QString &path, const QByteArray &bytes, const ServiceYear &year)
+{
+    const FileResult written = TextFile::writeBytes(path, bytes);
     if (!written) {
         m_services.dialogs.message(m_owner,
                                    FailureText::withReason(QStringLiteral("書き出せませんでした。\r\n") + path, written),
@@ -112,4 +113,38 @@ void YearExport::exportSpreadsheet(const QDate &day)
     }
     m_services.dialogs.message(m_owner, year.caption() + QStringLiteral("を書き出しました。\r\n") + path, Report,
                                Dialogs::Buttons::Ok);
+}
+
+void YearExport::exportSpreadsheet(const QDate &day)
+{
+    const auto source = readYear();
+    if (!source)
+        return;
+    const ServiceYear year = serviceYearOf(day.year(), day.month());
+    const QString path = chooseTarget(QStringLiteral("表計算用に書き出す"), QStringLiteral("CSVファイル(*.csv)"),
+                                      QStringLiteral(".csv"),
+                                      proposedName(m_state.dataFilePath, year.endYear, QStringLiteral(".csv")));
+    if (path.isEmpty())
+        return;
+    const QByteArrayView bytes = source->read.bytes;
+    const QString text =
+        SpreadsheetExport::monthRows(bytes, source->reports, year, m_state.monthGoalHours, source->read.index)
+        + QStringLiteral("\r\n") + SpreadsheetExport::dayRows(bytes, year, source->read.index);
+    writeOut(path, SpreadsheetExport::encoded(text), year);
+}
+
+void YearExport::exportCard(const QDate &day)
+{
+    const auto source = readYear();
+    if (!source)
+        return;
+    const ServiceYear year = serviceYearOf(day.year(), day.month());
+    const QString path = chooseTarget(QStringLiteral("記録カードを書き出す"), QStringLiteral("PDFファイル(*.pdf)"),
+                                      QStringLiteral(".pdf"),
+                                      proposedName(m_state.dataFilePath, year.endYear, QStringLiteral(".pdf")));
+    if (path.isEmpty())
+        return;
+    const YearCard card =
+        yearCardFor(source->read.bytes, source->reports, year, m_state.monthGoalHours, source->read.index);
+    writeOut(path, YearCardPdf::write({card}), year);
 }

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "data/DataFile.h"
+#include "data/ReportFile.h"
+#include "data/ServiceYear.h"
+
 #include <QDate>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 struct NotebookState;
@@ -18,11 +24,23 @@ public:
     // items, then its days. Every answer is told; nothing is written when the user
     // cancels.
     void exportSpreadsheet(const QDate &day);
+    // The service year of `day` as its record card, one A4 page of PDF.
+    void exportCard(const QDate &day);
 
     // "<data file's name>-<year>年度<extension>".
     static QString proposedName(const QString &dataFilePath, int serviceYear, const QString &extension);
 
 private:
+    struct Source
+    {
+        DataFile::SumsRead read;
+        ReportFile reports;
+    };
+    // The data file and its report file as they are now; none, and told, when the
+    // data file cannot be read.
+    std::optional<Source> readYear();
+    // Written whole, and told either way.
+    void writeOut(const QString &path, const QByteArray &bytes, const ServiceYear &year);
     // The path chosen, with the extension added when it has none; empty on cancel.
     QString chooseTarget(const QString &title, const QString &filterLabel, const QString &extension,
                          const QString &proposed);

@@ -12,7 +12,7 @@
 #include <utility>
 
 namespace {
-const char *const Captions[] = {"開く", "名付保存", "新規", "CSV出力"};
+const char *const Captions[] = {"開く", "名付保存", "新規", "CSV出力", "PDF出力"};
 constexpr int CommandCount = int(std::size(Captions));
 constexpr double RowHeight = 290;
 constexpr double PanelHeight = RowHeight * CommandCount;

@@ -7,7 +7,7 @@
 class DrawnChoices;
 class FocusFrame;
 
-enum class FileCommand { Open = 0, SaveAs = 1, New = 2, ExportSpreadsheet = 3 };
+enum class FileCommand { Open = 0, SaveAs = 1, New = 2, ExportSpreadsheet = 3, ExportCard = 4 };
 
 // The panel under "<ﾌｧｲﾙ>" with the file commands; it opens while the mouse
 // is over that label and closes when the mouse moves elsewhere. The page runs the

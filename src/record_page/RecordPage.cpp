@@ -95,6 +95,10 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
             if (commitChangedDay())
                 YearExport(m_state, m_services, this).exportSpreadsheet(m_day->date());
             break;
+        case FileCommand::ExportCard:
+            if (commitChangedDay())
+                YearExport(m_state, m_services, this).exportCard(m_day->date());
+            break;
         }
     });
 

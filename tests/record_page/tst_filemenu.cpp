@@ -43,7 +43,7 @@ private slots:
         QVERIFY(page->fileMenu->isHidden());
         QTest::mouseMove(page->navigationBar->navLabels[NavEntry::FileMenu]);
         QVERIFY(page->fileMenu->isVisible());
-        QCOMPARE(page->fileMenu->twipsGeometry(), QRectF(240, 360, 1000, 1160));
+        QCOMPARE(page->fileMenu->twipsGeometry(), QRectF(240, 360, 1000, 1450));
         QTest::mouseMove(page->navigationBar->navLabels[NavEntry::Summary]);
         QVERIFY(page->fileMenu->isHidden());
         QTest::mouseMove(page->navigationBar->navLabels[NavEntry::FileMenu]);
@@ -217,7 +217,7 @@ private slots:
         QVERIFY(!run.app->hasOpenWindow());
     }
 
-    // CSV出力 writes the selected day's service year through the save chooser, with
+    // CSV出力 and PDF出力 write the selected day's service year through the save chooser, with
     // the name proposed from the data file's; never over the data file or the files
     // beside it; a write that fails is told with its reason.
     void spreadsheetOfTheServiceYear()
@@ -239,6 +239,15 @@ private slots:
         QVERIFY(written.contains(u"2000/11/01,"_s.toUtf8()));
         QVERIFY(written.contains(u"2000/11/06,"_s.toUtf8()));
         QCOMPARE(run.file(), Nov1 + "\r\n" + Nov6 + "\r\n");
+
+        // PDF出力: the record card, proposed under the same name.
+        run.env.dialogs.chosenPaths = {run.env.path(u"card"_s)};
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        run.env.dialogs.choosers.clear();
+        choose(run.app->recordPage(), FileCommand::ExportCard);
+        QCOMPARE(run.env.dialogs.choosers.size(), 1);
+        QCOMPARE(run.env.dialogs.choosers[0].request.proposedName, u"d-2001年度.pdf"_s);
+        QVERIFY(run.env.read(u"card.pdf"_s).startsWith("%PDF"));
 
         // A folder under the name: told, with the reason.
         QVERIFY(QDir().mkdir(run.env.path(u"folder.csv"_s)));

@@ -136,7 +136,7 @@ private slots:
         QTest::newRow("Down marks the next command") << Keys{Qt::Key_F10, Qt::Key_Down}
                                                      << u"focus fileMenu, menu row 1, "_s + day;
         QTest::newRow("Up from the first marks the last") << Keys{Qt::Key_F10, Qt::Key_Up}
-                                                          << u"focus fileMenu, menu row 3, "_s + day;
+                                                          << u"focus fileMenu, menu row 4, "_s + day;
         QTest::newRow("Esc closes the menu, the keys back on the date")
             << Keys{Qt::Key_F10, Qt::Key_Escape} << u"focus dateSpin, "_s + day;
         QTest::newRow("Enter runs 開く") << Keys{Qt::Key_F10, Qt::Key_Return}
@@ -341,7 +341,7 @@ private slots:
         QTest::newRow("the books' pad") << Keys{Qt::Key_Return, Qt::Key_Space, Qt::Key_Right} << u"padPanel"_s
                                         << u"Grouping Button"_s << 30 << u"2"_s;
         QTest::newRow("the file menu") << Keys{Qt::Key_F10, Qt::Key_Down} << u"fileMenu"_s
-                                       << u"PopupMenu MenuItem"_s << 4 << u"名付保存"_s;
+                                       << u"PopupMenu MenuItem"_s << 5 << u"名付保存"_s;
     }
     void dropDownsOfferTheirChoices()
     {
