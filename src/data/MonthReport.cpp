@@ -96,12 +96,9 @@ std::optional<GoalPace> goalPaceFor(const YearSummary &summary, QByteArrayView d
     if (!paceTold(summary.serviceYear, yearGoalHours, today))
         return std::nullopt;
     qint64 reportedHours = 0;
-    for (int i = 0; i < 12; ++i) {
-        // September to August.
-        const int year = i < 4 ? summary.serviceYear.endYear - 1 : summary.serviceYear.endYear;
-        const int month = (i + 8) % 12 + 1;
-        reportedHours += serviceReportFor(dataFile, reports, year, month, 0, index).reportedHours;
-    }
+    for (const ServiceReport &report :
+         serviceReportsFor(dataFile, reports, summary.serviceYear.endYear - 1, 9, 12, 0, index))
+        reportedHours += report.reportedHours;
     GoalPace pace = paceOf(reportedHours * 60, yearGoalHours, today);
     pace.fromReportedHours = true;
     return pace;

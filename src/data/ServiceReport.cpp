@@ -16,6 +16,7 @@ struct MonthSums
 {
     int minutes = 0;
     bool anyCount = false;
+    LeftOutLines leftOut;
 };
 
 MonthSums sumsOf(QByteArrayView dataFile, int year, int month, const DayLineIndex *index)
@@ -27,6 +28,7 @@ MonthSums sumsOf(QByteArrayView dataFile, int year, int month, const DayLineInde
     const DayRecord::LineCounts &totals = list->totals();
     sums.minutes = totals[0] * 60 + totals[1];
     sums.anyCount = std::any_of(totals.begin(), totals.end(), [](qint16 n) { return n != 0; });
+    sums.leftOut = list->leftOut();
     return sums;
 }
 
@@ -149,46 +151,54 @@ QString ServiceReport::text() const
     return lines;
 }
 
+std::vector<ServiceReport> serviceReportsFor(QByteArrayView dataFile, const ReportFile &reports, int year, int month,
+                                             int count, int monthGoalHours, const DayLineIndex *index)
+{
+    std::vector<ServiceReport> run;
+    const int start = year * 12 + month - 1;
+    const int first = std::max(0, start - CarryMonths);
+    // One pass for the minutes of every month before the run; the run's own months
+    // are summed as their lists sum them.
+    const std::vector<int> before = start > first ? monthMinutes(dataFile, first, start) : std::vector<int>();
+    int carry = 0;
+    for (int m = first; m < start; ++m)
+        carry = reportsHours(reports.role(), reports.month(m / 12, m % 12 + 1))
+            ? (before[std::size_t(m - first)] + carry) % 60
+            : 0;
+    for (int m = start; m < start + count; ++m) {
+        ServiceReport &report = run.emplace_back();
+        report.year = m / 12;
+        report.month = m % 12 + 1;
+        report.role = reports.role();
+        report.entry = reports.month(report.year, report.month);
+        report.reportsHours = reportsHours(report.role, report.entry);
+        MonthSums sums = sumsOf(dataFile, report.year, report.month, index);
+        report.hasCounts = sums.anyCount;
+        report.shared = sums.anyCount || report.entry.sharedTicked;
+        report.fieldMinutes = sums.minutes;
+        report.leftOut = std::move(sums.leftOut);
+        report.monthGoalHours = report.entry.auxiliary ? report.entry.auxiliaryGoalHours : monthGoalHours;
+        if (!report.reportsHours) {
+            report.creditNotCountedMinutes = report.entry.creditMinutes;
+            carry = 0;
+            continue;
+        }
+        report.carriedInMinutes = carry;
+        const int total = sums.minutes + carry;
+        report.fieldHours = total / 60;
+        report.carriedOutMinutes = carry = total % 60;
+        int room = report.entry.creditMinutes;
+        if (const auto cap = reports.creditCap())
+            room = std::min(room, std::max(0, *cap - report.fieldHours) * 60);
+        report.creditCountedHours = room / 60;
+        report.creditNotCountedMinutes = report.entry.creditMinutes - report.creditCountedHours * 60;
+        report.reportedHours = report.fieldHours + report.creditCountedHours;
+    }
+    return run;
+}
+
 ServiceReport serviceReportFor(QByteArrayView dataFile, const ReportFile &reports, int year, int month,
                                int monthGoalHours, const DayLineIndex *index)
 {
-    ServiceReport report;
-    report.year = year;
-    report.month = month;
-    report.role = reports.role();
-    report.entry = reports.month(year, month);
-    report.reportsHours = reportsHours(report.role, report.entry);
-
-    const int target = year * 12 + month - 1;
-    const int first = std::max(0, target - CarryMonths);
-    int carry = 0;
-    if (target > first) {
-        const std::vector<int> minutes = monthMinutes(dataFile, first, target);
-        for (int m = first; m < target; ++m) {
-            if (!reportsHours(report.role, reports.month(m / 12, m % 12 + 1)))
-                carry = 0;
-            else
-                carry = (minutes[std::size_t(m - first)] + carry) % 60;
-        }
-    }
-    const MonthSums sums = sumsOf(dataFile, year, month, index);
-    report.hasCounts = sums.anyCount;
-    report.shared = sums.anyCount || report.entry.sharedTicked;
-    report.fieldMinutes = sums.minutes;
-    report.monthGoalHours = report.entry.auxiliary ? report.entry.auxiliaryGoalHours : monthGoalHours;
-    if (!report.reportsHours) {
-        report.creditNotCountedMinutes = report.entry.creditMinutes;
-        return report;
-    }
-    report.carriedInMinutes = carry;
-    const int total = sums.minutes + carry;
-    report.fieldHours = total / 60;
-    report.carriedOutMinutes = total % 60;
-    int room = report.entry.creditMinutes;
-    if (const auto cap = reports.creditCap())
-        room = std::min(room, std::max(0, *cap - report.fieldHours) * 60);
-    report.creditCountedHours = room / 60;
-    report.creditNotCountedMinutes = report.entry.creditMinutes - report.creditCountedHours * 60;
-    report.reportedHours = report.fieldHours + report.creditCountedHours;
-    return report;
+    return serviceReportsFor(dataFile, reports, year, month, 1, monthGoalHours, index).front();
 }

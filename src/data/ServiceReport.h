@@ -1,9 +1,12 @@
 #pragma once
 
+#include "data/LeftOutLines.h"
 #include "data/ReportFile.h"
 
 #include <QByteArrayView>
 #include <QString>
+
+#include <vector>
 
 class DayLineIndex;
 
@@ -28,6 +31,7 @@ struct ServiceReport
     int creditNotCountedMinutes = 0;
     int reportedHours = 0;     // field hours and counted credit
     int monthGoalHours = 0;    // the auxiliary goal in an auxiliary month, or the notebook's
+    LeftOutLines leftOut;      // day lines the month's sums left out, as its list names them
 
     // "開拓者" and the like after the hours; empty for a publisher's month.
     QString hoursNote() const;
@@ -42,3 +46,8 @@ struct ServiceReport
 // nothing on. An index that stands for the file finds the month's days without a pass.
 ServiceReport serviceReportFor(QByteArrayView dataFile, const ReportFile &reports, int year, int month,
                                int monthGoalHours, const DayLineIndex *index = nullptr);
+
+// The reports of `count` months from the given one, with one pass over the file for
+// the minutes carried into the first.
+std::vector<ServiceReport> serviceReportsFor(QByteArrayView dataFile, const ReportFile &reports, int year, int month,
+                                             int count, int monthGoalHours, const DayLineIndex *index = nullptr);

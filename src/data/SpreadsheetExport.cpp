@@ -72,18 +72,18 @@ QString monthRows(QByteArrayView dataFile, const ReportFile &reports, const Serv
                         QStringLiteral("補助開拓"), QStringLiteral("報告する時間"), QStringLiteral("認められた時間"),
                         QStringLiteral("備考")});
     int hours = 0, credit = 0;
-    forEachMonth(year, [&](int y, int m) {
-        const ServiceReport report = serviceReportFor(dataFile, reports, y, m, monthGoalHours, index);
+    for (const ServiceReport &report :
+         serviceReportsFor(dataFile, reports, year.endYear - 1, 9, 12, monthGoalHours, index)) {
         hours += report.reportedHours;
         credit += report.creditCountedHours;
-        rows += row({QStringLiteral("%1/%2").arg(y, 4, 10, QChar(u'0')).arg(m, 2, 10, QChar(u'0')),
+        rows += row({QStringLiteral("%1/%2").arg(report.year, 4, 10, QChar(u'0')).arg(report.month, 2, 10, QChar(u'0')),
                      report.shared ? QStringLiteral("はい") : QStringLiteral("いいえ"),
                      QString::number(report.entry.studies),
                      report.entry.auxiliary ? QStringLiteral("はい") : QString(),
                      report.reportsHours ? QString::number(report.reportedHours) : QString(),
                      report.creditCountedHours ? QString::number(report.creditCountedHours) : QString(),
                      report.entry.comment});
-    });
+    }
     // Studies are a figure of each month, not a sum.
     rows += row({QStringLiteral("合計"), QString(), QString(), QString(), QString::number(hours), QString::number(credit),
                  QString()});
