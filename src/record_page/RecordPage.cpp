@@ -68,7 +68,11 @@ RecordPage::RecordPage(NotebookState &state, Services &services, QWidget *parent
     connect(backgroundImage, &ImageControl::mouseMove, this, &RecordPage::onBackgroundHovered);
 
     m_reminder = new ReportReminderLine(this);
-    connect(m_days, &DayController::dataFileShown, this, &RecordPage::refreshReminder);
+    // Every day shown names its file: the report file is read again only for another.
+    connect(m_days, &DayController::dataFileShown, this, [this](const QString &path) {
+        if (!m_reminderRead || path != m_reminderFile)
+            refreshReminder();
+    });
 
     navigationBar = new NavigationBar(this, NavLayouts);
     connect(navigationBar, &NavigationBar::hovered, this, &RecordPage::onNavHovered);
@@ -165,8 +169,11 @@ void RecordPage::load()
     dayEntry->hidePad();
     if (settingsPanel)
         settingsPanel->hide();
+    // A load reads it afresh: a new month may have begun.
+    m_reminderRead = false;
     m_days->showDayOf(DateRow::withinRange(date));
-    refreshReminder();
+    if (!m_reminderRead)
+        refreshReminder();
     if (firstOfRun)
         m_days->bringBackLeftDays();
 }
@@ -381,6 +388,8 @@ void RecordPage::onNavClicked(NavEntry entry)
 
 void RecordPage::refreshReminder()
 {
+    m_reminderRead = true;
+    m_reminderFile = m_state.dataFilePath;
     // Without a data file there is nowhere to mark a report sent.
     if (m_state.dataFilePath.isEmpty())
         m_reminder->hide();

@@ -108,6 +108,9 @@ private:
     DayModel *m_day = nullptr;
     RecordPageKeys *m_keys = nullptr;
     ReportReminderLine *m_reminder = nullptr;
+    // The data file whose report file the reminder last read.
+    QString m_reminderFile;
+    bool m_reminderRead = false;
     SummaryState *m_summary = nullptr;
     DayCover *m_cover = nullptr;
     bool m_endingRun = false;
