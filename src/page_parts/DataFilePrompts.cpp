@@ -35,13 +35,6 @@ Dialogs::FileRequest requestFor(const QString &title, const QString &appFolder, 
     return request;
 }
 
-// A chooser that pads its answer would otherwise leak NULs into the path.
-QString cutAtNul(const QString &path)
-{
-    const qsizetype nul = path.indexOf(QChar(u'\0'));
-    return nul < 0 ? path : path.first(nul);
-}
-
 } // namespace
 
 DataFilePrompts::DataFilePrompts(NotebookState &state, Services &services, QWidget *owner)
@@ -53,7 +46,7 @@ DataFilePrompts::DataFilePrompts(NotebookState &state, Services &services, QWidg
 
 QString DataFilePrompts::chooseFileToOpen()
 {
-    const QString name = cutAtNul(m_services.dialogs.chooseOpenFile(
+    const QString name = Dialogs::cutAtNul(m_services.dialogs.chooseOpenFile(
         m_owner, requestFor(QStringLiteral("ファイルを開く"), m_services.appFolder,
                             {QStringLiteral("zelkoraファイル(*.zel,*.jwc,*.csv)"), QStringLiteral("*.zel;*.jwc;*.csv")},
                             false)));
@@ -214,7 +207,7 @@ bool DataFilePrompts::storeGoals()
 QString DataFilePrompts::chooseNameToSave()
 {
     for (;;) {
-        const QString name = cutAtNul(m_services.dialogs.chooseSaveFile(
+        const QString name = Dialogs::cutAtNul(m_services.dialogs.chooseSaveFile(
             m_owner, requestFor(QStringLiteral("ファイルを保存する"), m_services.appFolder,
                                 {QStringLiteral("zelkoraファイル(*.zel)"), QStringLiteral("*.zel")}, true)));
         if (name.isEmpty())

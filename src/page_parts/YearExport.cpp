@@ -53,7 +53,7 @@ QString YearExport::chooseTarget(const QString &title, const QString &filterLabe
     request.overwritePrompt = true;
     request.proposedName = proposed;
     for (;;) {
-        QString path = m_services.dialogs.chooseSaveFile(m_owner, request);
+        QString path = Dialogs::cutAtNul(m_services.dialogs.chooseSaveFile(m_owner, request));
         if (path.isEmpty())
             return {};
         if (QFileInfo(path).suffix().isEmpty())

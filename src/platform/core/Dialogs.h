@@ -28,6 +28,14 @@ public:
         QString proposedName; // a save chooser's name to start from
     };
 
+    // A chooser's answer up to any NUL: one that pads its answer would otherwise leak
+    // NULs into the path.
+    static QString cutAtNul(const QString &path)
+    {
+        const qsizetype nul = path.indexOf(QChar(u'\0'));
+        return nul < 0 ? path : path.first(nul);
+    }
+
     virtual ~Dialogs() = default;
 
     virtual Answer message(QObject *owner, const QString &text, const QString &title, Buttons buttons) = 0;
