@@ -49,11 +49,10 @@ CreditCapRead readCreditCap(const QString &text)
     const QString digits = NumericText::toHalfWidth(text).trimmed();
     if (digits.isEmpty())
         return {true, std::nullopt};
-    const bool whole = digits.size() <= 3
-                       && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (!whole || digits.toInt() > LargestCreditCap)
+    const std::optional<int> hours = NumericText::digitsOnly(digits, 3);
+    if (!hours || *hours > LargestCreditCap)
         return {};
-    return {true, digits.toInt()};
+    return {true, *hours};
 }
 } // namespace
 
