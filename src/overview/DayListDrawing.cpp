@@ -3,7 +3,7 @@
 #include "data/MonthList.h"
 #include "platform/core/NumericText.h"
 #include "platform/ui/Colors.h"
-#include "overview/ViewReadout.h"
+#include "page_parts/ViewReadout.h"
 #include "platform/ui/Surface.h"
 
 #include <algorithm>

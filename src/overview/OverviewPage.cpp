@@ -10,10 +10,9 @@
 #include "overview/DayListDrawing.h"
 #include "overview/HoursGraphDrawing.h"
 #include "overview/OverviewHover.h"
-#include "overview/OverviewPanel.h"
+#include "page_parts/ViewPanel.h"
 #include "overview/PeriodLink.h"
 #include "overview/PeriodLinkAccessible.h"
-#include "overview/ViewPanelAccessible.h"
 #include "overview/YearSummaryDrawing.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Dialogs.h"
@@ -63,12 +62,9 @@ Label *makePeriodLabel(QWidget *panel, const QString &name, double size, bool bo
     return label;
 }
 
-// The drawing as a table or chart, the links as buttons: no platform control
-// says what the overview draws.
+// The links as buttons, the title as text.
 QAccessibleInterface *overviewAccessible(const QString &, QObject *object)
 {
-    if (auto *panel = qobject_cast<OverviewPanel *>(object))
-        return new ViewPanelAccessible(panel);
     if (auto *link = qobject_cast<PeriodLink *>(object))
         return new PeriodLinkAccessible(link, link->objectName() != QLatin1String("periodLabel_title"));
     return nullptr;
@@ -92,7 +88,7 @@ OverviewPage::OverviewPage(NotebookState &state, Services &services, QWidget *pa
     }();
     Q_UNUSED(accessibleInstalled);
 
-    viewPanel = new OverviewPanel(this);
+    viewPanel = new ViewPanel(this);
     viewPanel->setObjectName(QStringLiteral("viewPanel"));
     viewPanel->setBorder(false);
     viewPanel->setTwipsGeometry(165, 360, 6500, ViewHeight);

@@ -13,7 +13,7 @@ class ImageControl;
 class Label;
 class NavigationBar;
 class OverviewHover;
-class OverviewPanel;
+class ViewPanel;
 struct NotebookState;
 struct Services;
 
@@ -42,7 +42,7 @@ public:
     // The listed month's day on the record page; days outside the month do nothing.
     void openDay(int day);
 
-    OverviewPanel *viewPanel = nullptr;
+    ViewPanel *viewPanel = nullptr;
     EnumArray<PeriodLabel, Label *, 3> periodLabels{};
     std::array<ImageControl *, 2> decorImages{};
     // Only Back, Quit, Contents, ReturnVisits and Report exist here.

@@ -3,7 +3,7 @@
 #include "data/MonthReport.h"
 #include "data/YearSummary.h"
 #include "overview/HoursGraphDrawing.h"
-#include "overview/ViewReadout.h"
+#include "page_parts/ViewReadout.h"
 #include "platform/core/NumericText.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Surface.h"

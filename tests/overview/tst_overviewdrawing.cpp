@@ -5,7 +5,7 @@
 #include "data/YearSummary.h"
 #include "overview/DayListDrawing.h"
 #include "overview/HoursGraphDrawing.h"
-#include "overview/ViewReadout.h"
+#include "page_parts/ViewReadout.h"
 #include "overview/YearSummaryDrawing.h"
 
 #include <QTest>

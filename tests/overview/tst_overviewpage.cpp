@@ -1,7 +1,7 @@
 #include "record_page/RecordPageRun.h"
 
 #include "overview/OverviewPage.h"
-#include "overview/OverviewPanel.h"
+#include "page_parts/ViewPanel.h"
 #include "platform/core/Dialogs.h"
 #include "platform/ui/ImageControl.h"
 #include "platform/ui/Label.h"

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// What a view draws, as text for a screen reader: the month list as a table (day
-// rows, then the totals row) or the graph as lines.
+// What a view draws, as text for a screen reader: the month list or the year's card
+// as a table (its rows, then the totals row) or the graph as lines.
 struct ViewReadout
 {
     bool table = false;

@@ -1,4 +1,4 @@
-#include "overview/ViewReadout.h"
+#include "page_parts/ViewReadout.h"
 
 QString ViewReadout::rowText(int row) const
 {

@@ -3,19 +3,19 @@
 #include <QAccessibleWidget>
 #include <QHash>
 
-class OverviewPanel;
+class ViewPanel;
 
-// What a screen reader gets of the overview's drawing: the month list as a table
+// What a screen reader gets of a view's drawing: the month list or a card as a table
 // of cells (day rows, then the totals row; a marked day row is its selection), the
 // graph as a chart of text lines. The panel's own child widgets come first among
 // the children, the cells or lines after them.
 class ViewPanelAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
-    explicit ViewPanelAccessible(OverviewPanel *panel);
+    explicit ViewPanelAccessible(ViewPanel *panel);
     ~ViewPanelAccessible() override;
 
-    OverviewPanel *panel() const;
+    ViewPanel *panel() const;
 
     void *interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::Role role() const override;

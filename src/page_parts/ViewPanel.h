@@ -2,17 +2,17 @@
 
 #include "platform/ui/PictureBox.h"
 
-#include "overview/ViewReadout.h"
+#include "page_parts/ViewReadout.h"
 
-// The overview's drawing surface. Beside the drawing it holds what the drawing says
+// A view's drawing surface: the overview's list and graph, the year's record card. Beside the drawing it holds what the drawing says
 // as text, for a screen reader, and it shows the marked day row and its focus over
 // the drawing, never in it, so that the drawing stays as drawn.
-class OverviewPanel : public PictureBox
+class ViewPanel : public PictureBox
 {
     Q_OBJECT
 
 public:
-    explicit OverviewPanel(QWidget *parent = nullptr);
+    explicit ViewPanel(QWidget *parent = nullptr);
 
     void setReadout(const ViewReadout &readout);
     const ViewReadout &readout() const { return m_readout; }

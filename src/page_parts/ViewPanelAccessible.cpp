@@ -1,6 +1,6 @@
-#include "overview/ViewPanelAccessible.h"
+#include "page_parts/ViewPanelAccessible.h"
 
-#include "overview/OverviewPanel.h"
+#include "page_parts/ViewPanel.h"
 #include "platform/ui/AccessibleChildren.h"
 #include "platform/ui/Twips.h"
 
@@ -18,7 +18,7 @@ quint64 itemKey(int row, int column)
 class ViewItemAccessible : public AccessibleLeaf, public QAccessibleTableCellInterface
 {
 public:
-    ViewItemAccessible(OverviewPanel *panel, int row, int column)
+    ViewItemAccessible(ViewPanel *panel, int row, int column)
         : m_panel(panel)
         , m_row(row)
         , m_column(column)
@@ -99,14 +99,14 @@ public:
     QAccessibleInterface *table() const override { return parent(); }
 
 private:
-    QPointer<OverviewPanel> m_panel;
+    QPointer<ViewPanel> m_panel;
     int m_row;
     int m_column;
 };
 
 } // namespace
 
-ViewPanelAccessible::ViewPanelAccessible(OverviewPanel *panel)
+ViewPanelAccessible::ViewPanelAccessible(ViewPanel *panel)
     : QAccessibleWidget(panel, QAccessible::Table)
 {
 }
@@ -117,9 +117,9 @@ ViewPanelAccessible::~ViewPanelAccessible()
         QAccessible::deleteAccessibleInterface(id);
 }
 
-OverviewPanel *ViewPanelAccessible::panel() const
+ViewPanel *ViewPanelAccessible::panel() const
 {
-    return static_cast<OverviewPanel *>(widget());
+    return static_cast<ViewPanel *>(widget());
 }
 
 void *ViewPanelAccessible::interface_cast(QAccessible::InterfaceType type)

@@ -1,19 +1,30 @@
-#include "overview/OverviewPanel.h"
+#include "page_parts/ViewPanel.h"
 
+#include "page_parts/ViewPanelAccessible.h"
 #include "platform/ui/Colors.h"
 #include "platform/ui/Twips.h"
 
 #include <QAccessible>
 #include <QPainter>
 
-OverviewPanel::OverviewPanel(QWidget *parent)
+ViewPanel::ViewPanel(QWidget *parent)
     : PictureBox(parent)
 {
+    // No platform control says what a view draws.
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory([](const QString &, QObject *object) -> QAccessibleInterface * {
+            if (auto *panel = qobject_cast<ViewPanel *>(object))
+                return new ViewPanelAccessible(panel);
+            return nullptr;
+        });
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     // The only stop on the page: the keys of the list and the graph land here.
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void OverviewPanel::setReadout(const ViewReadout &readout)
+void ViewPanel::setReadout(const ViewReadout &readout)
 {
     m_readout = readout;
     if (m_markedRow >= m_readout.rows.size())
@@ -27,21 +38,21 @@ void OverviewPanel::setReadout(const ViewReadout &readout)
     update();
 }
 
-void OverviewPanel::tellName()
+void ViewPanel::tellName()
 {
     m_nameUntold = false;
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
 }
 
-void OverviewPanel::showEvent(QShowEvent *event)
+void ViewPanel::showEvent(QShowEvent *event)
 {
     PictureBox::showEvent(event);
     if (m_nameUntold)
         tellName();
 }
 
-void OverviewPanel::setMarkedRow(int row)
+void ViewPanel::setMarkedRow(int row)
 {
     if (row < -1 || row >= m_readout.rows.size() || row == m_markedRow)
         return;
@@ -50,7 +61,7 @@ void OverviewPanel::setMarkedRow(int row)
     tellMarkedRow();
 }
 
-void OverviewPanel::tellMarkedRow()
+void ViewPanel::tellMarkedRow()
 {
     if (m_markedRow < 0 || !hasFocus() || !QAccessible::isActive())
         return;
@@ -62,7 +73,7 @@ void OverviewPanel::tellMarkedRow()
     }
 }
 
-void OverviewPanel::paintEvent(QPaintEvent *event)
+void ViewPanel::paintEvent(QPaintEvent *event)
 {
     PictureBox::paintEvent(event);
     QPainter painter(this);
@@ -81,14 +92,14 @@ void OverviewPanel::paintEvent(QPaintEvent *event)
     }
 }
 
-void OverviewPanel::focusInEvent(QFocusEvent *event)
+void ViewPanel::focusInEvent(QFocusEvent *event)
 {
     PictureBox::focusInEvent(event);
     update();
     tellMarkedRow();
 }
 
-void OverviewPanel::focusOutEvent(QFocusEvent *event)
+void ViewPanel::focusOutEvent(QFocusEvent *event)
 {
     PictureBox::focusOutEvent(event);
     update();
