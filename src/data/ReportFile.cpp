@@ -11,6 +11,7 @@ const QString Header = QStringLiteral("[奉仕報告: 年月,宣教に参加,聖
 const QString RoleKey = QStringLiteral("役割=");
 const QString CapKey = QStringLiteral("認定上限=");
 const QString NoCap = QStringLiteral("なし");
+const QString NameKey = QStringLiteral("氏名=");
 
 std::optional<bool> flag(QStringView text)
 {
@@ -164,6 +165,9 @@ ReportFile ReportFile::parse(const QByteArray &bytes)
                 file.m_creditCap = *hours;
                 capRead = true;
             }
+        } else if (line.startsWith(NameKey)) {
+            parsed.kind = Kind::Name;
+            file.m_personName = line.sliced(NameKey.size());
         } else if (const auto entry = parseMonth(line)) {
             parsed.kind = Kind::Month;
             parsed.entry = *entry;
@@ -190,6 +194,7 @@ std::optional<QByteArray> ReportFile::format() const
         case Kind::CreditCap:
             text = Cp932::encode(CapKey + (m_creditCap ? QString::number(*m_creditCap) : NoCap));
             break;
+        case Kind::Name: text = Cp932::encode(NameKey + m_personName); break;
         case Kind::Month: text = Cp932::encode(formatMonth(line.entry)); break;
         }
         if (!text)
@@ -253,6 +258,26 @@ void ReportFile::setCreditCap(std::optional<int> hours)
             setRole(m_role);
         m_lines.insert(lineOf(Kind::Role) + 1, {Kind::CreditCap, {}, {}});
     }
+}
+
+void ReportFile::setPersonName(const QString &name)
+{
+    m_personName = name;
+    if (name.isEmpty()) {
+        m_lines.removeIf([](const Line &line) { return line.kind == Kind::Name; });
+        return;
+    }
+    if (lineOf(Kind::Name) >= 0)
+        return;
+    // With the other settings, below the heading.
+    qsizetype at = std::max(lineOf(Kind::Role), lineOf(Kind::CreditCap)) + 1;
+    if (at == 0) {
+        while (at < m_lines.size() && m_lines[at].kind == Kind::Comment && isHeading(m_lines[at].bytes))
+            ++at;
+        if (m_lines.isEmpty())
+            m_lines.append({Kind::Comment, *Cp932::encode(Header), {}}), at = 1;
+    }
+    m_lines.insert(at, {Kind::Name, {}, {}});
 }
 
 void ReportFile::setMonth(const MonthEntry &entry)

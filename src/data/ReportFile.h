@@ -74,6 +74,11 @@ public:
     // Hours of field plus credit a month may reach; none for no cap.
     std::optional<int> creditCap() const { return m_creditCap; }
     void setCreditCap(std::optional<int> hours);
+    // The person's name, as the record card heads it; empty when not given.
+    QString personName() const { return m_personName; }
+    // Removes the line when empty; a name must have a CP932 form and no line end.
+    void setPersonName(const QString &name);
+    static constexpr int NameLimit = 40;
 
     // The month's entry; an empty one for a month without a line.
     MonthEntry month(int year, int month) const;
@@ -86,7 +91,7 @@ public:
     QList<QByteArray> foreignLines() const;
 
 private:
-    enum class Kind { Comment, Role, CreditCap, Month, Foreign };
+    enum class Kind { Comment, Role, CreditCap, Name, Month, Foreign };
     struct Line
     {
         Kind kind;
@@ -99,6 +104,7 @@ private:
     QList<Line> m_lines;
     ServiceRole m_role = ServiceRole::Publisher;
     std::optional<int> m_creditCap = defaultCreditCap(ServiceRole::Publisher);
+    QString m_personName;
 };
 
 // Reading and writing the side file of a data file.

@@ -41,6 +41,14 @@ void SettingsPrompts::tellCreditCapRefused(int largest)
                       Confirm, Dialogs::Buttons::Ok);
 }
 
+void SettingsPrompts::tellPersonNameRefused()
+{
+    m_dialogs.message(m_owner,
+                      QStringLiteral("氏名に保存できない文字（絵文字など）があります。\r\n"
+                                     "ほかの文字でご入力ください・・・"),
+                      Confirm, Dialogs::Buttons::Ok);
+}
+
 void SettingsPrompts::tellRoleNotStored(const FileResult &failure, const QString &path)
 {
     m_dialogs.message(m_owner,

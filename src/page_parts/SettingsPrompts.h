@@ -9,7 +9,7 @@
 class Dialogs;
 class QWidget;
 
-// The settings page's questions and notices about its goals, role, credit cap and
+// The settings page's questions and notices about its goals, role, credit cap, name and
 // registration lists, in the notebook's words.
 class SettingsPrompts
 {
@@ -20,6 +20,8 @@ public:
     bool confirmGoal(const QString &hours);
     void tellGoalRefused(GoalCheck::Refusal refusal);
     void tellCreditCapRefused(int largest);
+    // A name the side file cannot hold.
+    void tellPersonNameRefused();
     // The side file at `path` was not written: the page stays open to try again.
     void tellRoleNotStored(const FileResult &failure, const QString &path);
     // True when the user agrees to the entry's deletion.

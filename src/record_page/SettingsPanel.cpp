@@ -6,6 +6,7 @@
 #include "data/NotebookState.h"
 #include "data/RegistrationFile.h"
 #include "data/ReportFile.h"
+#include "platform/core/Cp932.h"
 #include "platform/core/NumericText.h"
 #include "platform/core/Services.h"
 #include "platform/ui/Accessibility.h"
@@ -29,6 +30,7 @@ namespace {
 const QString NewEntryPlaceholder = QStringLiteral("新規登録");
 const QString RoleTip = QStringLiteral("役割の設定");
 const QString CreditCapTip = QStringLiteral("半角数字で入力、空欄は上限なし");
+const QString PersonNameTip = QStringLiteral("年度の記録の用紙に印刷する氏名");
 const QString NoDataFileTip = QStringLiteral("データーファイルを保存すると設定できます");
 // Every hour of the longest month.
 constexpr int LargestCreditCap = 744;
@@ -117,6 +119,12 @@ SettingsPanel::SettingsPanel(QWidget *page, NotebookState &state, Services &serv
                                    {3480, 1440, 1455, 255});
     creditCapEdit = makeGoalEdit(this, QStringLiteral("creditCapEdit"), {4440, 1710, 495, 270});
 
+    // Between the buttons, the one row left with room for a name.
+    personNameCaption = makeCaption(this, QStringLiteral("personNameCaption"), QStringLiteral("氏名"),
+                                    {2100, 4125, 600, 255});
+    personNameEdit = makeGoalEdit(this, QStringLiteral("personNameEdit"), {2700, 4110, 2220, 270});
+    personNameEdit->setMaxLength(ReportFile::NameLimit);
+
     territoryCaption = makeCaption(this, QStringLiteral("territoryCaption"), QStringLiteral("　区域番号の登録"),
                                    {480, 2280, 1815, 255});
     purposeCaption = makeCaption(this, QStringLiteral("purposeCaption"), QStringLiteral("　訪問目的の登録"),
@@ -154,7 +162,8 @@ SettingsPanel::SettingsPanel(QWidget *page, NotebookState &state, Services &serv
     setTabOrder(yearGoalEdit, monthGoalEdit);
     setTabOrder(monthGoalEdit, roleCombo);
     setTabOrder(roleCombo, creditCapEdit);
-    setTabOrder(creditCapEdit, startPageCombo);
+    setTabOrder(creditCapEdit, personNameEdit);
+    setTabOrder(personNameEdit, startPageCombo);
     setTabOrder(startPageCombo, territoryList);
     setTabOrder(territoryList, purposeList);
     setTabOrder(purposeList, newTerritoryEdit);
@@ -164,7 +173,7 @@ SettingsPanel::SettingsPanel(QWidget *page, NotebookState &state, Services &serv
     // Linux, where a combo box is named by its entry, by the caption's relation.
     const std::pair<QWidget *, Label *> captioned[] = {
         {yearGoalEdit, yearGoalCaption}, {monthGoalEdit, monthGoalCaption}, {roleCombo, roleCaption},
-        {creditCapEdit, creditCapCaption}, {startPageCombo, startPageCaption},
+        {creditCapEdit, creditCapCaption}, {personNameEdit, personNameCaption}, {startPageCombo, startPageCaption},
         {newTerritoryEdit, territoryCaption}, {newPurposeEdit, purposeCaption}};
     for (const auto &[field, caption] : captioned) {
         field->setAccessibleName(caption->caption().trimmed());
@@ -223,14 +232,18 @@ void SettingsPanel::open(bool contentsPresent, bool returnVisitsPresent)
 
     // Kept with the data file: without one there is nowhere to keep them.
     const bool dataFilePresent = !m_state.dataFilePath.isEmpty();
-    for (QWidget *control : std::initializer_list<QWidget *>{roleCaption, roleCombo, creditCapCaption, creditCapEdit})
+    for (QWidget *control : std::initializer_list<QWidget *>{roleCaption, roleCombo, creditCapCaption, creditCapEdit,
+                                                             personNameCaption, personNameEdit})
         control->setEnabled(dataFilePresent);
     roleCombo->setToolTip(dataFilePresent ? RoleTip : NoDataFileTip);
     creditCapEdit->setToolTip(dataFilePresent ? CreditCapTip : NoDataFileTip);
+    personNameEdit->setToolTip(dataFilePresent ? PersonNameTip : NoDataFileTip);
     const ReportFile report = ReportStore::read(m_state.dataFilePath).file;
     m_readRole = report.role();
     m_readCreditCap = report.creditCap();
+    m_readPersonName = report.personName();
     showRole(m_readRole, m_readCreditCap);
+    personNameEdit->setText(m_readPersonName);
 
     if (returnVisitsPresent) {
         loadRegistrationLists();
@@ -303,14 +316,24 @@ bool SettingsPanel::storeRole()
         creditCapEdit->selectAll();
         return false;
     }
+    const QString name = personNameEdit->text().trimmed();
+    if (!Cp932::encodeExactly(name)) {
+        m_settingsPrompts.tellPersonNameRefused();
+        personNameEdit->setFocus();
+        personNameEdit->selectAll();
+        return false;
+    }
     const auto role = ServiceRole(roleCombo->currentData().toInt());
-    if (role == m_readRole && cap.hours == m_readCreditCap)
+    if (role == m_readRole && cap.hours == m_readCreditCap && name == m_readPersonName)
         return true;
-    // Both together: a cap left out of the file would read as the new role's default.
+    // Role and cap together: a cap left out of the file would read as the new role's default.
     const FileResult written =
         ReportStore::update(m_state.dataFilePath, m_services.dataFileLockWait, [&](ReportFile &file) {
-            file.setRole(role);
-            file.setCreditCap(cap.hours);
+            if (role != m_readRole || cap.hours != m_readCreditCap) {
+                file.setRole(role);
+                file.setCreditCap(cap.hours);
+            }
+            file.setPersonName(name);
         });
     if (!written) {
         m_settingsPrompts.tellRoleNotStored(written, ReportFile::pathFor(m_state.dataFilePath));
@@ -318,6 +341,7 @@ bool SettingsPanel::storeRole()
     }
     m_readRole = role;
     m_readCreditCap = cap.hours;
+    m_readPersonName = name;
     return true;
 }
 

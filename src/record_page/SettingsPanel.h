@@ -19,8 +19,8 @@ class TextBox;
 struct NotebookState;
 struct Services;
 
-// The settings page, laid over the whole record page: the two goals, the person's role
-// and credit cap, the start page and the registration lists that the return-visit
+// The settings page, laid over the whole record page: the two goals, the person's role,
+// credit cap and name, the start page and the registration lists that the return-visit
 // program reads.
 class SettingsPanel : public Frame
 {
@@ -59,6 +59,8 @@ public:
     ComboBox *roleCombo = nullptr;
     Label *creditCapCaption = nullptr;
     TextBox *creditCapEdit = nullptr;
+    Label *personNameCaption = nullptr;
+    TextBox *personNameEdit = nullptr;
     TextBox *newTerritoryEdit = nullptr;
     TextBox *newPurposeEdit = nullptr;
     ListBox *territoryList = nullptr;
@@ -80,7 +82,7 @@ signals:
 private:
     TextBox *goalEdit(Goal goal) const;
     void showRole(ServiceRole role, std::optional<int> creditCap);
-    // False when the page must stay open: a cap refused or the side file not written.
+    // False when the page must stay open: a cap or name refused, or the side file not written.
     bool storeRole();
     void registerFromEdit(TextBox *edit);
     // False when both boxes hold the placeholder: nothing to register. Else `edit`
@@ -96,4 +98,5 @@ private:
     // As the side file held them when the page opened: unchanged, it is not written.
     ServiceRole m_readRole = ServiceRole::Publisher;
     std::optional<int> m_readCreditCap;
+    QString m_readPersonName;
 };

@@ -200,11 +200,12 @@ private slots:
         QVERIFY(serviceReportFor(file, reports, 2000, 11, 70).shared);
     }
 
-    // Golden bytes: a header, the role, the cap, a month line with a comment holding
-    // commas; lines it does not understand kept byte for byte where they stood.
+    // Golden bytes: a header, the role, the cap, the name, a month line with a comment
+    // holding commas; lines it does not understand kept byte for byte where they stood.
     void sideFileFormat()
     {
         ReportFile reports;
+        reports.setPersonName(u"山田 花子"_s);
         reports.setRole(ServiceRole::RegularPioneer);
         reports.setCreditCap(55);
         MonthEntry entry = entryOf(2023, 11);
@@ -216,7 +217,7 @@ private slots:
         reports.setMonth(entry);
         const QByteArray expected = *Cp932::encode(
             u"[奉仕報告: 年月,宣教に参加,聖書研究,認められた時間,補助開拓,補助開拓の目標,送付日,備考]\r\n"
-            "役割=1\r\n認定上限=55\r\n202311,1,2,5:30,0,30,2023/12/02,大会, 3日間\r\n"_s);
+            "役割=1\r\n認定上限=55\r\n氏名=山田 花子\r\n202311,1,2,5:30,0,30,2023/12/02,大会, 3日間\r\n"_s);
         QCOMPARE(*reports.format(), expected);
 
         // A month 13, a negative credit, a hundred studies: not understood, kept.
@@ -225,6 +226,7 @@ private slots:
         const ReportFile read = ReportFile::parse(expected + foreign);
         QCOMPARE(read.role(), ServiceRole::RegularPioneer);
         QCOMPARE(read.creditCap(), std::optional<int>(55));
+        QCOMPARE(read.personName(), u"山田 花子"_s);
         QCOMPARE(read.month(2023, 11), entry);
         QCOMPARE(read.foreignLines(), (QList<QByteArray>{"x-unknown", "202313,1,0,0:00,0,30,,bad month",
                                                          "202312,0,0,-5:00,0,30,,", "202310,0,100,0:00,0,30,,"}));
@@ -235,6 +237,9 @@ private slots:
         emptied.setMonth(entryOf(2023, 11));
         QVERIFY(!emptied.format()->contains("202311"));
         QVERIFY(emptied.format()->endsWith(foreign));
+        // A name taken back leaves no line.
+        emptied.setPersonName(QString());
+        QVERIFY(!emptied.format()->contains(*Cp932::encode(u"氏名"_s)));
         // A comment with no CP932 form is refused whole.
         MonthEntry unwritable = entry;
         unwritable.comment = u"\U0001F600"_s;

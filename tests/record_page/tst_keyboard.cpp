@@ -472,7 +472,8 @@ private slots:
         FocusFrame *fieldFrame = page->settingsPanel->focusFrame;
         for (QWidget *field : std::initializer_list<QWidget *>{
                  page->settingsPanel->yearGoalEdit, page->settingsPanel->monthGoalEdit, page->settingsPanel->roleCombo,
-                 page->settingsPanel->creditCapEdit, page->settingsPanel->startPageCombo}) {
+                 page->settingsPanel->creditCapEdit, page->settingsPanel->personNameEdit,
+                 page->settingsPanel->startPageCombo}) {
             QVERIFY2(field->hasFocus(), qPrintable(field->objectName()));
             QVERIFY2(fieldFrame->isVisible(), qPrintable(field->objectName()));
             QVERIFY2(fieldFrame->geometry().contains(field->geometry()), qPrintable(field->objectName()));

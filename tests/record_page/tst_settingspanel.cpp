@@ -2,6 +2,7 @@
 
 #include "app/AboutBox.h"
 #include "data/ReportFile.h"
+#include "platform/core/Cp932.h"
 #include "platform/core/Dialogs.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ImageControl.h"
@@ -404,6 +405,33 @@ private slots:
         QCOMPARE(panel->creditCapEdit->text(), u"40"_s);
     }
 
+    // The name goes to the side file alone, with no role line; one it cannot hold is
+    // refused and the page stays open with nothing stored.
+    void personNameIsKeptInTheSideFile()
+    {
+        RecordPageRun run(OneDay);
+        SettingsPanel *panel = openSettings(run.start());
+        QVERIFY(panel->personNameEdit->text().isEmpty());
+        QCOMPARE(panel->personNameEdit->accessibleName(), u"氏名"_s);
+        panel->personNameEdit->setText(u"山田 \U0001F600"_s);
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        QTest::mouseClick(panel->okButton, Qt::LeftButton);
+        QCOMPARE(run.env.dialogs.messages.size(), 1);
+        QVERIFY(run.env.dialogs.messages[0].text.startsWith(u"氏名に保存できない文字"_s));
+        QVERIFY(panel->isVisible());
+        QVERIFY(panel->personNameEdit->hasFocus());
+        QVERIFY(!QFile::exists(ReportFile::pathFor(run.env.path(u"d.zel"_s))));
+
+        panel->personNameEdit->setText(u" 山田 花子 "_s);
+        QTest::mouseClick(panel->okButton, Qt::LeftButton);
+        QVERIFY(panel->isHidden());
+        QCOMPARE(run.env.read(u"d.rep"_s),
+                 *Cp932::encode(u"[奉仕報告: 年月,宣教に参加,聖書研究,認められた時間,補助開拓,補助開拓の目標,送付日,備考]\r\n"
+                                "氏名=山田 花子\r\n"_s));
+        panel = openSettings(run.app->recordPage());
+        QCOMPARE(panel->personNameEdit->text(), u"山田 花子"_s);
+    }
+
     void cancelDiscardsTheRole()
     {
         RecordPageRun run(OneDay);
@@ -492,7 +520,7 @@ private slots:
         RecordPage *page = run.start();
         QVERIFY(run.state().dataFilePath.isEmpty());
         SettingsPanel *panel = openSettings(page);
-        for (QWidget *box : std::initializer_list<QWidget *>{panel->roleCombo, panel->creditCapEdit}) {
+        for (QWidget *box : std::initializer_list<QWidget *>{panel->roleCombo, panel->creditCapEdit, panel->personNameEdit}) {
             QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
             QCOMPARE(box->toolTip(), u"データーファイルを保存すると設定できます"_s);
         }
