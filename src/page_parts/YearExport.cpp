@@ -37,10 +37,13 @@ YearExport::YearExport(NotebookState &state, Services &services, QWidget *owner)
 {
 }
 
-QString YearExport::proposedName(const QString &dataFilePath, int serviceYear, const QString &extension)
+QString YearExport::proposedName(const QString &dataFilePath, int serviceYear, const QString &extension,
+                                 int lastServiceYear)
 {
     const QString base = dataFilePath.isEmpty() ? QStringLiteral("zel") : QFileInfo(dataFilePath).completeBaseName();
-    return QStringLiteral("%1-%2年度%3").arg(base).arg(serviceYear).arg(extension);
+    const QString years = lastServiceYear > serviceYear ? QStringLiteral("%1-%2").arg(serviceYear).arg(lastServiceYear)
+                                                        : QString::number(serviceYear);
+    return QStringLiteral("%1-%2年度%3").arg(base, years, extension);
 }
 
 QString YearExport::chooseTarget(const QString &title, const QString &filterLabel, const QString &extension,
@@ -102,7 +105,7 @@ std::optional<YearExport::Source> YearExport::readYear()
     return source;
 }
 
-void YearExport::writeOut(const QString &path, const QByteArray &bytes, const ServiceYear &year)
+void YearExport::writeOut(const QString &path, const QByteArray &bytes, const QString &what)
 {
     const FileResult written = TextFile::writeBytes(path, bytes);
     if (!written) {
@@ -111,7 +114,7 @@ void YearExport::writeOut(const QString &path, const QByteArray &bytes, const Se
                                    Report, Dialogs::Buttons::Ok);
         return;
     }
-    m_services.dialogs.message(m_owner, year.caption() + QStringLiteral("を書き出しました。\r\n") + path, Report,
+    m_services.dialogs.message(m_owner, what + QStringLiteral("を書き出しました。\r\n") + path, Report,
                                Dialogs::Buttons::Ok);
 }
 
@@ -130,21 +133,31 @@ void YearExport::exportSpreadsheet(const QDate &day)
     const QString text =
         SpreadsheetExport::monthRows(bytes, source->reports, year, m_state.monthGoalHours, source->read.index)
         + QStringLiteral("\r\n") + SpreadsheetExport::dayRows(bytes, year, source->read.index);
-    writeOut(path, SpreadsheetExport::encoded(text), year);
+    writeOut(path, SpreadsheetExport::encoded(text), year.caption());
 }
 
 void YearExport::exportCard(const QDate &day)
 {
+    const ServiceYear year = serviceYearOf(day.year(), day.month());
+    exportCards(year, year);
+}
+
+void YearExport::exportCards(const ServiceYear &first, const ServiceYear &last)
+{
     const auto source = readYear();
     if (!source)
         return;
-    const ServiceYear year = serviceYearOf(day.year(), day.month());
-    const QString path = chooseTarget(QStringLiteral("記録カードを書き出す"), QStringLiteral("PDFファイル(*.pdf)"),
-                                      QStringLiteral(".pdf"),
-                                      proposedName(m_state.dataFilePath, year.endYear, QStringLiteral(".pdf")));
+    const QString path =
+        chooseTarget(QStringLiteral("記録カードを書き出す"), QStringLiteral("PDFファイル(*.pdf)"), QStringLiteral(".pdf"),
+                     proposedName(m_state.dataFilePath, first.endYear, QStringLiteral(".pdf"), last.endYear));
     if (path.isEmpty())
         return;
-    const YearCard card =
-        yearCardFor(source->read.bytes, source->reports, year, m_state.monthGoalHours, source->read.index);
-    writeOut(path, YearCardPdf::write({card}), year);
+    QList<YearCard> cards;
+    for (int endYear = first.endYear; endYear <= last.endYear; ++endYear)
+        cards.append(yearCardFor(source->read.bytes, source->reports, ServiceYear{endYear}, m_state.monthGoalHours,
+                                 source->read.index));
+    const QString what = last.endYear > first.endYear
+                             ? QStringLiteral("%1から%2").arg(first.caption(), last.caption())
+                             : first.caption();
+    writeOut(path, YearCardPdf::write(cards, source->reports.personName()), what);
 }

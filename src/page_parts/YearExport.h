@@ -26,9 +26,12 @@ public:
     void exportSpreadsheet(const QDate &day);
     // The service year of `day` as its record card, one A4 page of PDF.
     void exportCard(const QDate &day);
+    // The service years from `first` to `last` as their cards, a page each, in one PDF.
+    void exportCards(const ServiceYear &first, const ServiceYear &last);
 
-    // "<data file's name>-<year>年度<extension>".
-    static QString proposedName(const QString &dataFilePath, int serviceYear, const QString &extension);
+    // "<data file's name>-<year>年度<extension>", or "-<first>-<last>年度" for several.
+    static QString proposedName(const QString &dataFilePath, int serviceYear, const QString &extension,
+                                int lastServiceYear = 0);
 
 private:
     struct Source
@@ -40,7 +43,7 @@ private:
     // data file cannot be read.
     std::optional<Source> readYear();
     // Written whole, and told either way.
-    void writeOut(const QString &path, const QByteArray &bytes, const ServiceYear &year);
+    void writeOut(const QString &path, const QByteArray &bytes, const QString &what);
     // The path chosen, with the extension added when it has none; empty on cancel.
     QString chooseTarget(const QString &title, const QString &filterLabel, const QString &extension,
                          const QString &proposed);
