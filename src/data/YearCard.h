@@ -6,6 +6,8 @@
 #include "data/ServiceYear.h"
 
 #include <QByteArrayView>
+#include <QList>
+#include <QStringList>
 
 #include <array>
 
@@ -24,6 +26,13 @@ struct YearCard
     // Day lines the months' sums left out, as the month lists name them.
     LeftOutLines leftOut;
 };
+
+// The card's table as text, the same on paper, on screen and to a screen reader: the
+// headings, then a row a month ("2000年9月" first), then the totals row.
+QStringList yearCardHeadings();
+QList<QStringList> yearCardRows(const YearCard &card);
+// What the card says of lines left out of its sums; empty when none were.
+QString yearCardLeftOutNote(const YearCard &card);
 
 YearCard yearCardFor(QByteArrayView dataFile, const ReportFile &reports, const ServiceYear &year, int monthGoalHours,
                      const DayLineIndex *index = nullptr);

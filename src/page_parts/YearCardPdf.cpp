@@ -18,11 +18,6 @@ int mm(double millimetres)
     return int(millimetres * Dpi / 25.4);
 }
 
-QString monthLabel(const ServiceReport &report)
-{
-    return QStringLiteral("%1年%2月").arg(report.year).arg(report.month);
-}
-
 void drawCard(QPainter &painter, const YearCard &card, const QString &personName)
 {
     const QString face = Fonts::installedFace(QStringLiteral("ＭＳ ゴシック"));
@@ -53,8 +48,6 @@ void drawCard(QPainter &painter, const YearCard &card, const QString &personName
 
     // Month, shared, studies, auxiliary, hours, comment.
     const int columns[] = {0, mm(26), mm(50), mm(70), mm(90), mm(112), width};
-    const QString headers[] = {QStringLiteral("月"),       QStringLiteral("宣教に参加"), QStringLiteral("聖書研究"),
-                               QStringLiteral("補助開拓"), QStringLiteral("時間"),       QStringLiteral("備考")};
     const int rowHeight = mm(9);
     const auto drawRow = [&](const QStringList &cells, bool bold) {
         QFont font = body;
@@ -72,23 +65,14 @@ void drawCard(QPainter &painter, const YearCard &card, const QString &personName
         }
         y += rowHeight;
     };
-    drawRow(QStringList(std::begin(headers), std::end(headers)), true);
-    for (const ServiceReport &report : card.months)
-        drawRow({monthLabel(report), report.shared ? QStringLiteral("はい") : QStringLiteral("いいえ"),
-                 QString::number(report.entry.studies), report.entry.auxiliary ? QStringLiteral("はい") : QString(),
-                 report.reportsHours ? QString::number(report.reportedHours) : QString(), report.commentLine()},
-                false);
-    drawRow({QStringLiteral("合計"), QStringLiteral("%1か月").arg(card.monthsShared), QString(), QString(),
-             QString::number(card.reportedHours),
-             card.creditCounted ? QStringLiteral("認められた時間 %1時間を含む").arg(card.creditCounted) : QString()},
-            true);
+    drawRow(yearCardHeadings(), true);
+    const QList<QStringList> rows = yearCardRows(card);
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        drawRow(rows[r], r == rows.size() - 1);
     y += mm(4);
     painter.setFont(small);
-    if (!card.leftOut.isEmpty()) {
-        painter.drawText(QRect(left, y, width, mm(12)), Qt::AlignLeft | Qt::TextWordWrap,
-                         QStringLiteral("集計できない行が%1行あります（%2行目ほか）。合計はこれらを除いています。")
-                             .arg(card.leftOut.count)
-                             .arg(card.leftOut.named.isEmpty() ? 0 : card.leftOut.named.first().number));
+    if (const QString note = yearCardLeftOutNote(card); !note.isEmpty()) {
+        painter.drawText(QRect(left, y, width, mm(12)), Qt::AlignLeft | Qt::TextWordWrap, note);
         y += mm(12);
     }
     painter.drawText(QRect(left, y, width, mm(12)), Qt::AlignLeft | Qt::TextWordWrap,
