@@ -1,5 +1,7 @@
 #include "report_page/ReportPage.h"
 
+#include "report_page/ReportForm.h"
+
 #include "data/DataFile.h"
 #include "data/NotebookState.h"
 #include "page_parts/NavigationBar.h"
@@ -25,64 +27,16 @@
 #include <QSet>
 #include <QShortcut>
 
+using namespace ReportForm;
+
 namespace {
 
-const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
-const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double Left = 480;
 constexpr double FieldLeft = 2880;
 
 constexpr NavLabelLayout NavLayouts[] = {
     {NavEntry::Back, "navLabel_back", "<<戻る", 255, 120, 1935},
 };
-
-Label *makeText(QWidget *page, const QString &name, const QString &caption, QRectF twips, double size = 9.75,
-                const QColor &color = Colors::Yellow)
-{
-    auto *label = new Label(page);
-    label->setObjectName(name);
-    label->setCaption(caption);
-    label->setTransparent(true);
-    label->setFontName(Mincho);
-    label->setFontSize(size);
-    label->setForeColor(color);
-    label->setTwipsGeometry(twips.x(), twips.y(), twips.width(), twips.height());
-    return label;
-}
-
-TextBox *makeEdit(QWidget *page, const QString &name, Label *caption, QRectF twips, const QString &tip)
-{
-    auto *edit = new TextBox(page);
-    edit->setObjectName(name);
-    edit->setForeColor(Colors::Black);
-    edit->setBackColor(Colors::PaleYellow);
-    edit->setFontName(Mincho);
-    edit->setFontSize(9.75);
-    edit->setToolTip(tip);
-    edit->setTwipsGeometry(twips.x(), twips.y(), twips.width(), twips.height());
-    edit->setAccessibleName(caption->caption());
-    caption->setBuddy(edit);
-    return edit;
-}
-
-QCheckBox *makeCheck(QWidget *page, const QString &name, const QString &text, const QString &accessibleName,
-                     QRectF twips)
-{
-    auto *check = new QCheckBox(text, page);
-    check->setObjectName(name);
-    QFont font(Mincho);
-    font.setPointSizeF(9.75);
-    check->setFont(font);
-    QPalette palette = check->palette();
-    palette.setColor(QPalette::WindowText, Colors::Yellow);
-    palette.setColor(QPalette::Base, Colors::PaleYellow);
-    palette.setColor(QPalette::Text, Colors::Black);
-    check->setPalette(palette);
-    const QRect pixels = Twips::toPixels(twips);
-    check->setGeometry(pixels);
-    check->setAccessibleName(accessibleName);
-    return check;
-}
 
 // Whole hours and minutes, as the day list totals them.
 QString clock(int minutes)
