@@ -1,13 +1,11 @@
 // The service year's record card as PDF, read back through its text layer.
+#include "PdfText.h"
 #include "data/ReportFile.h"
 #include "data/YearCard.h"
 #include "page_parts/YearCardPdf.h"
 #include "platform/ui/Fonts.h"
 
 #include <QApplication>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -18,23 +16,6 @@ const QByteArray November = "2000,11,1,1,0,0,0,0,0,20001101\r\n"
                             "2000,11,6,2,30,1,0,4,1,20001106\r\n"
                             "2000,11,7,1,0,40000,0,0,0,20001107\r\n";
 
-// The PDF's text, as Debian's poppler-utils reads it; empty without them.
-QString textOf(const QByteArray &pdf)
-{
-    const QString reader = QStandardPaths::findExecutable(u"pdftotext"_s);
-    if (reader.isEmpty())
-        return {};
-    QTemporaryDir dir;
-    QFile file(dir.filePath(u"card.pdf"_s));
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
-        return {};
-    file.close();
-    QProcess process;
-    process.start(reader, {u"-layout"_s, file.fileName(), u"-"_s});
-    if (!process.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 } // namespace
 
 class YearCardPdfTest : public QObject
@@ -66,7 +47,7 @@ private slots:
         const QByteArray pdf = YearCardPdf::write({card, yearCardFor(November, reports, ServiceYear{2002}, 50)},
                                                   u"山田 花子"_s);
         QVERIFY(pdf.startsWith("%PDF"));
-        const QString text = textOf(pdf);
+        const QString text = pdfText(pdf);
         if (text.isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed here");
         QVERIFY2(text.contains(u"2001年度"_s) && text.contains(u"2002年度"_s), qPrintable(text));
