@@ -382,6 +382,7 @@ void RecordPage::onNavClicked(NavEntry entry)
         goToReport();
         break;
     case NavEntry::Back:
+    case NavEntry::YearCard:
         break;
     }
 }

@@ -1,10 +1,13 @@
 #include "report_page/ReportPage.h"
 
 #include "report_page/ReportForm.h"
+#include "report_page/YearCardPanel.h"
 
 #include "data/DataFile.h"
+#include "data/YearCard.h"
 #include "data/NotebookState.h"
 #include "page_parts/NavigationBar.h"
+#include "page_parts/ViewPanel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Cp932.h"
 #include "platform/core/NumericText.h"
@@ -15,6 +18,7 @@
 #include "platform/ui/FramedButton.h"
 #include "platform/ui/KeyPreview.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavLabel.h"
 #include "platform/ui/ReportCopy.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/TextBox.h"
@@ -36,7 +40,12 @@ constexpr double FieldLeft = 2880;
 
 constexpr NavLabelLayout NavLayouts[] = {
     {NavEntry::Back, "navLabel_back", "<<戻る", 255, 120, 1935},
+    {NavEntry::YearCard, "navLabel_yearCard", "<年度の記録>", 4620, 120, 1935},
 };
+const QString MonthCaption = QStringLiteral("<月の報告>");
+const QString YearCaption = QStringLiteral("<年度の記録>");
+const QString MonthKeys = QStringLiteral("PageUp/PageDown: 前の月/次の月　F5: 年度の記録　F1: 戻る");
+const QString YearKeys = QStringLiteral("PageUp/PageDown: 前の年度/次の年度　F5: 月の報告　F1: 戻る");
 
 // Whole hours and minutes, as the day list totals them.
 QString clock(int minutes)
@@ -68,13 +77,17 @@ ReportPage::ReportPage(NotebookState &state, Services &services, QWidget *parent
     , m_services(services)
     , m_prompts(services.dialogs, this)
 {
-    FormSetup::setUp(this, QStringLiteral("reportPage"), QStringLiteral("月の奉仕報告"), 6825, 5460, Colors::Navy);
+    FormSetup::setUp(this, QStringLiteral("reportPage"), QStringLiteral("月の奉仕報告"), 6825, 5820, Colors::Navy);
 
     navigationBar = new NavigationBar(this, NavLayouts);
     navigationBar->describeKey(NavEntry::Back, QStringLiteral("F1"));
+    navigationBar->describeKey(NavEntry::YearCard, QStringLiteral("F5"));
+    navigationBar->navLabels[NavEntry::YearCard]->setAlignment(Qt::AlignRight | Qt::AlignTop);
     connect(navigationBar, &NavigationBar::clicked, this, [this](NavEntry entry) {
         if (entry == NavEntry::Back)
             goBack();
+        else if (entry == NavEntry::YearCard)
+            toggleYear();
     });
 
     previousLabel = makeText(this, QStringLiteral("previousMonthLabel"), QString(), {Left, 480, 1455, 300}, 9.75,
@@ -91,8 +104,9 @@ ReportPage::ReportPage(NotebookState &state, Services &services, QWidget *parent
     }
     previousLabel->setAccessibleDescription(QStringLiteral("PageUp"));
     nextLabel->setAccessibleDescription(QStringLiteral("PageDown"));
-    connect(previousLabel, &Label::click, this, [this] { showMonth(m_month.addMonths(-1)); });
-    connect(nextLabel, &Label::click, this, [this] { showMonth(m_month.addMonths(1)); });
+    connect(previousLabel, &Label::click, this, [this] { step(-1); });
+    connect(nextLabel, &Label::click, this, [this] { step(1); });
+    const QList<QWidget *> shared = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
 
     makeText(this, QStringLiteral("sharedCaption"), QStringLiteral("宣教に参加した"), {Left, 1020, 2280, 300});
     sharedCheck = makeCheck(this, QStringLiteral("sharedCheck"), QStringLiteral("はい"),
@@ -148,10 +162,15 @@ ReportPage::ReportPage(NotebookState &state, Services &services, QWidget *parent
     copyButton->setAccessibleDescription(QStringLiteral("Ctrl+C"));
     copyButton->setToolTip(QStringLiteral("報告の文を貼り付けられるようにコピーします (Ctrl+C)"));
     connect(copyButton, &Label::click, this, &ReportPage::copyReport);
-    makeText(this, QStringLiteral("keysLine"), QStringLiteral("PageUp/PageDown: 前の月/次の月　F1: 戻る"),
-             {2100, 4665, 4500, 300}, 9, Colors::NavNormal);
-    statusLine = makeText(this, QStringLiteral("statusLine"), QString(), {Left, 5040, 6100, 300}, 9,
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!shared.contains(control))
+            m_monthControls.append(control);
+
+    keysLine = makeText(this, QStringLiteral("keysLine"), MonthKeys, {Left, 5130, 6100, 300}, 9, Colors::NavNormal);
+    statusLine = makeText(this, QStringLiteral("statusLine"), QString(), {Left, 5430, 6100, 300}, 9,
                           Colors::White);
+    yearPanel = new YearCardPanel(this, m_state, m_services);
+    yearPanel->setVisible(false);
 
     for (QCheckBox *check : {sharedCheck, auxiliaryCheck, sentCheck})
         connect(check, &QCheckBox::toggled, this, [this, check] { onTick(check); });
@@ -174,13 +193,26 @@ ReportPage::ReportPage(NotebookState &state, Services &services, QWidget *parent
     setTabOrder(commentEdit, sentCheck);
 
     new KeyPreview(this, [this](Qt::Key key) {
-        if (key != Qt::Key_F1)
+        if (key == Qt::Key_F1)
+            goBack();
+        else if (key == Qt::Key_F5)
+            toggleYear();
+        else
             return false;
-        goBack();
         return true;
     });
     auto *copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, &ReportPage::copyReport);
+    auto *pdf = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    connect(pdf, &QShortcut::activated, this, [this] {
+        if (m_yearMode)
+            yearPanel->exportCards();
+    });
+    auto *spreadsheet = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    connect(spreadsheet, &QShortcut::activated, this, [this] {
+        if (m_yearMode)
+            yearPanel->exportSpreadsheet();
+    });
 }
 
 bool ReportPage::eventFilter(QObject *watched, QEvent *event)
@@ -234,6 +266,10 @@ void ReportPage::draw()
     const DataFile::SumsRead read = DataFile::readForSums(m_state);
     const QByteArrayView bytes = read.outcome == DataFile::SumsRead::Outcome::Read ? QByteArrayView(read.bytes)
                                                                                   : QByteArrayView(m_state.dataFileBytes);
+    if (m_yearMode) {
+        drawYear(yearCardFor(bytes, m_reports, m_year, m_state.monthGoalHours, read.index));
+        return;
+    }
     m_report = serviceReportFor(bytes, m_reports, m_month.year(), m_month.month(), m_state.monthGoalHours, read.index);
     const MonthEntry &entry = m_report.entry;
 
@@ -382,6 +418,57 @@ void ReportPage::onTick(QCheckBox *check)
         draw();
 }
 
+void ReportPage::drawYear(const YearCard &card)
+{
+    titleLabel->setCaption(QStringLiteral("%1の記録").arg(m_year.caption()));
+    previousLabel->setCaption(QStringLiteral("<< ") + m_year.previousCaption());
+    nextLabel->setCaption(m_year.nextCaption() + QStringLiteral(" >>"));
+    setWindowTitle(QStringLiteral("%1の記録（%2年9月〜%3年8月）").arg(m_year.caption()).arg(m_year.endYear - 1).arg(m_year.endYear));
+    yearPanel->showCard(card);
+    statusLine->setCaption(card.leftOut.isEmpty() ? QString() : yearCardLeftOutNote(card));
+    statusLine->setAccessibleName(statusLine->caption());
+}
+
+void ReportPage::toggleYear()
+{
+    if (!m_yearMode && !keepTyped())
+        return;
+    m_yearMode = !m_yearMode;
+    // The year of the month shown, and back to the month shown before.
+    if (m_yearMode)
+        m_year = serviceYearOf(m_month.year(), m_month.month());
+    for (QWidget *control : std::as_const(m_monthControls))
+        control->setVisible(!m_yearMode);
+    yearPanel->setVisible(m_yearMode);
+    navigationBar->navLabels[NavEntry::YearCard]->setCaption(m_yearMode ? MonthCaption : YearCaption);
+    navigationBar->navLabels[NavEntry::YearCard]->setAccessibleName(m_yearMode ? QStringLiteral("月の報告")
+                                                                                : QStringLiteral("年度の記録"));
+    keysLine->setCaption(m_yearMode ? YearKeys : MonthKeys);
+    keysLine->setAccessibleName(keysLine->caption());
+    const QString step = m_yearMode ? QStringLiteral("年度") : QStringLiteral("月");
+    previousLabel->setAccessibleDescription(QStringLiteral("前の%1 (PageUp)").arg(step));
+    nextLabel->setAccessibleDescription(QStringLiteral("次の%1 (PageDown)").arg(step));
+    statusLine->setCaption(QString());
+    draw();
+    if (m_yearMode)
+        yearPanel->cardView->setFocus(Qt::OtherFocusReason);
+    else
+        sharedCheck->setFocus(Qt::OtherFocusReason);
+}
+
+void ReportPage::step(int by)
+{
+    if (!m_yearMode) {
+        showMonth(m_month.addMonths(by));
+        return;
+    }
+    const int endYear = m_year.endYear + by;
+    if (endYear < 2 || endYear > 9999)
+        return;
+    m_year = ServiceYear{endYear};
+    draw();
+}
+
 bool ReportPage::showMonth(const QDate &month)
 {
     if (!keepTyped())
@@ -394,6 +481,12 @@ bool ReportPage::showMonth(const QDate &month)
 
 void ReportPage::copyReport()
 {
+    if (m_yearMode) {
+        ReportCopy::copy(yearPanel->cardView, yearPanel->cardText());
+        statusLine->setCaption(QStringLiteral("年度の記録をコピーしました"));
+        statusLine->setAccessibleName(statusLine->caption());
+        return;
+    }
     if (!keepTyped())
         return;
     ReportCopy::copy(copyButton, m_report.text());
@@ -412,8 +505,8 @@ void ReportPage::goBack()
 void ReportPage::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_PageUp: showMonth(m_month.addMonths(-1)); return;
-    case Qt::Key_PageDown: showMonth(m_month.addMonths(1)); return;
+    case Qt::Key_PageUp: step(-1); return;
+    case Qt::Key_PageDown: step(1); return;
     case Qt::Key_Escape: goBack(); return;
     default: QWidget::keyPressEvent(event);
     }

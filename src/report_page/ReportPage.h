@@ -2,12 +2,15 @@
 
 #include "data/ReportFile.h"
 #include "data/ServiceReport.h"
+#include "data/ServiceYear.h"
 #include "page_parts/ReportPrompts.h"
 
 #include <QDate>
 #include <QWidget>
 
 class Label;
+class YearCardPanel;
+struct YearCard;
 class NavigationBar;
 class QCheckBox;
 class TextBox;
@@ -31,8 +34,11 @@ public:
 
     // Another month, once what was typed is kept; false when it could not be.
     bool showMonth(const QDate &month);
-    // The report onto the clipboard, with a word that it was copied.
+    // The report onto the clipboard, with a word that it was copied; in the year, the card.
     void copyReport();
+    // Between the month's report and its service year's record card.
+    void toggleYear();
+    bool showsYear() const { return m_yearMode; }
 
     Label *titleLabel = nullptr;
     Label *previousLabel = nullptr;
@@ -50,7 +56,9 @@ public:
     QCheckBox *sentCheck = nullptr;
     Label *sentDate = nullptr;
     Label *copyButton = nullptr;
+    Label *keysLine = nullptr;
     Label *statusLine = nullptr;
+    YearCardPanel *yearPanel = nullptr;
     NavigationBar *navigationBar = nullptr;
 
 signals:
@@ -65,6 +73,9 @@ protected:
 private:
     void load();
     void draw();
+    void drawYear(const YearCard &card);
+    // The next or previous month, or service year.
+    void step(int by);
     // The typed numbers and comment into the entry: false, and told, when one is refused.
     bool takeTypedFields(MonthEntry &entry);
     // The entry kept; false, and told, when it could not be written.
@@ -80,6 +91,10 @@ private:
     ReportFile m_reports;
     ServiceReport m_report;
     QDate m_month;
+    ServiceYear m_year;
+    bool m_yearMode = false;
+    // Shown only with a month.
+    QList<QWidget *> m_monthControls;
     bool m_editable = false;
     bool m_drawing = false;
     bool m_leaving = false;

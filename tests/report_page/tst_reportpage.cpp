@@ -1,10 +1,17 @@
 #include "../record_page/RecordPageRun.h"
 
+#include "PdfText.h"
+
 #include "data/ReportFile.h"
 #include "platform/core/Cp932.h"
 #include "overview/OverviewPage.h"
 #include "platform/ui/TextBox.h"
+#include "page_parts/NavigationBar.h"
+#include "page_parts/ViewPanel.h"
+#include "platform/ui/NavLabel.h"
+#include "platform/ui/Label.h"
 #include "report_page/ReportPage.h"
+#include "report_page/YearCardPanel.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -130,6 +137,103 @@ private slots:
         QCOMPARE(run.file(), TwoMonths);
     }
 
+    // F5 shows the month's service year as its card: a table a screen reader reads,
+    // Page Up/Down by year, Ctrl+C as text, Ctrl+P the typed years as one PDF headed
+    // by the person's name; F5 again is the month as it was.
+    void yearCardByKeys()
+    {
+        // November holds a day whose books do not fit 16 bits: left out, and said so.
+        RecordPageRun run(TwoMonths + "2000,11,7,1,0,40000,0,0,0,20001107\r\n");
+        run.env.clock.day = QDate(2000, 10, 9);
+        ReportFile pioneer;
+        pioneer.setRole(ServiceRole::RegularPioneer);
+        pioneer.setPersonName(u"山田 花子"_s);
+        MonthEntry october;
+        october.year = 2000;
+        october.month = 10;
+        october.studies = 2;
+        october.comment = u"大会"_s;
+        pioneer.setMonth(october);
+        run.env.write(u"d.rep"_s, *pioneer.format());
+        ReportPage *report = openReport(run);
+        QVERIFY(report);
+
+        press(Qt::Key_F5);
+        QVERIFY(report->showsYear());
+        QCOMPARE(report->titleLabel->caption(), u"2001年度の記録"_s);
+        QVERIFY(report->sharedCheck->isHidden());
+        QVERIFY(report->yearPanel->pdfButton->isVisible());
+        QCOMPARE(QApplication::focusWidget(), report->yearPanel->cardView);
+        QAccessibleInterface *card = QAccessible::queryAccessibleInterface(report->yearPanel->cardView);
+        QVERIFY(card && card->tableInterface());
+        QAccessibleTableInterface *table = card->tableInterface();
+        QCOMPARE(table->rowCount(), 13);
+        QCOMPARE(table->columnCount(), 6);
+        // September 1:30 is 1 hour, 30 minutes carried; October 50:40 and 0:30 is 51.
+        const auto cell = [table](int row, int column) { return table->cellAt(row, column)->text(QAccessible::Name); };
+        QCOMPARE(cell(0, 4), u"1"_s);
+        QCOMPARE(cell(1, 0), u"2000年10月"_s);
+        QCOMPARE(cell(1, 1), u"はい"_s);
+        QCOMPARE(cell(1, 2), u"2"_s);
+        QCOMPARE(cell(1, 4), u"51"_s);
+        QCOMPARE(cell(1, 5), u"大会"_s);
+        QCOMPARE(cell(2, 0), u"2000年11月（集計できない行があります）"_s);
+        QCOMPARE(cell(12, 0), u"合計"_s);
+        QCOMPARE(cell(12, 1), u"2か月"_s); // November's only line is left out
+        QCOMPARE(cell(12, 4), u"52"_s);
+        QVERIFY2(report->statusLine->caption().startsWith(u"集計できない行が1行あります（4行目ほか）"_s),
+                 qPrintable(report->statusLine->caption()));
+
+        QApplication::clipboard()->clear();
+        press(Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY2(copied.startsWith(u"2001年度（2000年9月〜2001年8月）\n月\t宣教に参加"_s), qPrintable(copied));
+        QVERIFY2(copied.contains(u"\n2000年10月\tはい\t2\t\t51\t大会\n"_s), qPrintable(copied));
+
+        press(Qt::Key_PageDown);
+        QCOMPARE(report->titleLabel->caption(), u"2002年度の記録"_s);
+        QCOMPARE(table->rowCount(), 13);
+        QCOMPARE(cell(12, 4), u"0"_s);
+        press(Qt::Key_PageUp);
+        QCOMPARE(report->titleLabel->caption(), u"2001年度の記録"_s);
+
+        // A first year that is not one: told, nothing asked.
+        QCOMPARE(report->yearPanel->firstYearEdit->text(), u"2001"_s);
+        report->yearPanel->firstYearEdit->setText(u"x"_s);
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        press(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(run.env.dialogs.messages.size(), 1);
+        QCOMPARE(run.env.dialogs.messages[0].text, u"最初の年度は2から9999までの半角数字でご入力ください・・・"_s);
+        QVERIFY(run.env.dialogs.choosers.isEmpty());
+
+        // Two years, one file, a page each.
+        report->yearPanel->firstYearEdit->setText(u"２０００"_s);
+        run.env.dialogs.chosenPaths = {run.env.path(u"cards"_s)};
+        run.env.dialogs.answers = {Dialogs::Answer::Ok};
+        run.env.dialogs.messages.clear();
+        press(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(run.env.dialogs.choosers.size(), 1);
+        QCOMPARE(run.env.dialogs.choosers[0].request.proposedName, u"d-2000-2001年度.pdf"_s);
+        QCOMPARE(run.env.dialogs.messages.size(), 1);
+        QVERIFY2(run.env.dialogs.messages[0].text.startsWith(u"2000年度から2001年度を書き出しました。"_s),
+                 qPrintable(run.env.dialogs.messages[0].text));
+        const QByteArray pdf = run.env.read(u"cards.pdf"_s);
+        QVERIFY(pdf.startsWith("%PDF"));
+        if (const QString text = pdfText(pdf); !text.isEmpty()) {
+            QCOMPARE(text.count(u'\f'), 2);
+            QVERIFY(text.contains(u"氏名: 山田 花子"_s));
+            QVERIFY(text.contains(u"2000年度"_s) && text.contains(u"2001年度"_s));
+        }
+
+        press(Qt::Key_F5);
+        QVERIFY(!report->showsYear());
+        QCOMPARE(report->titleLabel->caption(), u"2000年10月の奉仕報告"_s);
+        QVERIFY(report->sharedCheck->isVisible());
+        QVERIFY(report->yearPanel->cardView->isHidden());
+        QCOMPARE(QApplication::focusWidget(), report->sharedCheck);
+        QCOMPARE(run.file(), TwoMonths + "2000,11,7,1,0,40000,0,0,0,20001107\r\n");
+    }
+
     // From the month list by its key, for the listed month; back to the list.
     void reachedFromTheMonthList()
     {
@@ -239,7 +343,9 @@ private slots:
         for (QWidget *field : std::initializer_list<QWidget *>{
                  report->sharedCheck, report->studiesEdit, report->auxiliaryCheck, report->auxiliaryGoalEdit,
                  report->creditHoursEdit, report->creditMinutesEdit, report->commentEdit, report->sentCheck,
-                 report->copyButton, report->previousLabel, report->nextLabel}) {
+                 report->copyButton, report->previousLabel, report->nextLabel,
+                 report->navigationBar->navLabels[NavEntry::YearCard], report->yearPanel->firstYearEdit,
+                 report->yearPanel->lastYearEdit, report->yearPanel->pdfButton, report->yearPanel->spreadsheetButton}) {
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field);
             QVERIFY(accessible);
             QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(field->objectName()));
