@@ -49,7 +49,7 @@ void drawCard(QPainter &painter, const YearCard &card, const QString &personName
     // Month, shared, studies, auxiliary, hours, comment.
     const int columns[] = {0, mm(26), mm(50), mm(70), mm(90), mm(112), width};
     const int rowHeight = mm(9);
-    const auto drawRow = [&](const QStringList &cells, bool bold) {
+    const auto drawRow = [&](const QStringList &cells, bool bold, bool heading = false) {
         QFont font = body;
         font.setBold(bold);
         painter.setFont(font);
@@ -57,7 +57,8 @@ void drawCard(QPainter &painter, const YearCard &card, const QString &personName
             const QRect cell(left + columns[c], y, columns[c + 1] - columns[c], rowHeight);
             painter.drawRect(cell);
             const int flags = (c == 0 || c == 5 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
-            if (c == 5)
+            // Comments may be long; their heading is one word.
+            if (c == 5 && !heading)
                 painter.setFont(small);
             painter.drawText(cell.adjusted(mm(1.5), 0, -mm(1.5), 0), flags | Qt::TextWordWrap, cells[c]);
             if (c == 5)
@@ -65,7 +66,7 @@ void drawCard(QPainter &painter, const YearCard &card, const QString &personName
         }
         y += rowHeight;
     };
-    drawRow(yearCardHeadings(), true);
+    drawRow(yearCardHeadings(), true, true);
     const QList<QStringList> rows = yearCardRows(card);
     for (qsizetype r = 0; r < rows.size(); ++r)
         drawRow(rows[r], r == rows.size() - 1);
