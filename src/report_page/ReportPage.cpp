@@ -437,6 +437,16 @@ void ReportPage::toggleYear()
     // The year of the month shown, and back to the month shown before.
     if (m_yearMode)
         m_year = serviceYearOf(m_month.year(), m_month.month());
+    // The new fields shown and focused before the old go, so that the focus does not
+    // walk through each field as it is hidden, and a screen reader with it.
+    if (m_yearMode) {
+        yearPanel->setVisible(true);
+        yearPanel->cardView->setFocus(Qt::OtherFocusReason);
+    } else {
+        for (QWidget *control : std::as_const(m_monthControls))
+            control->show();
+        sharedCheck->setFocus(Qt::OtherFocusReason);
+    }
     for (QWidget *control : std::as_const(m_monthControls))
         control->setVisible(!m_yearMode);
     yearPanel->setVisible(m_yearMode);
@@ -450,10 +460,6 @@ void ReportPage::toggleYear()
     nextLabel->setAccessibleDescription(QStringLiteral("次の%1 (PageDown)").arg(step));
     statusLine->setCaption(QString());
     draw();
-    if (m_yearMode)
-        yearPanel->cardView->setFocus(Qt::OtherFocusReason);
-    else
-        sharedCheck->setFocus(Qt::OtherFocusReason);
 }
 
 void ReportPage::step(int by)

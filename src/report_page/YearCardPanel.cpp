@@ -46,10 +46,13 @@ YearCardPanel::YearCardPanel(QWidget *page, NotebookState &state, Services &serv
     firstYearEdit = makeEdit(page, QStringLiteral("firstYearEdit"), firstYearCaption, {3060, 4725, 660, 330},
                              QStringLiteral("PDFに書き出す最初の年度"));
     firstYearEdit->setAccessibleName(QStringLiteral("PDFの最初の年度"));
+    firstYearCaption->setBuddy(nullptr);
     Label *toCaption = makeText(page, QStringLiteral("lastYearCaption"), QStringLiteral("〜"), {3750, 4755, 300, 300});
     lastYearEdit = makeEdit(page, QStringLiteral("lastYearEdit"), toCaption, {4050, 4725, 660, 330},
                             QStringLiteral("PDFに書き出す最後の年度"));
     lastYearEdit->setAccessibleName(QStringLiteral("PDFの最後の年度"));
+    // Named by itself: a screen reader would name it by a caption leading to it.
+    toCaption->setBuddy(nullptr);
     Shape *spreadsheetFrame = nullptr;
     spreadsheetButton = makeFramedButton(page, QStringLiteral("spreadsheetButton"), QStringLiteral("CSV出力"),
                                          {5040, 4710, 1455, 345}, {5040, 4785, 1455, 300}, spreadsheetFrame);
