@@ -1,4 +1,5 @@
-# Installs into a fresh prefix, checks what the desktop needs, runs the two
+# Installs into a fresh prefix, checks what the desktop needs (the databases the
+# install builds too, and where it may not, that it says so), runs the two
 # validators, and starts the installed copy to see where it keeps its files.
 # Usage: cmake -DBUILD=<build folder> -DAPP_ID=<id> -P validate_install.cmake
 function(run what)
@@ -18,6 +19,7 @@ endif()
 string(RANDOM LENGTH 12 suffix)
 set(PREFIX "${tmp}/zel-install-check-${suffix}")
 run("install" ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}/usr")
+set(install_out "${out}")
 set(root "${PREFIX}/usr")
 set(desktop "${root}/share/applications/${APP_ID}.desktop")
 foreach(file bin/zel share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml)
@@ -89,12 +91,13 @@ endif()
 find_program(UPDATE_MIME_DATABASE update-mime-database)
 find_program(UPDATE_DESKTOP_DATABASE update-desktop-database)
 if(UPDATE_MIME_DATABASE AND UPDATE_DESKTOP_DATABASE)
-  # The databases a desktop builds from them, here in the prefix alone.
-  set(ENV{XDG_DATA_DIRS} "${root}/share")
-  run("update-mime-database" "${UPDATE_MIME_DATABASE}" "${root}/share/mime")
-  if(NOT out STREQUAL "")
-    message(FATAL_ERROR "update-mime-database:\n${out}")
-  endif()
+  # The install itself builds the databases a desktop reads, here in the prefix.
+  foreach(folder mime applications)
+    string(FIND "${install_out}" "Updated: ${root}/share/${folder} " at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the install did not say it updated share/${folder}:\n${install_out}")
+    endif()
+  endforeach()
   file(STRINGS "${root}/share/mime/globs2" globs REGEX "application/x-zel")
   if(NOT globs MATCHES ":application/x-zel:\\*\\.zel")
     message(FATAL_ERROR "*.zel is not application/x-zel: ${globs}")
@@ -103,11 +106,37 @@ if(UPDATE_MIME_DATABASE AND UPDATE_DESKTOP_DATABASE)
   if(NOT parents STREQUAL "application/x-zel text/plain")
     message(FATAL_ERROR "application/x-zel is no kind of text: ${parents}")
   endif()
-  run("update-desktop-database" "${UPDATE_DESKTOP_DATABASE}" "${root}/share/applications")
   file(STRINGS "${root}/share/applications/mimeinfo.cache" handlers REGEX "^application/x-zel=")
   if(NOT handlers MATCHES "^application/x-zel=${APP_ID}\\.desktop")
     message(FATAL_ERROR "no menu entry opens application/x-zel: ${handlers}")
   endif()
+
+  # Where the install may not update them, it leaves them and says why: a staged
+  # install (DESTDIR, as CPack's), whose caches would be files of no package, and
+  # one whose PATH has neither tool.
+  foreach(case "DESTDIR=${PREFIX}/stage|/usr|${PREFIX}/stage/usr|Staged in DESTDIR"
+               "PATH=${PREFIX}/no-tools|${PREFIX}/no-tools/usr|${PREFIX}/no-tools/usr|Not updated: \
+${PREFIX}/no-tools/usr/share/mime (no update-mime-database")
+    string(REPLACE "|" ";" case "${case}")
+    list(GET case 0 setting)
+    list(GET case 1 case_prefix)
+    list(GET case 2 case_root)
+    list(GET case 3 said)
+    run("install with ${setting}" ${CMAKE_COMMAND} -E env "${setting}"
+        ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${case_prefix}")
+    string(FIND "${out}" "${said}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the install with ${setting} did not say \"${said}\":\n${out}")
+    endif()
+    if(NOT EXISTS "${case_root}/share/mime/packages/${APP_ID}.xml")
+      message(FATAL_ERROR "the install with ${setting} put no type in ${case_root}")
+    endif()
+    foreach(cache mime/mime.cache mime/globs2 applications/mimeinfo.cache)
+      if(EXISTS "${case_root}/share/${cache}")
+        message(FATAL_ERROR "the install with ${setting} built share/${cache}")
+      endif()
+    endforeach()
+  endforeach()
 else()
   list(APPEND missing shared-mime-info desktop-file-utils)
 endif()
