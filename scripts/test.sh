@@ -8,3 +8,5 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 ensure_packages poppler-utils
 cd "${ZEL_BUILD_DIR:-$here/build}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+# The Debian package, built from the same tree and checked on its own.
+"$here/scripts/deb-check.sh"
