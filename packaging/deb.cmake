@@ -8,9 +8,7 @@ set(ZEL_DEB_MAINTAINER "The Zelkora developers <zel@example.org>" CACHE STRING
 
 # Only in the package: a plain `cmake --install` leaves share/doc alone.
 configure_file(packaging/debian/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
-# Without a name or a time stamp in the header, as Debian's own are.
-execute_process(COMMAND gzip -9 -n -c ${CMAKE_BINARY_DIR}/debian/changelog
-                OUTPUT_FILE ${CMAKE_BINARY_DIR}/debian/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
+zel_gzip(${CMAKE_BINARY_DIR}/debian/changelog ${CMAKE_BINARY_DIR}/debian/changelog.gz)
 install(FILES packaging/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
 

@@ -58,6 +58,7 @@ expected=(
   ./usr/share/applications/$app.desktop
   ./usr/share/doc/zel/changelog.gz
   ./usr/share/doc/zel/copyright
+  ./usr/share/man/man1/zel.1.gz
 )
 for size in 16 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app.png")
