@@ -46,6 +46,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for need in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-ipafont; do
   [[ ", $depends," =~ ,\ $need[\ ,] ]] || fail "Depends lacks $need: $depends"
 done
+# Every one a package apt knows (simulated: no lock, no change).
+apt-get install -s -o Debug::NoLocking=1 "$deb" >"$tmp/apt-s.log" 2>&1 \
+  || { cat "$tmp/apt-s.log" >&2; fail "apt cannot install it: its dependencies (above)"; }
 
 # No maintainer scripts: the other packages' triggers do the work.
 control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort | tr '\n' ' ')
@@ -157,6 +160,6 @@ if [ "$system" = yes ]; then
   installed=", installed with apt, started, and purged leaving only the user's files"
 fi
 
-echo "deb check: $name passed: ${#expected[@]} files, no maintainer scripts," \
+echo "deb check: $name passed: ${#expected[@]} files, dependencies apt can meet, no maintainer scripts," \
      "lintian $errors errors and $warnings warnings${warning_tags:+ (${warning_tags% })}," \
      "a .zel is $type and opens with $app.desktop (xdg-mime, gio)$installed"
