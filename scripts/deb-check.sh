@@ -24,7 +24,14 @@ fail() {
   exit 1
 }
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+purge_at_exit=no
+at_exit() {
+  if [ "$purge_at_exit" = yes ]; then
+    apt-get purge -y -o DPkg::Lock::Timeout=300 zel >/dev/null 2>&1 || echo "could not purge zel" >&2
+  fi
+  rm -rf "$tmp"
+}
+trap at_exit EXIT
 
 rm -f "$build"/zel_*.deb
 if ! "$here/scripts/deb.sh" >"$tmp/deb.log" 2>&1; then
@@ -120,12 +127,16 @@ got=$("${desktop_env[@]}" gio mime "$type" | sed -n '1s/.*: //p')
 installed=""
 if [ "$system" = yes ]; then
   [ "$(id -u)" -eq 0 ] || fail "--system needs root"
-  dpkg-query -W zel >/dev/null 2>&1 && fail "zel is installed already: leaving it alone"
+  dpkg-query -W -f='${Status}' zel 2>/dev/null | grep -q ' installed$' \
+    && fail "zel is installed already: leaving it alone"
+  ! grep -q "$type" /usr/share/mime/globs2 2>/dev/null \
+    || fail "the system knows $type already: its install would show nothing"
   # The system's own desktop folders, without the user's choices.
   system_env=(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION
               -u GNOME_DESKTOP_SESSION_ID -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_DATA_DIRS
               HOME="$tmp/home" XDG_CONFIG_DIRS="$tmp/xdg" LC_ALL=C.UTF-8)
-  DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb" >"$tmp/apt.log" 2>&1 \
+  purge_at_exit=yes
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -o DPkg::Lock::Timeout=300 "$deb" >"$tmp/apt.log" 2>&1 \
     || { cat "$tmp/apt.log" >&2; fail "apt-get install ./$name failed"; }
   got=$("${system_env[@]}" xdg-mime query filetype "$zel_file")
   [ "$got" = "$type" ] || fail "installed: a .zel is '$got', not $type"
@@ -144,15 +155,14 @@ if [ "$system" = yes ]; then
   wait "$pid" 2>/dev/null || true
   [ -e "$settings" ] || { cat "$tmp/zel.log" >&2; fail "the installed notebook wrote no $settings"; }
   dpkg-query -L zel | sort >"$tmp/owned"
-  DEBIAN_FRONTEND=noninteractive apt-get purge -y zel >>"$tmp/apt.log" 2>&1 \
+  DEBIAN_FRONTEND=noninteractive apt-get purge -y -o DPkg::Lock::Timeout=300 zel >>"$tmp/apt.log" 2>&1 \
     || { cat "$tmp/apt.log" >&2; fail "apt-get purge zel failed"; }
+  purge_at_exit=no
+  # Its files and its own folder go; folders it shares with others stay.
   while read -r path; do
-    [ -d "$path" ] && continue
+    [ -d "$path" ] && [ "$path" != /usr/share/doc/zel ] && continue
     [ ! -e "$path" ] || fail "left after purging: $path"
   done <"$tmp/owned"
-  for dir in /usr/share/doc/zel /usr/share/icons/hicolor/16x16/apps/$app.png; do
-    [ ! -e "$dir" ] || fail "left after purging: $dir"
-  done
   ! grep -q "$type" /usr/share/mime/globs2 || fail "purged, yet the MIME database still has $type"
   ! grep -q "$type" /usr/share/applications/mimeinfo.cache 2>/dev/null \
     || fail "purged, yet the menu database still opens $type"
