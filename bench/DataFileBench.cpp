@@ -10,8 +10,9 @@
 // - opening the month's report page on a file of forty years, through its first
 //   paint, beside reading the data file and the report file and making and painting
 //   a plain window of the same labels, fields and ticks;
-// - a commit beside reading the data file and writing the same bytes back atomically
-//   with both syncs; the syncs' own time is reported apart.
+// - a commit beside locking the data file against a second notebook, reading it and
+//   writing the same bytes back atomically with both syncs; the syncs' own time and
+//   the floor without the lock are reported apart.
 // Figures are CPU time of the whole process, the median over repetitions. Beside a
 // selection, its ratio to the reading alone, its repaint's share and the data file's
 // part alone (readDay, without the page, against the reading in a run of its own)
@@ -51,6 +52,7 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -429,15 +431,27 @@ void LoadEnd(benchmark::State &state) { loadDay(state, Day::End); }
 void LoadStart(benchmark::State &state) { loadDay(state, Day::Start); }
 void LoadMissing(benchmark::State &state) { loadDay(state, Day::Missing); }
 
+// A second notebook may commit the same file: a program that keeps every day holds a
+// lock on the file while it reads and replaces it, as the notebook does.
+void lockedFloor(const QString &path, QByteArray &buffer, BenchTable::Clocks &sync)
+{
+    const int lock = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    if (lock < 0 || ::flock(lock, LOCK_EX) != 0)
+        qFatal("cannot lock");
+    writeFloor(path, buffer, readFloor(path, buffer), sync);
+    ::close(lock);
+}
+
 void Commit(benchmark::State &state)
 {
     Fixture &f = fixture(int(state.range(0)));
     if (f.page->day()->date() != Today)
         f.select({Today, Today});
-    BenchTable::Clocks sync;
-    const auto sums = SideBySide::interleave<2>(
+    BenchTable::Clocks sync, plainSync;
+    const auto sums = SideBySide::interleave<3>(
         state,
-        {[&] { writeFloor(f.path, f.floorBuffer, readFloor(f.path, f.floorBuffer), sync); },
+        {[&] { lockedFloor(f.path, f.floorBuffer, sync); },
+         [&] { writeFloor(f.path, f.floorBuffer, readFloor(f.path, f.floorBuffer), plainSync); },
          [&] {
              if (!f.page->commitChangedDay())
                  qFatal("commit failed");
@@ -447,7 +461,8 @@ void Commit(benchmark::State &state)
             f.page->day()->setCount(Counter::Books, f.page->day()->count(Counter::Books) == 1 ? 2 : 1);
             QCoreApplication::processEvents();
         });
-    count(state, sums[1], sums[0]);
+    count(state, sums[2], sums[0]);
+    state.counters["plain_floor_cpu_us"] = sums[1].cpuUs / double(state.iterations());
     state.counters["sync_cpu_us"] = sync.cpuUs / double(state.iterations());
     state.counters["sync_wall_us"] = sync.wallUs / double(state.iterations());
 }
