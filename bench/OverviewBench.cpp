@@ -3,7 +3,8 @@
 // - the month list's and the year summary's sums, read from the data file as the
 //   page reads it for every drawing (compared with the bytes last read, the index of
 //   the days' lines standing for them), beside reading the file and one pass that
-//   splits its lines and reads their keys, as any program that finds days must;
+//   splits its lines, reads their keys and adds up the counts of the months' lines,
+//   as any program that sums days must;
 // - the same with the whole drawing and the panel's repaint, beside that reading
 //   and one plain widget painting the same texts, rules and bars once.
 // CPU time of the whole process; a row's ratio is the median of the repetitions'
@@ -38,6 +39,7 @@
 #include <QStaticText>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -82,11 +84,18 @@ QByteArray readAll(const QString &path)
     return file.readAll();
 }
 
-// The least a plain program does to know a file's days: every line split off and
-// its last eight bytes read as a date, counting the lines of one month.
-int daysOfMonth(QByteArrayView bytes, int year, int month)
+// The least a plain program does to sum a file's days: every line split off and its
+// last eight bytes read as a date; the lines of the months summed, their six counts
+// read as numbers and added up by month.
+struct MonthSums
 {
-    int found = 0;
+    std::array<std::array<long, 6>, 12> counts{};
+    int days = 0;
+};
+MonthSums sumsOf(QByteArrayView bytes, int firstYear, int firstMonth, int monthCount)
+{
+    MonthSums sums;
+    const int first = firstYear * 12 + firstMonth - 1;
     const char *at = bytes.data();
     const char *end = at + bytes.size();
     while (at < end) {
@@ -103,18 +112,32 @@ int daysOfMonth(QByteArrayView bytes, int year, int month)
                 number = number && digits[i] >= 0 && digits[i] <= 9;
             }
             const int y = digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
-            found += number && y == year && digits[4] * 10 + digits[5] == month;
+            const int month = y * 12 + digits[4] * 10 + digits[5] - 1 - first;
+            if (number && month >= 0 && month < monthCount) {
+                // Year, month and day, then the six counts.
+                const char *field = at;
+                for (int commas = 0; commas < 3 && field < keyEnd; ++field)
+                    commas += *field == ',';
+                for (int k = 0; k < 6 && field < keyEnd; ++k) {
+                    long value = 0;
+                    while (field < keyEnd && *field >= '0' && *field <= '9')
+                        value = value * 10 + (*field++ - '0');
+                    sums.counts[std::size_t(month)][std::size_t(k)] += value;
+                    ++field;
+                }
+                ++sums.days;
+            }
         }
         at = lineEnd ? lineEnd + 1 : end;
     }
-    return found;
+    return sums;
 }
 
-// The floor's reading: the bytes, and one pass over their lines' keys.
-void readAndSplit(const QString &path)
+// The floor's reading: the bytes, and one pass over their lines summing the months'.
+void readAndSum(const QString &path, int firstYear, int firstMonth, int monthCount)
 {
     const QByteArray bytes = readAll(path);
-    benchmark::DoNotOptimize(daysOfMonth(bytes, 2000, 10));
+    benchmark::DoNotOptimize(sumsOf(bytes, firstYear, firstMonth, monthCount));
 }
 
 // What a drawing put on the panel, in twips, as the panel's own calls received it.
@@ -342,18 +365,20 @@ struct View
 {
     void (*sum)(const ::DataFile::SumsRead &read);
     void (*draw)(Surface &surface, const ::DataFile::SumsRead &read);
+    // The months it sums: October 2000 alone, or the service year it is in.
+    int firstYear, firstMonth, monthCount;
 };
 
 const View MonthListView{[](const ::DataFile::SumsRead &read) {
                              auto list = MonthList::fromDataFile(read.bytes, 2000, 10, read.index);
                              benchmark::DoNotOptimize(list);
                          },
-                         drawMonthList};
+                         drawMonthList, 2000, 10, 1};
 const View YearSummaryView{[](const ::DataFile::SumsRead &read) {
                                YearSummary summary = summarizeYear(read.bytes, 2000, 10, read.index);
                                benchmark::DoNotOptimize(summary);
                            },
-                           drawYearSummary};
+                           drawYearSummary, 2000, 9, 12};
 
 // Reading alone, the sums, the floor painting the drawing, and the drawing, in turns.
 void measure(benchmark::State &state, const View &view)
@@ -367,10 +392,10 @@ void measure(benchmark::State &state, const View &view)
 
     const auto sums = SideBySide::interleave<4>(
         state,
-        {[&] { readAndSplit(path); },
+        {[&] { readAndSum(path, view.firstYear, view.firstMonth, view.monthCount); },
          [&] { view.sum(readAsThePage(path)); },
          [&] {
-             readAndSplit(path);
+             readAndSum(path, view.firstYear, view.firstMonth, view.monthCount);
              floor.repaint();
          },
          [&] {
@@ -432,9 +457,9 @@ int main(int argc, char **argv)
             rows.push_back({name, lines, BenchTable::median(c["sums_cpu_us"]), BenchTable::median(c["read_cpu_us"]),
                             BenchTable::medianRatio(c["sums_cpu_us"], c["read_cpu_us"]), "median_of_runs",
                             BenchTable::median(c["sums_wall_us"]), BenchTable::median(c["read_wall_us"]),
-                            "floor=read_and_split"});
+                            "floor=read_split_and_sum"});
             char note[96];
-            std::snprintf(note, sizeof note, "read_split_floor_cpu_us=%.1f read_split_ratio=%.2f",
+            std::snprintf(note, sizeof note, "read_sum_floor_cpu_us=%.1f read_sum_ratio=%.2f",
                           BenchTable::median(c["read_cpu_us"]), BenchTable::medianRatio(c["cpu_us"], c["read_cpu_us"]));
             drawn.push_back({name + std::string("_draw"), lines, BenchTable::median(c["cpu_us"]),
                              BenchTable::median(c["floor_cpu_us"]),
