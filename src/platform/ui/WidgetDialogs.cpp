@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -11,6 +12,36 @@ QWidget *ownerWidget(QObject *owner)
 {
     return qobject_cast<QWidget *>(owner);
 }
+
+// Stands centred over the frame of the window that asked, on that window's screen.
+// Qt's own placement can miss by a window frame (it did under Wine).
+class OwnedMessageBox : public QMessageBox
+{
+public:
+    explicit OwnedMessageBox(QWidget *owner)
+        : QMessageBox(owner)
+        , m_owner(owner)
+    {}
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        // Sized here, and not yet on screen: placed now, it never jumps.
+        QMessageBox::showEvent(event);
+        if (!m_owner || !m_owner->window()->isVisible())
+            return;
+        const QWidget *window = m_owner->window();
+        QRect frame = frameGeometry();
+        frame.moveCenter(window->frameGeometry().center());
+        const QRect area = window->screen()->availableGeometry();
+        frame.moveLeft(qMax(area.left(), qMin(frame.left(), area.right() - frame.width() + 1)));
+        frame.moveTop(qMax(area.top(), qMin(frame.top(), area.bottom() - frame.height() + 1)));
+        move(frame.topLeft());
+    }
+
+private:
+    QWidget *m_owner;
+};
 
 QString choose(QObject *owner, const Dialogs::FileRequest &request, bool save)
 {
@@ -40,7 +71,7 @@ QString choose(QObject *owner, const Dialogs::FileRequest &request, bool save)
 Dialogs::Answer WidgetDialogs::message(QObject *owner, const QString &text, const QString &title,
                                        Buttons buttons)
 {
-    QMessageBox box(ownerWidget(owner));
+    OwnedMessageBox box(ownerWidget(owner));
     box.setWindowTitle(title);
     box.setText(text);
     box.setIcon(buttons == Buttons::OkCancel ? QMessageBox::Question : QMessageBox::Information);
