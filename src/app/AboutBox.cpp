@@ -28,6 +28,20 @@ Label *makeLabel(QWidget *parent, const QString &name, const QString &caption, d
     label->setTwipsGeometry(left, top, width, height);
     return label;
 }
+
+// Faces standing in for Windows' own (the IPA faces under Wine, drawn from their
+// bitmaps) can fill a small box to its frame: the box then grows about its
+// centre until a pixel stays clear all round the text.
+void keepTextOffFrame(Label *label)
+{
+    const QRect ink = label->fontMetrics().tightBoundingRect(label->text());
+    const int clear = 2 * (label->frameWidth() + 1);
+    QRect box = label->geometry();
+    const QPoint centre = box.center();
+    box.setSize(box.size().expandedTo(ink.size() + QSize(clear, clear)));
+    box.moveCenter(centre);
+    label->setGeometry(box);
+}
 } // namespace
 
 AboutBox::AboutBox(Clock &clock, QWidget *parent)
@@ -41,6 +55,7 @@ AboutBox::AboutBox(Clock &clock, QWidget *parent)
                              9, false, 840, 840, 2775, 255);
     rightsLabel = makeLabel(this, QStringLiteral("rightsLabel"), QStringLiteral("著作権は開発者にあります"),
                             8.25, false, 1320, 1200, 1935, 195);
+    keepTextOffFrame(rightsLabel);
 
     auto *ok = new PictureButton(this);
     ok->setObjectName(QStringLiteral("okButton"));
