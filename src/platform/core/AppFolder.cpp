@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace AppFolder {
 
@@ -20,25 +21,43 @@ bool isBuildTree(const QString &folder)
     return false;
 }
 
-// Windows' folders for installed programs, which an administrator may write to.
-bool isUnderProgramFiles(const QString &folder)
+bool isInside(const QString &inside, const QString &root)
+{
+    return !root.isEmpty()
+           && inside.startsWith(QDir::cleanPath(QDir::fromNativeSeparators(root)) + u'/', Qt::CaseInsensitive);
+}
+
+// Windows' folders for installed programs: Program Files for all users, which an
+// administrator may write to, and %LOCALAPPDATA%\Programs for one, which its user may.
+bool isUnderProgramFolders(const QString &folder)
 {
     const QString inside = QDir::cleanPath(QDir::fromNativeSeparators(folder)) + u'/';
     for (const char *variable : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"}) {
-        const QString root = qEnvironmentVariable(variable);
-        if (!root.isEmpty()
-            && inside.startsWith(QDir::cleanPath(QDir::fromNativeSeparators(root)) + u'/', Qt::CaseInsensitive))
+        if (isInside(inside, qEnvironmentVariable(variable)))
             return true;
     }
-    return false;
+    const QString local = qEnvironmentVariable("LOCALAPPDATA");
+    return !local.isEmpty() && isInside(inside, local + QStringLiteral("/Programs"));
 }
 
 bool isInstalled(const QString &folder)
 {
-    // Root may write into any prefix, so writability alone cannot tell an install.
+    // Root may write into any prefix, and a user into a per-user install, so
+    // writability alone cannot tell an install.
     return QFileInfo::exists(folder + QStringLiteral("/../share/applications/")
                              + QStringLiteral(ZEL_APP_ID ".desktop"))
-           || isUnderProgramFiles(folder);
+           || QFileInfo::exists(join(folder, QString::fromLatin1(UninstallerName)))
+           || isUnderProgramFolders(folder);
+}
+
+// Windows answers a folder's permissions only by trying: QFileInfo::isWritable
+// reads the read-only attribute, never the folder's access list.
+bool canCreateFileIn(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(join(folder, QStringLiteral(".zel-probe-XXXXXX")));
+    return probe.open();
 }
 
 } // namespace
@@ -52,8 +71,7 @@ QString choose(const Placement &placement)
 
 Placement placementOf(const QString &executableFolder, const QString &userDataFolder)
 {
-    const QFileInfo info(executableFolder);
-    return {executableFolder, info.isDir() && info.isWritable(), isBuildTree(executableFolder),
+    return {executableFolder, canCreateFileIn(executableFolder), isBuildTree(executableFolder),
             isInstalled(executableFolder), userDataFolder};
 }
 

@@ -8,16 +8,22 @@ namespace AppFolder {
 struct Placement
 {
     QString executableFolder;
-    bool writable = false;  // this user may create files there
+    bool writable = false;  // this user could create a file there
     bool buildTree = false; // a CMake build folder: CMakeCache.txt in it or above it
-    bool installed = false; // an install prefix: <prefix>/share/applications/<id>.desktop
+    // Installed: a prefix with <prefix>/share/applications/<id>.desktop, a folder
+    // under Program Files or %LOCALAPPDATA%\Programs, or one holding the uninstaller
+    // that setup leaves beside the executable.
+    bool installed = false;
     QString userDataFolder; // the per-user data folder
 };
 
-// The folder where settings, the registration file, new data files and the
-// sibling programs are. A portable copy keeps them beside its executable, as on
-// Windows; a build tree or an install keeps them in the per-user data folder,
-// which rebuilds, cleans and upgrades leave alone.
+// The uninstaller that setup puts beside an installed executable.
+inline constexpr char UninstallerName[] = "uninstall-zel.exe";
+
+// The folder where settings, the registration file and new data files are. A
+// portable copy keeps them beside its executable; a build tree or an install keeps
+// them in the per-user data folder, which rebuilds, cleans, upgrades and
+// uninstalls leave alone.
 QString choose(const Placement &placement);
 
 // The placement of an executable in that folder, read from the file system.
