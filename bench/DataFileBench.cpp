@@ -150,7 +150,7 @@ struct Fixture
     NoDialogs dialogs;
     ProcessShell shell;
     FixedDay clock;
-    Services services{dialogs, shell, clock, folder.path(), QString()};
+    Services services{dialogs, shell, clock, folder.path(), QString(), QString()};
     std::unique_ptr<Application> app;
     RecordPage *page = nullptr;
     PaintCounter dateLabelPaints; // a selection is timed through the label's repaint

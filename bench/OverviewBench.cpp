@@ -428,7 +428,7 @@ int main(int argc, char **argv)
     WidgetDialogs dialogs;
     ProcessShell shell;
     SystemClock clock;
-    Services services{dialogs, shell, clock, QDir::tempPath(), QString()};
+    Services services{dialogs, shell, clock, QDir::tempPath(), QString(), QString()};
     Application notebook(services);
 
     for (auto [name, function] : {std::pair{"MonthList", &measureMonthList},

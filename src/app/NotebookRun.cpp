@@ -11,6 +11,7 @@
 #include "platform/ui/WidgetDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QSessionManager>
 
 #include <cstdio>
@@ -36,7 +37,9 @@ int runNotebook(int &argc, char **argv, const std::function<void(Application &)>
     SystemClock clock;
     QStringList arguments = qtApp.arguments();
     arguments.removeFirst();
-    Services services{dialogs, shell, clock, AppFolder::applicationFolder(), arguments.join(u' ')};
+    Services services{dialogs, shell, clock, AppFolder::applicationFolder(),
+                      QDir::toNativeSeparators(QCoreApplication::applicationDirPath()),
+                      arguments.join(u' ')};
 
     Application application(services);
     QObject::connect(&application, &Application::runEnded, &qtApp, &QCoreApplication::quit,

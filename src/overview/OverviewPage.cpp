@@ -152,8 +152,8 @@ void OverviewPage::showPage()
 
 void OverviewPage::load()
 {
-    navigationBar->setEntryVisible(NavEntry::ReturnVisits, isSiblingPresent(m_services.appFolder, ReturnVisitProgram));
-    navigationBar->setEntryVisible(NavEntry::Contents, isSiblingPresent(m_services.appFolder, ContentsProgram));
+    navigationBar->setEntryVisible(NavEntry::ReturnVisits, isSiblingPresent(m_services, ReturnVisitProgram));
+    navigationBar->setEntryVisible(NavEntry::Contents, isSiblingPresent(m_services, ContentsProgram));
     for (ImageControl *image : decorImages)
         image->setVisible(m_state.graphMode);
     // A month's report from the month's list; a graph shows a year.

@@ -142,8 +142,8 @@ void RecordPage::showPage()
 void RecordPage::load()
 {
     const QString folder = m_services.appFolder;
-    m_returnVisitsPresent = isSiblingPresent(folder, ReturnVisitProgram);
-    m_contentsPresent = isSiblingPresent(folder, ContentsProgram);
+    m_returnVisitsPresent = isSiblingPresent(m_services, ReturnVisitProgram);
+    m_contentsPresent = isSiblingPresent(m_services, ContentsProgram);
     navigationBar->setEntryVisible(NavEntry::ReturnVisits, m_returnVisitsPresent);
     navigationBar->setEntryVisible(NavEntry::Contents, m_contentsPresent);
 

@@ -18,7 +18,7 @@ struct TestEnvironment
     ScriptedDialogs dialogs;
     RecordingShell shell;
     FixedClock clock;
-    Services services{dialogs, shell, clock, QDir::toNativeSeparators(folder.path()), QString()};
+    Services services{dialogs, shell, clock, QDir::toNativeSeparators(folder.path()), QString(), QString()};
 
     QString path(const QString &name) const;
     QByteArray read(const QString &name) const;
