@@ -43,10 +43,16 @@ fi
 if [ ! -f "$qt/.zel-built" ]; then
   if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d; then
     suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    echo "No source packages were configured: adding deb-src for $suite to /etc/apt/sources.list.d/zel-deb-src.sources"
+    entries=$("$here/scripts/windows/deb-src.sh" "$suite")
+    if [ -z "$entries" ]; then
+      echo "No source packages are configured and no apt source for $suite to take them from:" >&2
+      echo "add a deb-src entry for $suite to /etc/apt/sources.list.d, then run me again." >&2
+      exit 1
+    fi
+    echo "No source packages were configured: adding deb-src beside this machine's own $suite sources, in /etc/apt/sources.list.d/zel-deb-src.sources:"
+    echo "$entries"
     sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-      "$suite" "$suite" | "${sudo[@]}" tee /etc/apt/sources.list.d/zel-deb-src.sources >/dev/null
+    echo "$entries" | "${sudo[@]}" tee /etc/apt/sources.list.d/zel-deb-src.sources >/dev/null
     "${sudo[@]}" apt-get update
   fi
   echo "Building Qt $qt_version for Windows into $qt (about an hour on two cores)"
