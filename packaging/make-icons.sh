@@ -20,3 +20,7 @@ for picture in app_icon pad_button calendar_button; do
   convert "$res/$picture.png" -filter point -resize 200% "${png[@]}" "$res/$picture@2x.png"
 done
 "$here/packaging/make-pictures.sh"
+# Windows' icon for zel.exe, its data files and setup: every size in one file.
+icons=()
+for size in 16 32 48 64 128 256; do icons+=("$here/packaging/icons/hicolor/${size}x${size}/apps/org.zel.notebook.png"); done
+convert "${icons[@]}" "$here/packaging/windows/zel.ico"
