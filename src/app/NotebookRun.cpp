@@ -4,6 +4,7 @@
 #include "platform/core/AppFolder.h"
 #include "platform/core/EndSignals.h"
 #include "platform/core/ProcessShell.h"
+#include "platform/core/RunningMark.h"
 #include "platform/core/Services.h"
 #include "platform/core/SystemClock.h"
 #include "platform/core/TextFile.h"
@@ -20,6 +21,7 @@
 int runNotebook(int &argc, char **argv, const std::function<void(Application &)> &beforeStart)
 {
     TextFile::failWritesPastSizeLimit();
+    RunningMark::set();
     // The per-user folder is named after the program, whatever its file is called.
     QCoreApplication::setApplicationName(QStringLiteral("zel"));
     QApplication qtApp(argc, argv);
