@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds the notebook for Windows on Debian: Qt 6 from Debian's own qt6-base
 # source with mingw-w64 (once, cached), then zel.exe and the tests; runs every test
-# under Wine, headless, and packs build-windows/zel-windows-x64.zip.
+# under Wine, headless, packs build-windows/zel-windows-x64.zip, and makes the
+# setup program zel-setup-x64.exe with NSIS.
 # Usage: scripts/windows.sh [--if-cached]: with --if-cached, only where a Qt for
 # Windows was built before, and says so when there is none (as CI runs it).
 # Environment: ZEL_WIN_QT, a Qt for Windows built by this script before (skips the
@@ -14,7 +15,7 @@ if_cached=false
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
           g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 dpkg-dev xz-utils zip
-          fonts-ipafont)
+          fonts-ipafont nsis)
 . "$here/scripts/packages.sh"
 $if_cached && ensure_packages qt6-base-dev || ensure_packages "${packages[@]}"
 
@@ -122,5 +123,24 @@ sed "s/\$/\r/" "$here/scripts/windows/README-windows.txt" > "$stage/README.txt" 
 x86_64-w64-mingw32-strip "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
 (cd "$build/zip" && rm -f ../zel-windows-x64.zip && zip -qr ../zel-windows-x64.zip zel)
 echo "Packed $build/zel-windows-x64.zip ($(du -h "$build/zel-windows-x64.zip" | cut -f1))"
+
+# The setup program: the zip's files, each installed and removed by name, so that
+# the uninstaller removes exactly what setup put there.
+lists=$build/setup
+rm -rf "$lists" && mkdir -p "$lists"
+(cd "$stage"
+ find . -type d | sort | while read -r dir; do
+   sub=${dir#.}; sub=${sub//\//\\}
+   echo "SetOutPath \"\$INSTDIR$sub\""
+   find "$dir" -maxdepth 1 -type f | sort | while read -r file; do echo "File \"$stage/${file#./}\""; done
+ done > "$lists/install-files.nsh"
+ find . -type f | sort | while read -r file; do f=${file#.}; echo "Delete \"\$INSTDIR${f//\//\\}\""; done
+ find . -mindepth 1 -type d | sort -r | while read -r dir; do d=${dir#.}; echo "RMDir \"\$INSTDIR${d//\//\\}\""; done
+) > "$lists/uninstall-files.nsh"
+version=$(sed -n 's/^project(zel VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DICON="$here/packaging/windows/zel.ico" \
+    -DFILES="$lists" -DOUTFILE="$build/zel-setup-x64.exe" "$here/scripts/windows/setup.nsi"
+echo "Made $build/zel-setup-x64.exe ($(du -h "$build/zel-setup-x64.exe" | cut -f1))"
+
 echo "$summary"
 exit "$status"
