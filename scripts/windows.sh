@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds the notebook for Windows on Debian: Qt 6 from Debian's own qt6-base
 # source with mingw-w64 (once, cached), then zel.exe and the tests; runs every test
-# under Wine, headless, packs build-windows/zel-windows-x64.zip, and makes the
-# setup program zel-setup-x64.exe with NSIS.
+# under Wine, headless, packs build-windows/zel-windows-x64.zip, makes the setup
+# program zel-setup-x64.exe with NSIS and tries it under Wine (setup-check.sh).
 # Usage: scripts/windows.sh [--if-cached]: with --if-cached, only where a Qt for
 # Windows was built before, and says so when there is none (as CI runs it).
 # Environment: ZEL_WIN_QT, a Qt for Windows built by this script before (skips the
@@ -15,7 +15,7 @@ if_cached=false
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
           g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 dpkg-dev xz-utils zip
-          fonts-ipafont nsis)
+          fonts-ipafont nsis xvfb xdotool x11-utils imagemagick)
 . "$here/scripts/packages.sh"
 $if_cached && ensure_packages qt6-base-dev || ensure_packages "${packages[@]}"
 
@@ -142,5 +142,12 @@ makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DICON="$here/packaging/win
     -DFILES="$lists" -DOUTFILE="$build/zel-setup-x64.exe" "$here/scripts/windows/setup.nsi"
 echo "Made $build/zel-setup-x64.exe ($(du -h "$build/zel-setup-x64.exe" | cut -f1))"
 
+# Setup as a user meets it: install, open a .zel, upgrade, uninstall, in a Wine
+# prefix of its own.
+setup_status=0
+"$here/scripts/windows/setup-check.sh" "$build" > "$build/setup-check.log" 2>&1 || setup_status=$?
+cat "$build/setup-check.log"
 echo "$summary"
+tail -1 "$build/setup-check.log"
+[ "$status" -ne 0 ] || status=$setup_status
 exit "$status"
