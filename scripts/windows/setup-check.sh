@@ -3,9 +3,10 @@
 # own, with an X display (Xvfb) for the notebook's window: a silent install for the
 # current user, the files, Start menu entry and registry keys; a .zel with spaces
 # and a Japanese name opened through the shell (wine start) starts the notebook on
-# it; setup refuses to replace a running notebook; an upgrade keeps %APPDATA%\zel;
-# a silent uninstall removes the program and its keys and leaves the data; then
-# the same for all users (Program Files, HKLM) with .jwc files.
+# it, and opened again a second one; setup refuses to replace a running notebook;
+# an upgrade keeps %APPDATA%\zel; a silent uninstall removes the program and its
+# keys and leaves the data; then the same for all users (Program Files, HKLM) with
+# .jwc files.
 # Usage: scripts/windows/setup-check.sh BUILD_DIR [PICTURES_DIR]
 # With PICTURES_DIR, the notebook's window opened on the .zel is saved there.
 # Ends with one summary line; exits non-zero when a check failed.
@@ -31,6 +32,9 @@ check() { local what=$1; shift; if "$@" >/dev/null 2>&1; then pass "$what"; else
 # Wine waits for setup itself; wineserver -w for every program of the prefix.
 run_setup() { timeout 300 "$wine" "$setup" "$@" >/dev/null 2>&1; }
 wait_wine() { timeout 120 "$wineserver" -w || "$wineserver" -k; }
+# An install looked at once every program it started has ended: a shortcut or the
+# uninstaller may still be on its way when setup's own process is gone.
+install_with() { run_setup "$@"; local status=$?; wait_wine; return $status; }
 
 xvfb_pid=
 finish() {
@@ -80,9 +84,13 @@ tree_sum() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0 sha256sum) 
 check_install() {
   local dir_win=$1 root=$2 menu=$3 kind=$4 dir
   dir=$(unix "$dir_win")
-  check "$kind: zel.exe, Qt and the uninstaller in $dir_win" \
-    test -f "$dir/zel.exe" -a -f "$dir/Qt6Core.dll" -a -f "$dir/platforms/qwindows.dll" \
-         -a -f "$dir/uninstall-zel.exe" -a -f "$dir/README.txt"
+  local missing=() file
+  for file in zel.exe Qt6Core.dll platforms/qwindows.dll uninstall-zel.exe README.txt; do
+    [ -f "$dir/$file" ] || missing+=("$file")
+  done
+  # The files missing are named, so that a failure says which.
+  check "$kind: zel.exe, Qt and the uninstaller in $dir_win${missing:+ (missing: ${missing[*]})}" \
+    test ${#missing[@]} -eq 0
   check "$kind: Start menu entry ゼルコラ" test -f "$menu/ゼルコラ.lnk"
   check "$kind: .zel names the ProgID" equals "$(reg_value "$root\\Software\\Classes\\.zel")" zel.datafile
   check "$kind: open command quotes the program and the file" \
@@ -116,7 +124,7 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 
 # --- For the current user, without administrator rights -----------------------
 user_dir_win="$local_win\\Programs\\zel"
-check "per-user: silent install succeeds" run_setup /S /CURRENTUSER
+check "per-user: silent install succeeds" install_with /S /CURRENTUSER
 check_install "$user_dir_win" HKCU "$start_menu" per-user
 check "per-user: nothing for all users" reg_absent "HKLM\\Software\\Classes\\zel.datafile"
 check "per-user: .jwc not taken unless asked" test "$(reg_value 'HKCU\Software\Classes\.jwc')" != zel.datafile
@@ -131,7 +139,8 @@ data_sum=$(sha256sum < "$data")
 
 # Started on the data file by "$@" (in the background): its window appears named
 # after the file, the files go to %APPDATA%\zel, setup will not replace it while it
-# runs, and F6 ends it with the file named in its settings.
+# runs, started again a second notebook shows the file, and F6 ends both with the
+# file named in the settings.
 open_data_file() {
   local kind=$1 dir_win=$2 window=; shift 2
   rm -f "$appdata/zel/zel設定.ini"
@@ -158,10 +167,24 @@ open_data_file() {
   run_setup /S "${install_kind[@]}"
   check "$kind: setup refuses while the notebook runs (exit 2)" test $? -eq 2
   check "$kind: and leaves the program in place" test -f "$(unix "$dir_win")/zel.exe"
-  # F6 is 終了: the day is saved and the settings name the data file.
-  timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null; xdotool key F6 2>/dev/null
-  for _ in $(seq 40); do xdotool search --name "2026年\\.zel" >/dev/null 2>&1 || break; sleep 0.5; done
-  check "$kind: the notebook ended on F6" test -z "$(xdotool search --name '2026年\.zel' 2>/dev/null)"
+  # Opened again while it runs, as a second double-click does: a second notebook on
+  # the same file, which its commit lock keeps safe; both end on F6.
+  "$@" >/dev/null 2>&1 &
+  local windows=
+  for _ in $(seq 120); do
+    windows=$(xdotool search --name "2026年\\.zel" 2>/dev/null | sort -u)
+    [ "$(echo "$windows" | grep -c .)" -ge 2 ] && break
+    sleep 0.5
+  done
+  check "$kind: opened again, a second notebook shows the file" test "$(echo "$windows" | grep -c .)" -eq 2
+  sleep 2 # the second's first paint
+  # F6 is 終了: the day is saved and the settings name the data file. The newer
+  # window first: without a window manager Wine gives keys to the newest.
+  for w in $(echo "$windows" | grep -vx "$window") $window; do
+    timeout 10 xdotool windowfocus --sync "$w" 2>/dev/null; xdotool key F6 2>/dev/null
+    for _ in $(seq 40); do xdotool getwindowname "$w" >/dev/null 2>&1 || break; sleep 0.5; done
+  done
+  check "$kind: the notebooks ended on F6" test -z "$(xdotool search --name '2026年\.zel' 2>/dev/null)"
   wait_wine
   check "$kind: its settings name the .zel it was opened on" \
     equals "$(iconv -f CP932 -t UTF-8 "$appdata/zel/zel設定.ini" | tr -d '\r' | sed -n 's/^s201=//p')" "$data_win"
@@ -178,7 +201,7 @@ open_data_file "per-user, the registered command" "$user_dir_win" \
 mkdir -p "$appdata/zel/backups"
 printf 'kept\r\n' > "$appdata/zel/backups/marker.zel"
 data_before=$(tree_sum "$appdata/zel")
-check "per-user: installing again (upgrade) succeeds" run_setup /S /CURRENTUSER
+check "per-user: installing again (upgrade) succeeds" install_with /S /CURRENTUSER
 check "per-user: the upgrade kept %APPDATA%\\zel" equals "$(tree_sum "$appdata/zel")" "$data_before"
 check_install "$user_dir_win" HKCU "$start_menu" "per-user upgrade"
 
@@ -190,7 +213,7 @@ check "per-user uninstall: the data file is left" equals "$(sha256sum < "$data")
 
 # --- For all users (Program Files, HKLM), .jwc asked for ----------------------
 all_dir_win="$programs_win\\zel"
-if run_setup /S /ALLUSERS /JWC; then
+if install_with /S /ALLUSERS /JWC; then
   pass "all users: silent install succeeds"
   check_install "$all_dir_win" HKLM "$common_start_menu" "all users"
   check "all users: .jwc opens with the notebook" equals "$(reg_value 'HKLM\Software\Classes\.jwc')" zel.datafile
