@@ -97,4 +97,9 @@ HoursAndMinutes carryMinutes(int hours, int minutes)
     return {hours + carried, minutes - 60 * carried};
 }
 
+QString clockText(int minutes)
+{
+    return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar(u'0'));
+}
+
 } // namespace DataLines

@@ -3,6 +3,7 @@
 #include "data/DayRecord.h"
 
 #include <QByteArrayView>
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -36,5 +37,8 @@ struct HoursAndMinutes
 
 // Whole hours of the minutes carried into the hours, leaving minutes 0-59.
 HoursAndMinutes carryMinutes(int hours, int minutes);
+
+// Whole minutes as the lists and the report file write them: "h:mm".
+QString clockText(int minutes);
 
 } // namespace DataLines

@@ -1,5 +1,7 @@
 #include "data/ReportFile.h"
 
+#include "data/DataLines.h"
+
 #include "platform/core/Cp932.h"
 #include "platform/core/FileLock.h"
 #include "platform/core/NumericText.h"
@@ -33,11 +35,6 @@ std::optional<int> minutesOf(QStringView text)
     if (!hours || !minutes || *minutes > 59)
         return std::nullopt;
     return *hours * 60 + *minutes;
-}
-
-QString hoursAndMinutes(int minutes)
-{
-    return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar(u'0'));
 }
 
 std::optional<MonthEntry> parseMonth(const QString &line)
@@ -80,7 +77,7 @@ QString formatMonth(const MonthEntry &entry)
         .arg(entry.month, 2, 10, QChar(u'0'))
         .arg(int(entry.sharedTicked))
         .arg(entry.studies)
-        .arg(hoursAndMinutes(entry.creditMinutes))
+        .arg(DataLines::clockText(entry.creditMinutes))
         .arg(int(entry.auxiliary))
         .arg(entry.auxiliaryGoalHours)
         .arg(entry.sent.isValid() ? entry.sent.toString(QStringLiteral("yyyy/MM/dd")) : QString())

@@ -4,6 +4,7 @@
 #include "report_page/YearCardPanel.h"
 
 #include "data/DataFile.h"
+#include "data/DataLines.h"
 #include "data/YearCard.h"
 #include "data/NotebookState.h"
 #include "page_parts/NavigationBar.h"
@@ -46,12 +47,6 @@ const QString MonthCaption = QStringLiteral("<月の報告>");
 const QString YearCaption = QStringLiteral("<年度の記録>");
 const QString MonthKeys = QStringLiteral("PageUp/PageDown: 前の月/次の月　F5: 年度の記録　F1: 戻る");
 const QString YearKeys = QStringLiteral("PageUp/PageDown: 前の年度/次の年度　F5: 月の報告　F1: 戻る");
-
-// Whole hours and minutes, as the day list totals them.
-QString clock(int minutes)
-{
-    return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar(u'0'));
-}
 
 // A whole number within the range, in half- or full-width digits, blanks around it
 // allowed; none otherwise. Empty is 0.
@@ -297,7 +292,7 @@ void ReportPage::draw()
     if (m_report.reportsHours) {
         hoursValue->setCaption(QStringLiteral("%1時間 (%2)").arg(m_report.reportedHours).arg(m_report.hoursNote()));
         hoursDetail->setCaption(QStringLiteral("この月 %1、前の月から %2分、次の月へ %3分、目標 %4時間")
-                                    .arg(clock(m_report.fieldMinutes))
+                                    .arg(DataLines::clockText(m_report.fieldMinutes))
                                     .arg(m_report.carriedInMinutes)
                                     .arg(m_report.carriedOutMinutes)
                                     .arg(m_report.monthGoalHours));
@@ -305,11 +300,11 @@ void ReportPage::draw()
         creditDetail->setCaption(
             QStringLiteral("報告に加えた %1時間、加えなかった %2 (上限 %3)")
                 .arg(m_report.creditCountedHours)
-                .arg(clock(m_report.creditNotCountedMinutes))
+                .arg(DataLines::clockText(m_report.creditNotCountedMinutes))
                 .arg(cap ? QStringLiteral("合わせて%1時間").arg(*cap) : QStringLiteral("なし")));
     } else {
         hoursValue->setCaption(QStringLiteral("報告しません (%1)").arg(roleName(m_report.role)));
-        hoursDetail->setCaption(QStringLiteral("この月 %1 は記録に残ります").arg(clock(m_report.fieldMinutes)));
+        hoursDetail->setCaption(QStringLiteral("この月 %1 は記録に残ります").arg(DataLines::clockText(m_report.fieldMinutes)));
         creditDetail->setCaption(entry.creditMinutes ? QStringLiteral("伝道者の月は報告に加えません") : QString());
     }
     for (QWidget *field : std::initializer_list<QWidget *>{sharedCheck, studiesEdit, auxiliaryCheck, creditHoursEdit,
