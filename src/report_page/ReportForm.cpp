@@ -1,5 +1,7 @@
 #include "report_page/ReportForm.h"
 
+#include "page_parts/ReportPrompts.h"
+#include "platform/core/NumericText.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
@@ -55,6 +57,18 @@ QCheckBox *makeCheck(QWidget *page, const QString &name, const QString &text, co
     check->setGeometry(pixels);
     check->setAccessibleName(accessibleName);
     return check;
+}
+
+std::optional<int> typedNumber(TextBox *edit, const QString &name, int least, int most, ReportPrompts &prompts)
+{
+    const QString digits = NumericText::toHalfWidth(edit->text()).trimmed();
+    const std::optional<int> value = digits.isEmpty() ? std::optional(0) : NumericText::digitsOnly(digits, 4);
+    if (value && *value >= least && *value <= most)
+        return value;
+    prompts.tellNumberRefused(name, least, most);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    return std::nullopt;
 }
 
 } // namespace ReportForm

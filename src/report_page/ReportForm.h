@@ -4,9 +4,12 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+
 #include "platform/ui/Colors.h"
 
 class Label;
+class ReportPrompts;
 class QCheckBox;
 class QWidget;
 class TextBox;
@@ -23,5 +26,10 @@ Label *makeText(QWidget *page, const QString &name, const QString &caption, QRec
 TextBox *makeEdit(QWidget *page, const QString &name, Label *caption, QRectF twips, const QString &tip);
 QCheckBox *makeCheck(QWidget *page, const QString &name, const QString &text, const QString &accessibleName,
                      QRectF twips);
+
+// The field's whole number within the range, in half- or full-width digits, blanks
+// around it allowed, empty as 0. Otherwise none: told by its name, the field focused
+// and its text selected to be mended.
+std::optional<int> typedNumber(TextBox *edit, const QString &name, int least, int most, ReportPrompts &prompts);
 
 } // namespace ReportForm

@@ -11,7 +11,6 @@
 #include "page_parts/ViewPanel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Cp932.h"
-#include "platform/core/NumericText.h"
 #include "platform/core/Services.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/Colors.h"
@@ -47,17 +46,6 @@ const QString MonthCaption = QStringLiteral("<月の報告>");
 const QString YearCaption = QStringLiteral("<年度の記録>");
 const QString MonthKeys = QStringLiteral("PageUp/PageDown: 前の月/次の月　F5: 年度の記録　F1: 戻る");
 const QString YearKeys = QStringLiteral("PageUp/PageDown: 前の年度/次の年度　F5: 月の報告　F1: 戻る");
-
-// A whole number within the range, in half- or full-width digits, blanks around it
-// allowed; none otherwise. Empty is 0.
-std::optional<int> typedNumber(const QString &text, int least, int most)
-{
-    const QString digits = NumericText::toHalfWidth(text).trimmed();
-    const std::optional<int> value = digits.isEmpty() ? std::optional(0) : NumericText::digitsOnly(digits, 4);
-    if (!value || *value < least || *value > most)
-        return std::nullopt;
-    return value;
-}
 
 QDate monthOf(const QDate &day)
 {
@@ -337,13 +325,9 @@ bool ReportPage::takeTypedFields(MonthEntry &entry)
         {creditMinutesEdit, QStringLiteral("認められた時間の分"), 0, 59, &creditMinutes},
     };
     for (const NumberField &field : fields) {
-        const auto value = typedNumber(field.edit->text(), field.least, field.most);
-        if (!value) {
-            m_prompts.tellNumberRefused(field.name, field.least, field.most);
-            field.edit->setFocus(Qt::OtherFocusReason);
-            field.edit->selectAll();
+        const auto value = typedNumber(field.edit, field.name, field.least, field.most, m_prompts);
+        if (!value)
             return false;
-        }
         *field.target = *value;
     }
     const QString comment = commentEdit->text();

@@ -3,7 +3,6 @@
 #include "data/YearCard.h"
 #include "page_parts/ViewPanel.h"
 #include "page_parts/YearExport.h"
-#include "platform/core/NumericText.h"
 #include "platform/core/Services.h"
 #include "platform/ui/Accessibility.h"
 #include "platform/ui/Colors.h"
@@ -90,26 +89,14 @@ void YearCardPanel::showCard(const YearCard &card)
     lastYearEdit->setText(QString::number(card.year.endYear));
 }
 
-std::optional<int> YearCardPanel::typedYear(TextBox *edit, const QString &name, int least, int most)
-{
-    const QString digits = NumericText::toHalfWidth(edit->text()).trimmed();
-    const std::optional<int> year = NumericText::digitsOnly(digits, 4);
-    if (year && *year >= least && *year <= most)
-        return year;
-    m_prompts.tellNumberRefused(name, least, most);
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
-    return std::nullopt;
-}
-
 void YearCardPanel::exportCards()
 {
     // A data line's year has four digits; a service year starts in the year before its own.
-    const auto first = typedYear(firstYearEdit, QStringLiteral("最初の年度"), 2, 9999);
+    const auto first = typedNumber(firstYearEdit, QStringLiteral("最初の年度"), 2, 9999, m_prompts);
     if (!first)
         return;
-    const auto last = typedYear(lastYearEdit, QStringLiteral("最後の年度"), *first,
-                                std::min(9999, *first + MostYears - 1));
+    const auto last = typedNumber(lastYearEdit, QStringLiteral("最後の年度"), *first,
+                                std::min(9999, *first + MostYears - 1), m_prompts);
     if (!last)
         return;
     YearExport(m_state, m_services, m_page).exportCards(ServiceYear{*first}, ServiceYear{*last});

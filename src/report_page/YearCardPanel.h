@@ -45,9 +45,6 @@ public:
     TextBox *lastYearEdit = nullptr;
 
 private:
-    // The typed year within the range; none, and told, when it is not.
-    std::optional<int> typedYear(TextBox *edit, const QString &name, int least, int most);
-
     QWidget *m_page;
     NotebookState &m_state;
     Services &m_services;
