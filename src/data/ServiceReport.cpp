@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace {
@@ -36,39 +37,54 @@ MonthSums sumsOf(QByteArrayView dataFile, int year, int month, const DayLineInde
 // century, far more than a person keeps in one file.
 constexpr int CarryMonths = 600;
 
-// The six counts of a line whose count fields are plain digits that fit 16 bits, as
-// DataLines::counts reads them; false for any other line, which that reading takes.
-bool plainCounts(QByteArrayView line, std::array<int, DayRecord::LineCountFields> &counts)
+// What one pass keeps of a day's last line, read while the line is at hand: its six
+// counts, and the largest of them when all are plain digits that fit 16 bits.
+struct DayCounts
+{
+    static constexpr qint16 NoLine = -1;
+    static constexpr qint16 General = -2; // read by the general number rule; all 0 when unreadable
+    DayRecord::LineCounts counts{};
+    qint16 largest = NoLine;
+};
+
+DayCounts dayCounts(QByteArrayView line)
 {
     const char *c = line.data();
     const char *end = c + line.size();
-    for (int commas = 0; commas < 3; ++c) {
-        if (c == end)
-            return false;
+    for (int commas = 0; commas < 3 && c != end; ++c)
         commas += *c == ',';
-    }
-    for (int &count : counts) {
-        int value = 0;
-        int digits = 0;
-        for (; c < end && *c != ','; ++c) {
-            if (*c < '0' || *c > '9' || ++digits > 5)
-                return false;
-            value = value * 10 + (*c - '0');
+    DayCounts day;
+    day.largest = 0;
+    std::size_t field = 0;
+    unsigned value = 0;
+    unsigned digits = 0;
+    for (; c != end; ++c) {
+        if (const unsigned digit = unsigned(*c) - '0'; digit <= 9) {
+            value = value * 10 + digit;
+            ++digits;
+            continue;
         }
-        if (c == end || value > std::numeric_limits<qint16>::max())
-            return false;
-        count = value;
-        ++c;
+        if (*c != ',' || digits - 1 > 4 || value > unsigned(std::numeric_limits<qint16>::max()))
+            break;
+        day.counts[field] = qint16(value);
+        day.largest = std::max(day.largest, qint16(value));
+        if (++field == day.counts.size())
+            return day;
+        value = 0;
+        digits = 0;
     }
-    return true;
+    // Anything else is read as the month's list reads it.
+    day.counts = DataLines::counts(line).value_or(DayRecord::LineCounts{});
+    day.largest = DayCounts::General;
+    return day;
 }
 
 // The minutes each month from `first` up to `end` (year * 12 + month - 1) adds up
-// to, as its list totals it: one pass finds the last line of every real day.
+// to, as its list totals it: one pass reads the last line of every real day.
 std::vector<int> monthMinutes(QByteArrayView file, int first, int end)
 {
     const int months = end - first;
-    std::vector<DayLineTable::Place> places(std::size_t(months) * 31);
+    std::vector<DayCounts> days(std::size_t(months) * 31);
     LineScan::forEachKey<false, true>(file, LineScan::KeyTest::any(), [&](qsizetype at, qsizetype start) {
         LineScan::KeyDate date;
         if (!LineScan::readKeyDate(file.data() + at, date) || date.month < 1 || date.month > 12)
@@ -76,35 +92,28 @@ std::vector<int> monthMinutes(QByteArrayView file, int first, int end)
         const int m = date.year * 12 + date.month - 1 - first;
         if (m < 0 || m >= months || date.day < 1 || date.day > DayLineTable::monthLength(date.year, date.month))
             return;
-        places[std::size_t(m) * 31 + std::size_t(date.day - 1)] = {start, at + LineScan::KeySize - start};
+        days[std::size_t(m) * 31 + std::size_t(date.day - 1)] = dayCounts(file.sliced(start, at + LineScan::KeySize - start));
     });
     std::vector<int> minutes(std::size_t(months), 0);
     for (int m = 0; m < months; ++m) {
-        const auto dayLine = [&](int day) -> std::optional<QByteArrayView> {
-            const DayLineTable::Place &at = places[std::size_t(m) * 31 + std::size_t(day)];
-            return at.found() ? std::optional(file.sliced(at.start, at.size)) : std::nullopt;
-        };
-        // Plain digits, far from the 16-bit limit, in most months: read straight.
-        std::array<int, DayRecord::LineCountFields> sums{};
-        bool plain = true;
-        for (int day = 0; day < 31 && plain; ++day) {
-            std::array<int, DayRecord::LineCountFields> counts;
-            if (const auto line = dayLine(day)) {
-                plain = plainCounts(*line, counts);
-                for (std::size_t i = 0; plain && i < sums.size(); ++i)
-                    plain = (sums[i] += counts[i]) <= std::numeric_limits<qint16>::max();
-            }
+        const std::span<const DayCounts> month = std::span(days).subspan(std::size_t(m) * 31, 31);
+        // Plain lines whose largest counts add up within 16 bits: no sum can pass it.
+        int sum = 0;
+        int bound = 0;
+        for (const DayCounts &day : month) {
+            if (day.largest == DayCounts::NoLine)
+                continue;
+            sum += day.counts[0] * 60 + day.counts[1];
+            bound += day.largest >= 0 ? day.largest : std::numeric_limits<qint16>::max() + 1;
         }
-        if (plain) {
-            minutes[std::size_t(m)] = sums[0] * 60 + sums[1];
-            continue;
+        if (bound > std::numeric_limits<qint16>::max()) {
+            DayRecord::LineCounts totals{};
+            for (const DayCounts &day : month)
+                if (day.largest != DayCounts::NoLine)
+                    DataLines::addCounts(totals, day.counts);
+            sum = totals[0] * 60 + totals[1];
         }
-        DayRecord::LineCounts totals{};
-        for (int day = 0; day < 31; ++day)
-            if (const auto line = dayLine(day))
-                if (const auto counts = DataLines::counts(*line))
-                    DataLines::addCounts(totals, *counts);
-        minutes[std::size_t(m)] = totals[0] * 60 + totals[1];
+        minutes[std::size_t(m)] = sum;
     }
     return minutes;
 }

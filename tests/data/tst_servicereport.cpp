@@ -97,6 +97,14 @@ private slots:
             << dayLine(QDate(2000, 7, 3), 0, 20, 30000) + dayLine(QDate(2000, 7, 4), 0, 7, 3000);
         QTest::newRow("a short line") << QByteArray("2000,7,3,1,13,20000703\r\n");
         QTest::newRow("a day twice") << dayLine(QDate(2000, 7, 3), 1, 25) + dayLine(QDate(2000, 7, 3), 2, 5);
+        QTest::newRow("a day twice, the later a decimal")
+            << dayLine(QDate(2000, 7, 3), 1, 25) + "2000,7,3,2,5.5,0,0,0,0,20000703\r\n";
+        QTest::newRow("a day twice, the earlier with a letter")
+            << "2000,7,3,1,x,0,0,0,0,20000703\r\n" + dayLine(QDate(2000, 7, 3), 2, 5);
+        QTest::newRow("a day twice, the later past 16 bits")
+            << dayLine(QDate(2000, 7, 3), 1, 25) + "2000,7,3,0,10,40000,0,0,0,20000703\r\n";
+        QTest::newRow("minutes past 16 bits in a plain month")
+            << dayLine(QDate(2000, 7, 3), 0, 30000) + dayLine(QDate(2000, 7, 4), 0, 2767) + dayLine(QDate(2000, 7, 5), 0, 9);
     }
     void carriedMinutesFollowTheMonthList()
     {
