@@ -152,8 +152,6 @@ ReportPage::ReportPage(NotebookState &state, Services &services, QWidget *parent
     keysLine = makeText(this, QStringLiteral("keysLine"), MonthKeys, {Left, 5130, 6100, 300}, 9, Colors::NavNormal);
     statusLine = makeText(this, QStringLiteral("statusLine"), QString(), {Left, 5430, 6100, 300}, 9,
                           Colors::White);
-    yearPanel = new YearCardPanel(this, m_state, m_services);
-    yearPanel->setVisible(false);
 
     for (QCheckBox *check : {sharedCheck, auxiliaryCheck, sentCheck})
         connect(check, &QCheckBox::toggled, this, [this, check] { onTick(check); });
@@ -419,6 +417,9 @@ void ReportPage::toggleYear()
     // The new fields shown and focused before the old go, so that the focus does not
     // walk through each field as it is hidden, and a screen reader with it.
     if (m_yearMode) {
+        // Made when first asked for: most openings of the page are for the month.
+        if (!yearPanel)
+            yearPanel = new YearCardPanel(this, m_state, m_services);
         yearPanel->setVisible(true);
         yearPanel->cardView->setFocus(Qt::OtherFocusReason);
     } else {

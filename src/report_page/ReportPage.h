@@ -58,7 +58,7 @@ public:
     Label *copyButton = nullptr;
     Label *keysLine = nullptr;
     Label *statusLine = nullptr;
-    YearCardPanel *yearPanel = nullptr;
+    YearCardPanel *yearPanel = nullptr; // made when the year is first shown
     NavigationBar *navigationBar = nullptr;
 
 signals:

@@ -344,8 +344,16 @@ private slots:
                  report->sharedCheck, report->studiesEdit, report->auxiliaryCheck, report->auxiliaryGoalEdit,
                  report->creditHoursEdit, report->creditMinutesEdit, report->commentEdit, report->sentCheck,
                  report->copyButton, report->previousLabel, report->nextLabel,
-                 report->navigationBar->navLabels[NavEntry::YearCard], report->yearPanel->firstYearEdit,
-                 report->yearPanel->lastYearEdit, report->yearPanel->pdfButton, report->yearPanel->spreadsheetButton}) {
+                 report->navigationBar->navLabels[NavEntry::YearCard]}) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(field->objectName()));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QVERIFY(report->yearPanel);
+        for (QWidget *field : std::initializer_list<QWidget *>{report->yearPanel->firstYearEdit,
+                                                               report->yearPanel->lastYearEdit, report->yearPanel->pdfButton,
+                                                               report->yearPanel->spreadsheetButton}) {
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field);
             QVERIFY(accessible);
             QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(field->objectName()));
