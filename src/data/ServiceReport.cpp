@@ -1,6 +1,5 @@
 #include "data/ServiceReport.h"
 
-#include "data/DataLines.h"
 #include "data/DayLineTable.h"
 #include "data/LineScan.h"
 #include "data/MonthList.h"
@@ -37,28 +36,26 @@ MonthSums sumsOf(QByteArrayView dataFile, int year, int month, const DayLineInde
 // century, far more than a person keeps in one file.
 constexpr int CarryMonths = 600;
 
-// What one pass keeps of a day's last line, read while the line is at hand: its six
-// counts, and the largest of them when all are plain digits that fit 16 bits.
-struct DayCounts
+// What one pass keeps of a day's last line, read while the line is at hand: its time
+// in minutes, and how large its counts are. All zero for a day without a line.
+struct DayMinutes
 {
-    static constexpr qint16 NoLine = -1;
-    static constexpr qint16 General = -2; // read by the general number rule; all 0 when unreadable
-    DayRecord::LineCounts counts{};
-    qint16 largest = NoLine;
+    // One more than the largest count when all six are plain digits that fit 16
+    // bits; General for a line the general number rule must read.
+    static constexpr int General = std::numeric_limits<qint16>::max() + 1;
+    int minutes = 0;
+    int size = 0;
 };
 
-DayCounts dayCounts(QByteArrayView line)
+DayMinutes dayMinutes(const char *c, const char *end)
 {
-    const char *c = line.data();
-    const char *end = c + line.size();
     for (int commas = 0; commas < 3 && c != end; ++c)
         commas += *c == ',';
-    DayCounts day;
-    day.largest = 0;
-    std::size_t field = 0;
+    int minutes = 0;
+    unsigned largest = 0;
     unsigned value = 0;
     unsigned digits = 0;
-    for (; c != end; ++c) {
+    for (int field = 0; c != end; ++c) {
         if (const unsigned digit = unsigned(*c) - '0'; digit <= 9) {
             value = value * 10 + digit;
             ++digits;
@@ -66,52 +63,51 @@ DayCounts dayCounts(QByteArrayView line)
         }
         if (*c != ',' || digits - 1 > 4 || value > unsigned(std::numeric_limits<qint16>::max()))
             break;
-        day.counts[field] = qint16(value);
-        day.largest = std::max(day.largest, qint16(value));
-        if (++field == day.counts.size())
-            return day;
+        if (field == 0)
+            minutes = int(value) * 60;
+        else if (field == 1)
+            minutes += int(value);
+        largest = std::max(largest, value);
+        if (++field == DayRecord::LineCountFields)
+            return {minutes, int(largest) + 1};
         value = 0;
         digits = 0;
     }
-    // Anything else is read as the month's list reads it.
-    day.counts = DataLines::counts(line).value_or(DayRecord::LineCounts{});
-    day.largest = DayCounts::General;
-    return day;
+    return {0, DayMinutes::General};
 }
 
 // The minutes each month from `first` up to `end` (year * 12 + month - 1) adds up
 // to, as its list totals it: one pass reads the last line of every real day.
-std::vector<int> monthMinutes(QByteArrayView file, int first, int end)
+std::vector<int> monthMinutes(QByteArrayView file, int first, int end, const DayLineIndex *index)
 {
     const int months = end - first;
-    std::vector<DayCounts> days(std::size_t(months) * 31);
+    std::vector<DayMinutes> days(std::size_t(months) * 31);
+    const char *data = file.data();
     LineScan::forEachKey<false, true>(file, LineScan::KeyTest::any(), [&](qsizetype at, qsizetype start) {
         LineScan::KeyDate date;
-        if (!LineScan::readKeyDate(file.data() + at, date) || date.month < 1 || date.month > 12)
+        if (!LineScan::readKeyDate(data + at, date) || date.month < 1 || date.month > 12)
             return;
         const int m = date.year * 12 + date.month - 1 - first;
-        if (m < 0 || m >= months || date.day < 1 || date.day > DayLineTable::monthLength(date.year, date.month))
+        if (m < 0 || m >= months || date.day < 1
+            || (date.day > 28 && date.day > DayLineTable::monthLength(date.year, date.month)))
             return;
-        days[std::size_t(m) * 31 + std::size_t(date.day - 1)] = dayCounts(file.sliced(start, at + LineScan::KeySize - start));
+        days[std::size_t(m) * 31 + std::size_t(date.day - 1)] = dayMinutes(data + start, data + at);
     });
     std::vector<int> minutes(std::size_t(months), 0);
     for (int m = 0; m < months; ++m) {
-        const std::span<const DayCounts> month = std::span(days).subspan(std::size_t(m) * 31, 31);
-        // Plain lines whose largest counts add up within 16 bits: no sum can pass it.
         int sum = 0;
         int bound = 0;
-        for (const DayCounts &day : month) {
-            if (day.largest == DayCounts::NoLine)
-                continue;
-            sum += day.counts[0] * 60 + day.counts[1];
-            bound += day.largest >= 0 ? day.largest : std::numeric_limits<qint16>::max() + 1;
+        for (const DayMinutes &day : std::span(days).subspan(std::size_t(m) * 31, 31)) {
+            sum += day.minutes;
+            bound += day.size;
         }
+        // Plain lines whose largest counts add up within 16 bits: no sum of the month
+        // can pass the limit. Any other month is summed as its list sums it.
         if (bound > std::numeric_limits<qint16>::max()) {
-            DayRecord::LineCounts totals{};
-            for (const DayCounts &day : month)
-                if (day.largest != DayCounts::NoLine)
-                    DataLines::addCounts(totals, day.counts);
-            sum = totals[0] * 60 + totals[1];
+            const int year = (first + m) / 12;
+            const int month = (first + m) % 12 + 1;
+            const auto list = MonthList::fromDataFile(file, year, month, index);
+            sum = list ? list->totals()[0] * 60 + list->totals()[1] : 0;
         }
         minutes[std::size_t(m)] = sum;
     }
@@ -168,12 +164,19 @@ std::vector<ServiceReport> serviceReportsFor(QByteArrayView dataFile, const Repo
     const int first = std::max(0, start - CarryMonths);
     // One pass for the minutes of every month before the run; the run's own months
     // are summed as their lists sum them.
-    const std::vector<int> before = start > first ? monthMinutes(dataFile, first, start) : std::vector<int>();
+    // Minutes carry only through months that report hours: from after the last that
+    // did not, which for most publishers is the month before.
+    int from = first;
+    if (reports.role() == ServiceRole::Publisher)
+        for (int m = start - 1; m >= first; --m)
+            if (!reports.month(m / 12, m % 12 + 1).auxiliary) {
+                from = m + 1;
+                break;
+            }
+    const std::vector<int> before = start > from ? monthMinutes(dataFile, from, start, index) : std::vector<int>();
     int carry = 0;
-    for (int m = first; m < start; ++m)
-        carry = reportsHours(reports.role(), reports.month(m / 12, m % 12 + 1))
-            ? (before[std::size_t(m - first)] + carry) % 60
-            : 0;
+    for (const int minutes : before)
+        carry = (minutes + carry) % 60;
     for (int m = start; m < start + count; ++m) {
         ServiceReport &report = run.emplace_back();
         report.year = m / 12;
