@@ -18,11 +18,10 @@ Label *makeLabel(QWidget *parent, const QString &name, const QString &caption, d
     auto *label = new Label(parent);
     label->setObjectName(name);
     label->setCaption(caption);
-    label->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
-    label->setFontSize(size);
+    label->setFontFace(QStringLiteral("ＭＳ Ｐ明朝"), size);
     label->setFontBold(bold);
-    label->setForeColor(QGuiApplication::palette().color(QPalette::Text));
     label->setBackColor(Colors::PaleYellow);
+    label->setForeColor(QGuiApplication::palette().color(QPalette::Text));
     label->setBorder(true);
     label->setAlignment(Qt::AlignCenter);
     label->setTwipsGeometry(left, top, width, height);
@@ -61,8 +60,7 @@ AboutBox::AboutBox(Clock &clock, QWidget *parent)
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setText(QStringLiteral("ok"));
     ok->setBackColor(Colors::PaleYellow);
-    ok->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
-    ok->setFontSize(9);
+    ok->setFontFace(QStringLiteral("ＭＳ Ｐ明朝"), 9);
     ok->setFontBold(true);
     ok->setTwipsGeometry(1920, 1560, 735, 255);
     ok->setDefault(true);

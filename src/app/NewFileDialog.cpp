@@ -29,8 +29,7 @@ NewFileDialog::NewFileDialog(NotebookState &state, Services &services, QWidget *
     nameEdit = new TextBox(this);
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
     nameEdit->setBackColor(Colors::PaleYellow);
-    nameEdit->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
-    nameEdit->setFontSize(9.75);
+    nameEdit->setFontFace(QStringLiteral("ＭＳ Ｐ明朝"), 9.75);
     nameEdit->setTwipsGeometry(480, 480, 3735, 285);
     connect(nameEdit, &QLineEdit::returnPressed, this, &NewFileDialog::createDataFile);
     placeNoteLabel = makeYellowCaption(this, QStringLiteral("placeNoteLabel"),

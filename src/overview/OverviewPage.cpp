@@ -53,8 +53,7 @@ Label *makePeriodLabel(QWidget *panel, const QString &name, double size, bool bo
     auto *label = new PeriodLink(panel);
     label->setObjectName(name);
     label->setTransparent(true);
-    label->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
-    label->setFontSize(size);
+    label->setFontFace(QStringLiteral("ＭＳ Ｐ明朝"), size);
     label->setFontBold(bold);
     label->setForeColor(Colors::Blue);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -93,8 +92,7 @@ OverviewPage::OverviewPage(NotebookState &state, Services &services, QWidget *pa
     viewPanel->setBorder(false);
     viewPanel->setTwipsGeometry(165, 360, 6500, ViewHeight);
     viewPanel->setBackColor(Colors::ViewBackground);
-    viewPanel->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
-    viewPanel->setFontSize(9);
+    viewPanel->setFontFace(QStringLiteral("ＭＳ Ｐ明朝"), 9);
     connect(viewPanel, &PictureBox::mouseUp, this, [this](QPointF at) {
         if (!m_state.graphMode)
             onDayRowClicked(at.y());

@@ -33,8 +33,7 @@ DateRow::DateRow(QWidget *page, DayModel &day, Clock &clock, std::function<bool(
     dateLabel = new Label(page);
     dateLabel->setObjectName(QStringLiteral("dateLabel"));
     dateLabel->setTransparent(true);
-    dateLabel->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
-    dateLabel->setFontSize(12);
+    dateLabel->setFontFace(QStringLiteral("ＭＳ Ｐゴシック"), 12);
     dateLabel->setFontBold(true);
     dateLabel->setForeColor(Colors::Yellow);
     // Ends a pixel before the spinner, and a wider font's date is drawn narrower
@@ -68,8 +67,7 @@ DateRow::DateRow(QWidget *page, DayModel &day, Clock &clock, std::function<bool(
     calendarPanel->setObjectName(QStringLiteral("calendarPanel"));
     calendarPanel->setTwipsGeometry(2640, 960, 2115, 1455);
     calendarPanel->setBackColor(Colors::PaleYellow);
-    calendarPanel->setFontName(QStringLiteral("ＭＳ ゴシック"));
-    calendarPanel->setFontSize(9);
+    calendarPanel->setFontFace(QStringLiteral("ＭＳ ゴシック"), 9);
     calendarPanel->setBorder(true);
     calendarPanel->hide();
     connect(calendarPanel, &PictureBox::mouseDown, this, &DateRow::onCalendarPressed);

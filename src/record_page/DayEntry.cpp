@@ -62,8 +62,7 @@ Label *makeEntryLabel(QWidget *page, const QString &name, const QString &font)
     auto *label = new Label(page);
     label->setObjectName(name);
     label->setTransparent(true);
-    label->setFontName(font);
-    label->setFontSize(12);
+    label->setFontFace(font, 12);
     label->setFontBold(true);
     label->setForeColor(Colors::Yellow);
     label->setMouseTracking(true);

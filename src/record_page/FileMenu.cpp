@@ -33,8 +33,7 @@ FileMenu::FileMenu(QWidget *page)
     setTwipsGeometry(240, 360, 1000, PanelHeight);
     setBackColor(Colors::Navy);
     setForeColor(Colors::Yellow);
-    setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
-    setFontSize(9);
+    setFontFace(QStringLiteral("ＭＳ Ｐ明朝"), 9);
     setBorder(true);
     setAccessibleName(QStringLiteral("ファイル"));
     // Printed once: the drawing stays, and printed again at every move of the

@@ -8,8 +8,7 @@ ReportReminderLine::ReportReminderLine(QWidget *page)
 {
     setObjectName(QStringLiteral("reportReminderLine"));
     setTransparent(true);
-    setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
-    setFontSize(9);
+    setFontFace(QStringLiteral("ＭＳ Ｐゴシック"), 9);
     setForeColor(Colors::Yellow);
     // Under the navigation bar's band and above the entries' frame, which starts at 600.
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);

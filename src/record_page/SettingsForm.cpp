@@ -16,8 +16,7 @@ Label *makeLabel(QWidget *parent, const QString &name, const QString &caption, d
     auto *label = new Label(parent);
     label->setObjectName(name);
     label->setCaption(caption);
-    label->setFontName(Mincho);
-    label->setFontSize(size);
+    label->setFontFace(Mincho, size);
     label->setTwipsGeometry(twips.x(), twips.y(), twips.width(), twips.height());
     return label;
 }
@@ -36,8 +35,8 @@ Label *makeTitle(QWidget *parent, const QString &name, const QString &caption, c
                  double size, QRectF twips)
 {
     Label *label = makeLabel(parent, name, caption, size, twips);
-    label->setForeColor(color);
     label->setBackColor(Colors::PaleYellow);
+    label->setForeColor(color);
     label->setBorder(true);
     label->setFontBold(true);
     label->setAlignment(Qt::AlignCenter);
@@ -55,10 +54,9 @@ TextBox *makeEdit(QWidget *parent, const QString &name, QRectF twips)
 TextBox *makeGoalEdit(QWidget *parent, const QString &name, QRectF twips)
 {
     TextBox *edit = makeEdit(parent, name, twips);
-    edit->setForeColor(Colors::Black);
     edit->setBackColor(Colors::PaleYellow);
-    edit->setFontName(Mincho);
-    edit->setFontSize(9.75);
+    edit->setForeColor(Colors::Black);
+    edit->setFontFace(Mincho, 9.75);
     edit->setToolTip(QStringLiteral("半角数字で入力"));
     return edit;
 }
@@ -68,8 +66,7 @@ ListBox *makeList(QWidget *parent, const QString &name, QRectF twips)
     auto *list = new ListBox(parent);
     list->setObjectName(name);
     list->setBackColor(Colors::PaleYellow);
-    list->setFontName(Mincho);
-    list->setFontSize(9);
+    list->setFontFace(Mincho, 9);
     list->setTwipsGeometry(twips.x(), twips.y(), twips.width(), twips.height());
     return list;
 }
@@ -78,10 +75,9 @@ ComboBox *makeCombo(QWidget *parent, const QString &name, const QString &toolTip
 {
     auto *combo = new ComboBox(parent);
     combo->setObjectName(name);
-    combo->setForeColor(Colors::Black);
     combo->setBackColor(Colors::PaleYellow);
-    combo->setFontName(Mincho);
-    combo->setFontSize(9.75);
+    combo->setForeColor(Colors::Black);
+    combo->setFontFace(Mincho, 9.75);
     combo->setToolTip(toolTip);
     combo->setTwipsGeometry(twips.x(), twips.y(), twips.width(), twips.height());
     return combo;

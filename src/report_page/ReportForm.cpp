@@ -18,8 +18,7 @@ Label *makeText(QWidget *page, const QString &name, const QString &caption, QRec
     label->setObjectName(name);
     label->setCaption(caption);
     label->setTransparent(true);
-    label->setFontName(Mincho);
-    label->setFontSize(size);
+    label->setFontFace(Mincho, size);
     label->setForeColor(color);
     label->setTwipsGeometry(twips.x(), twips.y(), twips.width(), twips.height());
     return label;
@@ -29,10 +28,9 @@ TextBox *makeEdit(QWidget *page, const QString &name, Label *caption, QRectF twi
 {
     auto *edit = new TextBox(page);
     edit->setObjectName(name);
-    edit->setForeColor(Colors::Black);
     edit->setBackColor(Colors::PaleYellow);
-    edit->setFontName(Mincho);
-    edit->setFontSize(9.75);
+    edit->setForeColor(Colors::Black);
+    edit->setFontFace(Mincho, 9.75);
     edit->setToolTip(tip);
     edit->setTwipsGeometry(twips.x(), twips.y(), twips.width(), twips.height());
     edit->setAccessibleName(caption->caption());

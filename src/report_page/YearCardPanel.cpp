@@ -32,8 +32,7 @@ YearCardPanel::YearCardPanel(QWidget *page, NotebookState &state, Services &serv
     cardView->setBorder(false);
     cardView->setTwipsGeometry(165, 840, CardWidth, CardHeight);
     cardView->setBackColor(Colors::ViewBackground);
-    cardView->setFontName(Mincho);
-    cardView->setFontSize(9);
+    cardView->setFontFace(Mincho, 9);
 
     Shape *pdfFrame = nullptr;
     pdfButton = makeFramedButton(page, QStringLiteral("pdfButton"), QStringLiteral("PDF出力"),

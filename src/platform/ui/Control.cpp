@@ -62,6 +62,15 @@ void Control::setFontName(const QString &family)
     m_fontName = family;
 }
 
+void Control::setFontFace(const QString &family, double points)
+{
+    QFont font = controlFont();
+    font.setFamily(Fonts::installedFace(family));
+    font.setPointSizeF(points);
+    setControlFont(font);
+    m_fontName = family;
+}
+
 QString Control::fontName() const
 {
     return m_fontName.isEmpty() ? controlFont().family() : m_fontName;

@@ -32,6 +32,8 @@ public:
     double twipsHeight() const { return twipsGeometry().height(); }
 
     void setFontName(const QString &family);
+    // Both at once: the widget takes one font, not two in turn.
+    void setFontFace(const QString &family, double points);
     QString fontName() const;
     void setFontSize(double points);
     double fontSize() const;

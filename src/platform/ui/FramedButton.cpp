@@ -13,8 +13,7 @@ Label *makeYellowCaption(QWidget *parent, const QString &name, const QString &ca
     label->setCaption(caption);
     label->setTransparent(true);
     label->setForeColor(Colors::Yellow);
-    label->setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
-    label->setFontSize(size);
+    label->setFontFace(QStringLiteral("ＭＳ Ｐ明朝"), size);
     label->setFontBold(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setTwipsGeometry(twips.x(), twips.y(), twips.width(), twips.height());

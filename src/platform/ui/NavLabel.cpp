@@ -8,8 +8,7 @@ NavLabel::NavLabel(const QString &caption, QWidget *parent)
 {
     setCaption(caption);
     setTransparent(true);
-    setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
-    setFontSize(11.25);
+    setFontFace(QStringLiteral("ＭＳ Ｐ明朝"), 11.25);
     setForeColor(Colors::NavNormal);
     setMouseTracking(true);
     Accessibility::announceAsButton(this);
