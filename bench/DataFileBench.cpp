@@ -8,11 +8,14 @@
 //   selected right after the notebook's own commit of today, and right after another
 //   program changed the file;
 // - opening the month's report page on a file of forty years, through its first
-//   paint, beside reading the data file and the report file and making and painting
-//   a plain window of the same labels, fields and ticks;
-// - a commit beside locking the data file against a second notebook, reading it and
-//   writing the same bytes back atomically with both syncs; the syncs' own time and
-//   the floor without the lock are reported apart.
+//   paint, beside reading the data file and the report file, adding up the minutes
+//   carried into the month from each day's last line whose counts are numbers, and
+//   making and painting a plain window of the same labels, fields and ticks; the
+//   floors that add up every line, or nothing, are reported apart;
+// - a commit beside locking the data file against a second notebook, reading it,
+//   finding every line of the day and writing the same bytes back atomically with
+//   both syncs; the syncs' own time, the floor that does not look for the day's
+//   lines and the one without the lock either are reported apart.
 // Figures are CPU time of the whole process, the median over repetitions. Beside a
 // selection, its ratio to the reading alone, its repaint's share and the data file's
 // part alone (readDay, without the page, against the reading in a run of its own)
@@ -161,6 +164,10 @@ struct Fixture
     int lines;
     QByteArray floorBuffer;
     QByteArray floorSettingsBuffer;
+    // The rows noted beside a floor read into buffers of their own: run just before
+    // it into its buffer, a row would leave the floor the file in the cache.
+    QByteArray asideBuffer;
+    QByteArray asideSettingsBuffer;
     BenchTable::Clocks paint; // the repaint's share of the selections
 
     explicit Fixture(int lineCount)
@@ -298,8 +305,8 @@ std::array<QDate, 2> daysOf(Day kind, int lines)
 // The data file and the personal settings file read.
 void readBoth(Fixture &f)
 {
-    benchmark::DoNotOptimize(readFloor(f.path, f.floorBuffer));
-    benchmark::DoNotOptimize(readFloor(f.settingsPath, f.floorSettingsBuffer));
+    benchmark::DoNotOptimize(readFloor(f.path, f.asideBuffer));
+    benchmark::DoNotOptimize(readFloor(f.settingsPath, f.asideSettingsBuffer));
 }
 
 // Where the line that the day's key ends starts, looked for from the end one line at
@@ -431,14 +438,39 @@ void LoadEnd(benchmark::State &state) { loadDay(state, Day::End); }
 void LoadStart(benchmark::State &state) { loadDay(state, Day::Start); }
 void LoadMissing(benchmark::State &state) { loadDay(state, Day::Missing); }
 
+// Where each key that ends a line is, found by the C library's plain search for it
+// (three times quicker here than Qt's): a commit must drop every line of its day,
+// wherever another program put one.
+std::vector<qsizetype> linesOfDay(QByteArrayView bytes, QByteArrayView key)
+{
+    std::vector<qsizetype> found;
+    const char *data = bytes.data();
+    const char *end = data + bytes.size();
+    for (const char *at = data; at < end;) {
+        const auto *hit = static_cast<const char *>(::memmem(at, std::size_t(end - at), key.data(), std::size_t(key.size())));
+        if (!hit)
+            break;
+        const char *after = hit + key.size();
+        if (after == end || *after == '\r' || *after == '\n')
+            found.push_back(hit - data);
+        at = hit + 1;
+    }
+    return found;
+}
+
 // A second notebook may commit the same file: a program that keeps every day holds a
-// lock on the file while it reads and replaces it, as the notebook does.
-void lockedFloor(const QString &path, QByteArray &buffer, BenchTable::Clocks &sync)
+// lock on the file while it reads, drops the day's lines and replaces it, as the
+// notebook does. The bytes written are the same: the day's line goes last again.
+void lockedFloor(const QString &path, QByteArray &buffer, const QByteArray &key, BenchTable::Clocks &sync,
+                 bool search = true)
 {
     const int lock = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
     if (lock < 0 || ::flock(lock, LOCK_EX) != 0)
         qFatal("cannot lock");
-    writeFloor(path, buffer, readFloor(path, buffer), sync);
+    const qint64 size = readFloor(path, buffer);
+    if (search && linesOfDay(QByteArrayView(buffer.constData(), size), key).empty())
+        qFatal("the day's line is missing");
+    writeFloor(path, buffer, size, sync);
     ::close(lock);
 }
 
@@ -447,11 +479,14 @@ void Commit(benchmark::State &state)
     Fixture &f = fixture(int(state.range(0)));
     if (f.page->day()->date() != Today)
         f.select({Today, Today});
-    BenchTable::Clocks sync, plainSync;
-    const auto sums = SideBySide::interleave<3>(
+    const QByteArray key = keyOf(Today);
+    QByteArray sameBytesBuffer;
+    BenchTable::Clocks sync, sameBytesSync, plainSync;
+    const auto sums = SideBySide::interleave<4>(
         state,
-        {[&] { lockedFloor(f.path, f.floorBuffer, sync); },
-         [&] { writeFloor(f.path, f.floorBuffer, readFloor(f.path, f.floorBuffer), plainSync); },
+        {[&] { lockedFloor(f.path, f.floorBuffer, key, sync); },
+         [&] { lockedFloor(f.path, sameBytesBuffer, key, sameBytesSync, false); },
+         [&] { writeFloor(f.path, f.asideBuffer, readFloor(f.path, f.asideBuffer), plainSync); },
          [&] {
              if (!f.page->commitChangedDay())
                  qFatal("commit failed");
@@ -461,8 +496,9 @@ void Commit(benchmark::State &state)
             f.page->day()->setCount(Counter::Books, f.page->day()->count(Counter::Books) == 1 ? 2 : 1);
             QCoreApplication::processEvents();
         });
-    count(state, sums[2], sums[0]);
-    state.counters["plain_floor_cpu_us"] = sums[1].cpuUs / double(state.iterations());
+    count(state, sums[3], sums[0]);
+    state.counters["same_bytes_floor_cpu_us"] = sums[1].cpuUs / double(state.iterations());
+    state.counters["plain_floor_cpu_us"] = sums[2].cpuUs / double(state.iterations());
     state.counters["sync_cpu_us"] = sync.cpuUs / double(state.iterations());
     state.counters["sync_wall_us"] = sync.wallUs / double(state.iterations());
 }
@@ -500,11 +536,11 @@ public:
     }
 };
 
-// The minutes of every line before `before` (a key, yyyyMMdd): what any program
-// must add up to know the minutes a pioneer carries into a month.
-long long minutesBefore(QByteArrayView bytes, QByteArrayView before)
+// Calls line(start, last) for each line of the bytes, `last` past its last byte
+// before the line end, as a plain program splits them: memchr for each LF.
+template <typename Line>
+void forEachPlainLine(QByteArrayView bytes, Line &&line)
 {
-    long long minutes = 0;
     const char *at = bytes.data();
     const char *end = at + bytes.size();
     while (at < end) {
@@ -512,23 +548,84 @@ long long minutesBefore(QByteArrayView bytes, QByteArrayView before)
         const char *last = lineEnd ? lineEnd : end;
         if (last > at && last[-1] == '\r')
             --last;
-        if (last - at >= 8 && std::memcmp(last - 8, before.data(), 8) < 0) {
-            // Fields 4 and 5: hours and minutes.
-            int field = 0, value = 0;
-            for (const char *c = at; c < last && field < 5; ++c) {
-                if (*c == ',') {
-                    if (field == 3)
-                        minutes += value * 60;
-                    ++field;
-                    value = 0;
-                } else if (*c >= '0' && *c <= '9') {
-                    value = value * 10 + (*c - '0');
-                }
-            }
-            if (field == 5)
-                minutes += value;
-        }
+        line(at, last);
         at = lineEnd ? lineEnd + 1 : end;
+    }
+}
+
+// The minutes of every line before `before` (a key, yyyyMMdd): what a program adds
+// up that takes every line as a day of its own.
+long long minutesBefore(QByteArrayView bytes, QByteArrayView before)
+{
+    long long minutes = 0;
+    forEachPlainLine(bytes, [&](const char *at, const char *last) {
+        if (last - at < 8 || std::memcmp(last - 8, before.data(), 8) >= 0)
+            return;
+        // Fields 4 and 5: hours and minutes.
+        int field = 0, value = 0;
+        for (const char *c = at; c < last && field < 5; ++c) {
+            if (*c == ',') {
+                if (field == 3)
+                    minutes += value * 60;
+                ++field;
+                value = 0;
+            } else if (*c >= '0' && *c <= '9') {
+                value = value * 10 + (*c - '0');
+            }
+        }
+        if (field == 5)
+            minutes += value;
+    });
+    return minutes;
+}
+
+// The minutes carried into the month that starts at `before` (year * 12 + month - 1),
+// as a plain program that agrees with the month's lists adds them up over the fifty
+// years before it: each day's last line only (another program may have added a
+// second), and of those only lines whose six counts are numbers.
+long long carriedMinutes(QByteArrayView bytes, int before)
+{
+    constexpr int Months = 600;
+    const int first = before - Months;
+    std::vector<const char *> lastLine(std::size_t(Months) * 31, nullptr);
+    forEachPlainLine(bytes, [&](const char *at, const char *last) {
+        if (last - at < 8)
+            return;
+        int digits[8];
+        bool number = true;
+        for (int i = 0; i < 8; ++i) {
+            digits[i] = last[i - 8] - '0';
+            number = number && digits[i] >= 0 && digits[i] <= 9;
+        }
+        const int month = (digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3]) * 12 + digits[4] * 10
+            + digits[5] - 1 - first;
+        const int day = digits[6] * 10 + digits[7];
+        if (number && month >= 0 && month < Months && day >= 1 && day <= 31)
+            lastLine[std::size_t(month) * 31 + std::size_t(day - 1)] = at;
+    });
+    const char *end = bytes.data() + bytes.size();
+    long long minutes = 0;
+    for (const char *line : lastLine) {
+        if (!line)
+            continue;
+        // Past three fields, six numbers each ended by a comma.
+        const char *c = line;
+        for (int commas = 0; commas < 3 && c < end && *c != '\n'; ++c)
+            commas += *c == ',';
+        int counts[6];
+        int k = 0;
+        for (; k < 6; ++k) {
+            int value = 0;
+            const char *digitsStart = c;
+            while (c < end && *c >= '0' && *c <= '9')
+                value = value * 10 + (*c++ - '0');
+            if (c == digitsStart || c == end || *c != ',')
+                break;
+            counts[k] = value;
+            ++c;
+        }
+        if (k == 6)
+            minutes += counts[0] * 60 + counts[1];
     }
     return minutes;
 }
@@ -563,11 +660,15 @@ void OpenReport(benchmark::State &state)
     };
     std::unique_ptr<ReportPage> model(open());
     const QByteArray monthKey = QDate(Today.year(), Today.month(), 1).toString(u"yyyyMMdd").toLatin1();
-    const auto floor = [&](bool addUp) {
-        const qint64 size = readFloor(f.path, f.floorBuffer);
+    enum class AddUp { LastLineOfEachDay, EveryLine, Nothing };
+    const auto floor = [&](AddUp addUp, QByteArray &buffer) {
+        const qint64 size = readFloor(f.path, buffer);
         benchmark::DoNotOptimize(readFloor(reportPath, reportBuffer));
-        if (addUp)
-            benchmark::DoNotOptimize(minutesBefore(QByteArrayView(f.floorBuffer.constData(), size), monthKey));
+        const QByteArrayView bytes(buffer.constData(), size);
+        if (addUp == AddUp::LastLineOfEachDay)
+            benchmark::DoNotOptimize(carriedMinutes(bytes, Today.year() * 12 + Today.month() - 1));
+        else if (addUp == AddUp::EveryLine)
+            benchmark::DoNotOptimize(minutesBefore(bytes, monthKey));
         ReportFloor window(*model);
         PaintCounter paints;
         window.installEventFilter(&paints);
@@ -575,10 +676,16 @@ void OpenReport(benchmark::State &state)
         while (paints.paints == 0)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     };
-    const auto sums = SideBySide::interleave<3>(
-        state, {[&] { floor(true); }, [&] { floor(false); }, [&] { delete open(); }}, [] {});
-    count(state, sums[2], sums[0]);
-    state.counters["plain_floor_cpu_us"] = sums[1].cpuUs / double(state.iterations());
+    QByteArray everyLineBuffer;
+    const auto sums = SideBySide::interleave<4>(state,
+                                                {[&] { floor(AddUp::LastLineOfEachDay, f.floorBuffer); },
+                                                 [&] { floor(AddUp::EveryLine, everyLineBuffer); },
+                                                 [&] { floor(AddUp::Nothing, f.asideBuffer); },
+                                                 [&] { delete open(); }},
+                                                [] {});
+    count(state, sums[3], sums[0]);
+    state.counters["sum_floor_cpu_us"] = sums[1].cpuUs / double(state.iterations());
+    state.counters["plain_floor_cpu_us"] = sums[2].cpuUs / double(state.iterations());
     model.reset();
     QFile::remove(reportPath);
 }
@@ -625,10 +732,13 @@ public:
                 row.note += words;
             }
         }
-        if (c.count("plain_floor_cpu_us")) {
-            std::snprintf(words, sizeof words, " plain_floor_cpu_us=%.1f plain_ratio=%.2f",
-                          BenchTable::median(c["plain_floor_cpu_us"]),
-                          BenchTable::medianRatio(c["cpu_us"], c["plain_floor_cpu_us"]));
+        // Floors that leave out part of the work, noted beside the row's.
+        for (const char *other : {"sum", "same_bytes", "plain"}) {
+            const std::string counter = std::string(other) + "_floor_cpu_us";
+            if (!c.count(counter))
+                continue;
+            std::snprintf(words, sizeof words, " %s=%.1f %s_ratio=%.2f", counter.c_str(),
+                          BenchTable::median(c[counter]), other, BenchTable::medianRatio(c["cpu_us"], c[counter]));
             row.note += words;
         }
         if (c.count("sync_cpu_us")) {
