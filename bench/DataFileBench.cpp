@@ -163,6 +163,8 @@ struct Fixture
     QString settingsPath;
     int lines;
     QByteArray floorBuffer;
+    QByteArray floorSpareBuffer;
+    QByteArray overLastReadBuffer;
     QByteArray floorSettingsBuffer;
     // The rows noted beside a floor read into buffers of their own: run just before
     // it into its buffer, a row would leave the floor the file in the cache.
@@ -330,12 +332,21 @@ qsizetype walkBackToKey(QByteArrayView bytes, QByteArrayView key)
     }
 }
 
-// The floor of a selection's data: both files read, and the day's line found.
-void readBothAndSearch(Fixture &f, const QByteArray &key)
+// The floor of a selection's data: both files read, and the day's line found. A
+// sound program keeps the bytes it last read until a new read has succeeded, for a
+// commit to save elsewhere should the file go meanwhile: the data file is read into
+// the other of two buffers, which then change places. `overLastRead` reads over the
+// bytes last read instead, as a program that keeps no copy may.
+enum class Buffers { Two, OverLastRead };
+
+void readBothAndSearch(Fixture &f, const QByteArray &key, Buffers buffers = Buffers::Two)
 {
-    const qint64 size = readFloor(f.path, f.floorBuffer);
+    QByteArray &buffer = buffers == Buffers::Two ? f.floorSpareBuffer : f.overLastReadBuffer;
+    const qint64 size = readFloor(f.path, buffer);
     benchmark::DoNotOptimize(readFloor(f.settingsPath, f.floorSettingsBuffer));
-    benchmark::DoNotOptimize(walkBackToKey(QByteArrayView(f.floorBuffer.constData(), size), key));
+    benchmark::DoNotOptimize(walkBackToKey(QByteArrayView(buffer.constData(), size), key));
+    if (buffers == Buffers::Two)
+        std::swap(f.floorBuffer, f.floorSpareBuffer);
 }
 
 QByteArray keyOf(const QDate &day)
@@ -390,19 +401,25 @@ void selectDay(benchmark::State &state, Day kind, Before before = Before::Nothin
         }
     };
     const BenchTable::Clocks paintBefore = f.paint;
-    const auto sums = SideBySide::interleave<3>(
+    int overLastReadSearches = 0;
+    const auto sums = SideBySide::interleave<4>(
         state,
         {[&] { readBoth(f); },
          [&] {
              readBothAndSearch(f, keys[searches++ & 1]);
              f.showOnFloor(texts);
          },
+         [&] {
+             readBothAndSearch(f, keys[overLastReadSearches++ & 1], Buffers::OverLastRead);
+             f.showOnFloor(texts);
+         },
          [&] { f.select(days); }},
         prepare);
     if (before == Before::OtherProgramsChange && !TextFile::writeBytes(f.path, {original}))
         qFatal("cannot put the file back");
-    count(state, sums[2], sums[1]);
+    count(state, sums[3], sums[1]);
     countReading(state, sums[0]);
+    state.counters["over_last_read_floor_cpu_us"] = sums[2].cpuUs / double(state.iterations());
     state.counters["paint_cpu_us"] = (f.paint - paintBefore).cpuUs / double(state.iterations());
 }
 
@@ -733,7 +750,7 @@ public:
             }
         }
         // Floors that leave out part of the work, noted beside the row's.
-        for (const char *other : {"sum", "same_bytes", "plain"}) {
+        for (const char *other : {"over_last_read", "sum", "same_bytes", "plain"}) {
             const std::string counter = std::string(other) + "_floor_cpu_us";
             if (!c.count(counter))
                 continue;
