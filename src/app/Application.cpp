@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/CoverWindow.h"
 #include "app/NewFileDialog.h"
+#include "data/AppSettings.h"
 #include "overview/OverviewPage.h"
 #include "page_parts/DataFilePrompts.h"
 #include "page_parts/SessionEnd.h"
@@ -65,6 +66,14 @@ void Application::start()
         DataFilePrompts(m_state, m_services, nullptr).tellEncodingMissing();
         m_ended = true;
         emit runEnded();
+        return;
+    }
+    // A settings file that cannot be created is no reason not to start; the record
+    // page tries again when it closes.
+    loadAppSettings(m_state, m_services.appFolder);
+    // Straight to the record page, no cover is made.
+    if (startPageFrom(m_state.startupPage) == StartPage::RecordPage) {
+        showRecordPage();
         return;
     }
     m_cover = new CoverWindow(m_state, m_services);

@@ -79,10 +79,6 @@ void CoverWindow::decodePictures()
 
 void CoverWindow::load()
 {
-    // A settings file that cannot be created is no reason not to start; the
-    // record page tries again when it closes.
-    loadAppSettings(m_state, m_services.appFolder);
-
     switch (startPageFrom(m_state.startupPage).value_or(StartPage::Cover)) {
     case StartPage::RecordPage:
         emit recordPageRequested();

@@ -9,8 +9,9 @@ class ImageControl;
 struct NotebookState;
 struct Services;
 
-// The first window of a run: reads the start page and either shows itself for a
-// second, hands over to the record page at once, or starts a sibling program.
+// The first window of a run that does not start on the record page: by the start
+// page read from the settings, it shows itself for a second or starts a sibling
+// program.
 class CoverWindow : public QWidget
 {
     Q_OBJECT
