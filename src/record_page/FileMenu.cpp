@@ -36,10 +36,6 @@ FileMenu::FileMenu(QWidget *page)
     setFontFace(QStringLiteral("ＭＳ Ｐ明朝"), 9);
     setBorder(true);
     setAccessibleName(QStringLiteral("ファイル"));
-    // Printed once: the drawing stays, and printed again at every move of the
-    // mouse over the label its antialiased edges darkened.
-    for (int row = 0; row < CommandCount; ++row)
-        printAt(100, 50 + 260 * row, QString::fromUtf8(Captions[row]));
     hide();
     connect(this, &PictureBox::mouseUp, this, [this](QPointF at) {
         const int row = rowAt(at.y());
@@ -107,6 +103,14 @@ void FileMenu::open()
 {
     setTwipsLeft(240);
     setTwipsHeight(PanelHeight);
+    // Printed once, when first shown rather than at every start: the drawing stays,
+    // and printed again at every move of the mouse over the label its antialiased
+    // edges darkened.
+    if (!m_printed) {
+        m_printed = true;
+        for (int row = 0; row < CommandCount; ++row)
+            printAt(100, 50 + 260 * row, QString::fromUtf8(Captions[row]));
+    }
     raise();
     show();
 }

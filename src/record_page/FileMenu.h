@@ -43,5 +43,6 @@ private:
     FocusFrame *m_rowFrame = nullptr;
     DrawnChoices *m_choices = nullptr;
     int m_markedRow = -1; // -1 unless opened by key
+    bool m_printed = false;
     QPointer<QWidget> m_returnFocus;
 };
