@@ -103,12 +103,8 @@ std::vector<int> monthMinutes(QByteArrayView file, int first, int end, const Day
         }
         // Plain lines whose largest counts add up within 16 bits: no sum of the month
         // can pass the limit. Any other month is summed as its list sums it.
-        if (bound > std::numeric_limits<qint16>::max()) {
-            const int year = (first + m) / 12;
-            const int month = (first + m) % 12 + 1;
-            const auto list = MonthList::fromDataFile(file, year, month, index);
-            sum = list ? list->totals()[0] * 60 + list->totals()[1] : 0;
-        }
+        if (bound > std::numeric_limits<qint16>::max())
+            sum = sumsOf(file, (first + m) / 12, (first + m) % 12 + 1, index).minutes;
         minutes[std::size_t(m)] = sum;
     }
     return minutes;
@@ -163,13 +159,13 @@ std::vector<ServiceReport> serviceReportsFor(QByteArrayView dataFile, const Repo
     const int start = year * 12 + month - 1;
     const int first = std::max(0, start - CarryMonths);
     // One pass for the minutes of every month before the run; the run's own months
-    // are summed as their lists sum them.
-    // Minutes carry only through months that report hours: from after the last that
-    // did not, which for most publishers is the month before.
+    // are summed as their lists sum them. Minutes carry only through months that
+    // report hours: from after the last that did not, which for most publishers is
+    // the month before. Every month of the other roles reports hours.
     int from = first;
     if (reports.role() == ServiceRole::Publisher)
         for (int m = start - 1; m >= first; --m)
-            if (!reports.month(m / 12, m % 12 + 1).auxiliary) {
+            if (!reportsHours(reports.role(), reports.month(m / 12, m % 12 + 1))) {
                 from = m + 1;
                 break;
             }
