@@ -4,25 +4,36 @@
 #include "platform/core/Services.h"
 #include "platform/core/TextFile.h"
 
-QString siblingPath(const Services &services, const QString &program)
+namespace {
+
+// The program where it is, empty when in no folder; `beside`, when given, is where
+// it would stand first.
+QString foundSibling(const Services &services, const QString &program, QString *beside = nullptr)
 {
-    QString beside;
     for (const QString &folder : {services.programFolder, services.appFolder}) {
         if (folder.isEmpty())
             continue;
         const QString path = AppFolder::join(folder, program);
         if (TextFile::exists(path))
             return path;
-        if (beside.isEmpty())
-            beside = path;
+        if (beside && beside->isEmpty())
+            *beside = path;
     }
-    return beside;
+    return QString();
+}
+
+} // namespace
+
+QString siblingPath(const Services &services, const QString &program)
+{
+    QString beside;
+    const QString found = foundSibling(services, program, &beside);
+    return found.isEmpty() ? beside : found;
 }
 
 bool isSiblingPresent(const Services &services, const QString &program)
 {
-    const QString path = siblingPath(services, program);
-    return !path.isEmpty() && TextFile::exists(path);
+    return !foundSibling(services, program).isEmpty();
 }
 
 bool startSibling(Services &services, const QString &program, Shell::WindowStyle style)
