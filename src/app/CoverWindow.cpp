@@ -80,10 +80,6 @@ void CoverWindow::decodePictures()
 void CoverWindow::load()
 {
     switch (startPageFrom(m_state.startupPage).value_or(StartPage::Cover)) {
-    case StartPage::RecordPage:
-        emit recordPageRequested();
-        close();
-        return;
     case StartPage::Contents:
         if (startSibling(ContentsProgram))
             return;
@@ -93,6 +89,7 @@ void CoverWindow::load()
             return;
         break;
     case StartPage::Cover:
+    case StartPage::RecordPage: // started by the application, with no cover made
         break;
     }
     FormSetup::centreOnScreen(this);
