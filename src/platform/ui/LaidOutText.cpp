@@ -72,7 +72,9 @@ struct KeptHash
 
 std::shared_ptr<const LaidOutText> LaidOutText::of(const QString &text, const QFont &font, int dpi)
 {
-    static std::unordered_map<Kept, std::shared_ptr<const LaidOutText>, KeptHash> kept;
+    // Never destroyed: at exit its glyphs would go after the application whose
+    // fonts they hold, and freeing them then is work for nothing.
+    static auto &kept = *new std::unordered_map<Kept, std::shared_ptr<const LaidOutText>, KeptHash>;
     Kept key{text, font, dpi};
     if (const auto found = kept.find(key); found != kept.end())
         return found->second;
