@@ -311,11 +311,11 @@ QAccessibleInterface *makeInterface(const QString &className, QObject *object)
         return new ListBoxAccessible(static_cast<ListBox *>(object));
     if (object->isWidgetType() && qobject_cast<SpinBar *>(object->parent()))
         return new SilentAccessible(static_cast<QWidget *>(object));
-    if (object->isWidgetType() && object->property(ButtonProperty).toBool())
+    if (object->isWidgetType() && Accessibility::markOf(object, ButtonProperty).toBool())
         return new ClickableAccessible(static_cast<QWidget *>(object));
-    if (object->isWidgetType() && object->property(RoleProperty).isValid())
-        return new QAccessibleWidget(static_cast<QWidget *>(object),
-                                     QAccessible::Role(object->property(RoleProperty).toInt()));
+    if (const QVariant role = object->isWidgetType() ? Accessibility::markOf(object, RoleProperty) : QVariant();
+        role.isValid())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Role(role.toInt()));
     if (object == qApp && className == QLatin1String(qApp->metaObject()->className()))
         return new NamedApplication;
     return nullptr;
@@ -359,6 +359,12 @@ void announceAs(QWidget *control, QAccessible::Role role)
     install();
     control->setProperty(RoleProperty, int(role));
     forgetOtherDescription(control, role);
+}
+
+QVariant markOf(const QObject *object, const char *name)
+{
+    // property() would search the class's own properties first, each by its name.
+    return object->dynamicPropertyNames().contains(QByteArrayView(name)) ? object->property(name) : QVariant();
 }
 
 void followValueLabel(SpinBar *spin, Label *label)

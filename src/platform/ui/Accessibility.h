@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QString>
+#include <QVariant>
 
 class Label;
+class QObject;
 class QWidget;
 class SpinBar;
 
@@ -35,5 +37,9 @@ void announceAs(QWidget *control, QAccessible::Role role);
 
 // The spinner's value changes whenever the label's caption does.
 void followValueLabel(SpinBar *spin, Label *label);
+
+// A mark the program set on the object with setProperty; none when it has none.
+// Every object a screen reader may be told of is asked, and most carry no mark.
+QVariant markOf(const QObject *object, const char *name);
 
 } // namespace Accessibility

@@ -128,7 +128,8 @@ QWidget *DrawnChoices::panel() const
 
 DrawnChoices *DrawnChoices::of(QObject *panel)
 {
-    return panel ? qobject_cast<DrawnChoices *>(panel->property(ChoicesProperty).value<QObject *>()) : nullptr;
+    return panel ? qobject_cast<DrawnChoices *>(Accessibility::markOf(panel, ChoicesProperty).value<QObject *>())
+                 : nullptr;
 }
 
 void DrawnChoices::setChoices(const QList<Choice> &choices)
