@@ -1,21 +1,29 @@
 // The floor of the start-up figures: the plainest Qt program that shows what the
 // record page shows at its first paint, a window of the page's size with its
-// background, texts and pictures as plain QLabels. At that paint it says "first
-// paint" and leaves its event loop, as the benchmark's notebook does at its own.
-// With --cover it first shows the cover's pictures for the second the notebook's
-// cover stays, as a start through the cover does.
-// Usage: zel_bench_page_floor [--cover]
+// background, texts and pictures as plain QLabels and its buttons as QPushButtons.
+// It reads what the page's first paint shows from the files, as any program must:
+// the settings in its folder name the data file, today's line there gives the six
+// counts, and a report file beside it would hush the reminder. At that paint it
+// says "first paint" and leaves its event loop, as the benchmark's notebook does
+// at its own. With --cover it first shows the cover's pictures for the second the
+// notebook's cover stays, as a start through the cover does. With --flat it is the
+// earlier floor: flat labels for buttons and the counts written in, no file read.
+// Usage: zel_bench_page_floor [--cover] [--flat]
+#include "DayLineWalk.h"
 #include "ShownTexts.h"
 #include "StartupDay.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <cstdio>
+#include <array>
 #include <optional>
 #include <tuple>
 
@@ -65,24 +73,88 @@ QLabel *picture(QWidget *parent, const QPixmap &pixmap, QRect place, bool stretc
     return label;
 }
 
-// A button's face: its colour, and its picture or its caption in the middle.
-QLabel *buttonFace(QWidget *parent, QRect place, const QColor &color)
+// A button as the style draws it, in its colour, with its picture or its caption.
+// Flat, only its colour and what it shows.
+QWidget *button(QWidget *parent, QRect place, const QColor &color, bool flat, const QPixmap &picture,
+                const QString &caption = {})
 {
-    auto *label = new QLabel(parent);
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignCenter);
-    QPalette palette = label->palette();
+    QWidget *face = nullptr;
+    if (flat) {
+        auto *label = new QLabel(caption, parent);
+        label->setAlignment(Qt::AlignCenter);
+        if (!picture.isNull())
+            label->setPixmap(picture);
+        face = label;
+    } else {
+        auto *pushButton = new QPushButton(caption, parent);
+        if (!picture.isNull()) {
+            pushButton->setIcon(picture);
+            pushButton->setIconSize(picture.size());
+        }
+        face = pushButton;
+    }
+    face->setGeometry(place);
+    QPalette palette = face->palette();
     palette.setColor(QPalette::Window, color);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-    return label;
+    palette.setColor(QPalette::Button, color);
+    face->setPalette(palette);
+    face->setAutoFillBackground(true);
+    return face;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the page's first paint shows from the files.
+struct Shown
+{
+    std::array<QString, 6> counts; // books, brochures, hours, minutes, magazines, return visits
+    bool reportDue = true;
+};
+
+Shown readShown()
+{
+    Shown shown;
+    QString dataPath;
+    const QByteArray settings = readAll(QStringLiteral("zel設定.ini"));
+    for (const QByteArray &line : settings.split('\n')) {
+        if (line.startsWith("s201="))
+            dataPath = QString::fromLocal8Bit(line.sliced(5).trimmed());
+    }
+    const QByteArray data = readAll(dataPath);
+    const QDate today = QDate::currentDate();
+    const qsizetype start = walkBackToKey(data, today.toString(u"yyyyMMdd").toLatin1());
+    if (start >= 0) {
+        // year,month,day,hours,minutes,books,brochures,magazines,return visits,key
+        const qsizetype end = data.indexOf('\r', start);
+        const QList<QByteArray> fields = data.sliced(start, (end < 0 ? data.size() : end) - start).split(',');
+        if (fields.size() > 8) {
+            const int order[] = {5, 6, 3, 4, 7, 8};
+            for (std::size_t i = 0; i < shown.counts.size(); ++i)
+                shown.counts[i] = QString::fromLatin1(fields[order[i]]);
+        }
+    }
+    // A report sent for last month is kept beside the data file.
+    shown.reportDue = !QFile::exists(dataPath.chopped(3) + QStringLiteral("rep"));
+    return shown;
+}
+
+Shown writtenIn()
+{
+    return {{QString::fromLatin1(StartupDay::Books), QString::fromLatin1(StartupDay::Brochures),
+             QString::fromLatin1(StartupDay::Hours), QString::fromLatin1(StartupDay::Minutes),
+             QString::fromLatin1(StartupDay::Magazines), QString::fromLatin1(StartupDay::ReturnVisits)}};
 }
 
 class PageWindow : public QWidget
 {
 public:
-    PageWindow()
+    explicit PageWindow(bool flat)
     {
+        const Shown shown = flat ? writtenIn() : readShown();
         setWindowTitle(QStringLiteral("奉仕の記録のページ"));
         setFixedSize(457, 307);
         setFont(face("IPAPGothic", 9));
@@ -99,11 +171,13 @@ public:
         for (const auto &[caption, left] : commands)
             text(this, QString::fromUtf8(caption), {left, 8, 65, 17}, nav, NavBlue);
         text(this, QStringLiteral("<報告>"), {338, 8, 52, 17}, nav, NavBlue);
-        // Last month's report, due: the data file has no report file beside it.
-        const QDate lastMonth = QDate::currentDate().addMonths(-1);
-        text(this, QStringLiteral("%1年%2月の奉仕報告がまだ送られていません（F9で報告）").arg(lastMonth.year()).arg(lastMonth.month()),
-             {16, 26, 425, 14}, face("IPAPGothic", 9), Yellow)
-            ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // Last month's report, due: no report file beside the data file.
+        if (shown.reportDue) {
+            const QDate lastMonth = QDate::currentDate().addMonths(-1);
+            text(this, QStringLiteral("%1年%2月の奉仕報告がまだ送られていません（F9で報告）").arg(lastMonth.year()).arg(lastMonth.month()),
+                 {16, 26, 425, 14}, face("IPAPGothic", 9), Yellow)
+                ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        }
 
         const QFont rowFont = face("IPAPMincho", 12, true);
         m_dateCaption = text(this, QStringLiteral("日付"), {128, 48, 41, 17}, rowFont, Yellow);
@@ -116,12 +190,10 @@ public:
         const QFont countFont = face("IPAPGothic", 12, true);
         text(this, QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")), {184, 48, 103, 17}, countFont,
              Yellow);
-        const std::pair<const char *, QRect> counts[] = {
-            {StartupDay::Books, {216, 96, 25, 17}},    {StartupDay::Brochures, {215, 128, 25, 17}},
-            {StartupDay::Hours, {216, 159, 22, 17}},   {StartupDay::Minutes, {296, 160, 25, 17}},
-            {StartupDay::Magazines, {216, 192, 25, 17}}, {StartupDay::ReturnVisits, {216, 224, 25, 17}}};
-        for (const auto &[count, place] : counts)
-            text(this, QString::fromLatin1(count), place, countFont, Yellow);
+        const QRect countPlaces[] = {{216, 96, 25, 17}, {215, 128, 25, 17}, {216, 159, 22, 17},
+                                     {296, 160, 25, 17}, {216, 192, 25, 17}, {216, 224, 25, 17}};
+        for (std::size_t i = 0; i < shown.counts.size(); ++i)
+            text(this, shown.counts[i], countPlaces[i], countFont, Yellow);
 
         // The date's spinner.
         (new QScrollBar(Qt::Vertical, this))->setGeometry(288, 48, 19, 17);
@@ -130,12 +202,12 @@ public:
         const auto fitted = [](const char *path) {
             return png(path).scaled(17, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         };
-        buttonFace(this, {312, 48, 19, 17}, PaleYellow)->setPixmap(fitted(":/calendar_button.png"));
+        button(this, {312, 48, 19, 17}, PaleYellow, flat, fitted(":/calendar_button.png"));
         const QPixmap pad = fitted(":/pad_button.png");
         for (int top : {96, 128, 192, 224})
-            buttonFace(this, {264, top, 19, 17}, PaleYellow)->setPixmap(pad);
-        buttonFace(this, {240, 160, 43, 17}, Yellow)->setText(QStringLiteral("時間"));
-        buttonFace(this, {320, 160, 43, 17}, Yellow)->setText(QStringLiteral("分"));
+            button(this, {264, top, 19, 17}, PaleYellow, flat, pad);
+        button(this, {240, 160, 43, 17}, Yellow, flat, {}, QStringLiteral("時間"));
+        button(this, {320, 160, 43, 17}, Yellow, flat, {}, QStringLiteral("分"));
     }
 
 protected:
@@ -193,10 +265,11 @@ public:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    const QStringList options = app.arguments().mid(1);
     app.setWindowIcon(png(":/app_icon.png"));
-    PageWindow page;
+    PageWindow page(options.contains(QStringLiteral("--flat")));
     std::optional<CoverWindow> cover;
-    if (argc > 1 && QByteArray(argv[1]) == "--cover") {
+    if (options.contains(QStringLiteral("--cover"))) {
         cover.emplace();
         cover->show();
         QTimer::singleShot(1000, &*cover, [&] {

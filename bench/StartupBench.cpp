@@ -1,8 +1,9 @@
 // Start-up to the record page's first paint, beside its floor: a plain Qt window
-// showing the page's first-paint texts, background and pictures (through the cover,
-// after the cover's pictures for as long as the cover stays). The notebook, the
-// floor and a bare Qt window take turns, each first in its turn; the bare window's
-// ratio is noted beside. The notebook opens on a data file of forty years, once
+// showing the page's first-paint texts, background, pictures and buttons, read from
+// the same files (through the cover, after the cover's pictures for as long as the
+// cover stays). The notebook, the floor, the earlier floor (flat buttons, nothing
+// read) and a bare Qt window take turns, each first in its turn; the last two's
+// ratios are noted beside. The notebook opens on a data file of forty years, once
 // through the cover (the default start page) and once on the record page (start
 // page 1). Each program leaves its event loop at its first paint, the same way; its
 // CPU time (user and system, exec to exit) and peak resident memory come from wait4.
@@ -43,7 +44,7 @@ struct Run
 struct Program
 {
     QByteArray path;
-    const char *argument = nullptr;
+    std::vector<const char *> arguments = {};
 };
 
 // Starts the program in `folder`, waits for it to say "first paint" and to end.
@@ -66,8 +67,11 @@ Run runOnce(const Program &program, const QByteArray &folder, const QByteArray &
         ::setenv("ZEL_QUIT_AFTER_FIRST_PAINT", "1", 1);
         if (!shownTexts.isEmpty())
             ::setenv("ZEL_BENCH_SHOWN_TEXTS", shownTexts.constData(), 1);
-        ::execl(program.path.constData(), program.path.constData(), program.argument,
-                static_cast<char *>(nullptr));
+        std::vector<char *> argv{const_cast<char *>(program.path.constData())};
+        for (const char *argument : program.arguments)
+            argv.push_back(const_cast<char *>(argument));
+        argv.push_back(nullptr);
+        ::execv(program.path.constData(), argv.data());
         ::_exit(127);
     }
     ::close(pipeEnds[1]);
@@ -138,8 +142,9 @@ void checkFloorShowsThePage(const Program &zel, const Program &floor, const QByt
     const QByteArray expected = readAll(page);
     const QByteArray actual = readAll(shown);
     if (expected.isEmpty() || expected != actual)
-        qFatal("the floor no longer shows what the record page shows; bring bench/PageFloor.cpp "
-               "up to date.\nThe page:\n%s\nThe floor:\n%s",
+        qFatal("the floor (%s) no longer shows what the record page shows; bring "
+               "bench/PageFloor.cpp up to date.\nThe page:\n%s\nThe floor:\n%s",
+               QByteArrayList(floor.arguments.begin(), floor.arguments.end()).join(' ').constData(),
                expected.constData(), actual.constData());
 }
 
@@ -167,23 +172,26 @@ int main(int argc, char *argv[])
     {
         const char *name;
         int startPage;
-        const char *floorArgument;
+        std::vector<const char *> floorArguments;
     };
-    const Start starts[] = {{"startup_cover", 0, "--cover"}, {"startup_page", 1, nullptr}};
+    const Start starts[] = {{"startup_cover", 0, {"--cover"}}, {"startup_page", 1, {}}};
     for (const Start &s : starts) {
         QTemporaryDir folder;
         prepareFolder(folder.path(), QString::fromLocal8Bit(argv[1]), s.startPage);
         const QByteArray dir = QFile::encodeName(folder.path());
         const Program zel{QFile::encodeName(QDir(folder.path()).filePath(QStringLiteral("zel")))};
-        const Program floor{floorPath, s.floorArgument};
+        const Program floor{floorPath, s.floorArguments};
+        Program flatFloor = floor;
+        flatFloor.arguments.push_back("--flat");
         // The first start of a fresh copy pays for the disk.
         checkFloorShowsThePage(zel, floor, dir);
+        checkFloorShowsThePage(zel, flatFloor, dir);
         runOnce(bare, dir);
 
-        std::vector<double> cpu, floorCpu, bareCpu, wall, floorWall, peak, floorPeak, barePeak;
-        const std::array<const Program *, 3> programs{&zel, &floor, &bare};
+        std::vector<double> cpu, floorCpu, flatCpu, bareCpu, wall, floorWall, peak, floorPeak, barePeak;
+        const std::array<const Program *, 4> programs{&zel, &floor, &bare, &flatFloor};
         for (int i = 0; i < runs; ++i) {
-            std::array<Run, 3> measured;
+            std::array<Run, 4> measured;
             for (std::size_t k = 0; k < programs.size(); ++k) {
                 const std::size_t p = (std::size_t(i) + k) % programs.size();
                 measured[p] = runOnce(*programs[p], dir);
@@ -191,16 +199,19 @@ int main(int argc, char *argv[])
             cpu.push_back(measured[0].cpuUs);
             floorCpu.push_back(measured[1].cpuUs);
             bareCpu.push_back(measured[2].cpuUs);
+            flatCpu.push_back(measured[3].cpuUs);
             wall.push_back(measured[0].wallUs);
             floorWall.push_back(measured[1].wallUs);
             peak.push_back(measured[0].peakKib);
             floorPeak.push_back(measured[1].peakKib);
             barePeak.push_back(measured[2].peakKib);
         }
-        char note[192];
+        char note[256];
         std::snprintf(note, sizeof note,
-                      "platform=%s peak_mib=%.1f floor_peak_mib=%.1f bare_ratio=%.2f bare_peak_mib=%.1f",
+                      "platform=%s peak_mib=%.1f floor_peak_mib=%.1f flat_floor_cpu_us=%.1f flat_ratio=%.2f "
+                      "bare_ratio=%.2f bare_peak_mib=%.1f",
                       platform.constData(), BenchTable::median(peak) / 1024, BenchTable::median(floorPeak) / 1024,
+                      BenchTable::median(flatCpu), BenchTable::medianRatio(cpu, flatCpu),
                       BenchTable::medianRatio(cpu, bareCpu), BenchTable::median(barePeak) / 1024);
         rows.push_back({s.name, DataFileLines, BenchTable::median(cpu), BenchTable::median(floorCpu),
                         BenchTable::medianRatio(cpu, floorCpu), "median_of_runs", BenchTable::median(wall),
