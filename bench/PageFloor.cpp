@@ -22,8 +22,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include <cstdio>
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <tuple>
 

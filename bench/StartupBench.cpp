@@ -132,20 +132,23 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The floor stands for the page only while it shows the same texts the same way.
-void checkFloorShowsThePage(const Program &zel, const Program &floor, const QByteArray &dir)
+// A floor stands for the page only while it shows the same texts the same way.
+void checkFloorsShowThePage(const Program &zel, std::initializer_list<const Program *> floors,
+                            const QByteArray &dir)
 {
     const QString page = QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("page.txt"));
     const QString shown = QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("floor.txt"));
     runOnce(zel, dir, QFile::encodeName(page));
-    runOnce(floor, dir, QFile::encodeName(shown));
     const QByteArray expected = readAll(page);
-    const QByteArray actual = readAll(shown);
-    if (expected.isEmpty() || expected != actual)
-        qFatal("the floor (%s) no longer shows what the record page shows; bring "
-               "bench/PageFloor.cpp up to date.\nThe page:\n%s\nThe floor:\n%s",
-               QByteArrayList(floor.arguments.begin(), floor.arguments.end()).join(' ').constData(),
-               expected.constData(), actual.constData());
+    for (const Program *floor : floors) {
+        runOnce(*floor, dir, QFile::encodeName(shown));
+        const QByteArray actual = readAll(shown);
+        if (expected.isEmpty() || expected != actual)
+            qFatal("the floor (%s) no longer shows what the record page shows; bring "
+                   "bench/PageFloor.cpp up to date.\nThe page:\n%s\nThe floor:\n%s",
+                   QByteArrayList(floor->arguments.begin(), floor->arguments.end()).join(' ').constData(),
+                   expected.constData(), actual.constData());
+    }
 }
 
 } // namespace
@@ -184,8 +187,7 @@ int main(int argc, char *argv[])
         Program flatFloor = floor;
         flatFloor.arguments.push_back("--flat");
         // The first start of a fresh copy pays for the disk.
-        checkFloorShowsThePage(zel, floor, dir);
-        checkFloorShowsThePage(zel, flatFloor, dir);
+        checkFloorsShowThePage(zel, {&floor, &flatFloor}, dir);
         runOnce(bare, dir);
 
         std::vector<double> cpu, floorCpu, flatCpu, bareCpu, wall, floorWall, peak, floorPeak, barePeak;
